@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orivane {
+
+// A line of a result or log file built item by item, as the files were always printed: items
+// follow each other directly; Tab(n) pads with blanks so that the next item starts at column n
+// (from 1), or at column n of a new line when the line already stands past column n. Columns
+// count characters, not bytes (texts are UTF-8). Text() ends every line with CR LF.
+class PrintedLine {
+public:
+    PrintedLine& Add(std::string_view item);
+    PrintedLine& Tab(int column);
+    // The finished text, every line (including the last) ended with CR LF.
+    std::string Text() const;
+
+private:
+    std::string done_;     // completed lines, each with CR LF
+    std::string current_;  // the line being built
+};
+
+// Number of characters (UTF-8 code points) in a text.
+int CharacterCount(std::string_view text);
+
+}  // namespace orivane
