@@ -1,0 +1,9 @@
+#include "app/Program.h"
+
+namespace orivane {
+
+void Startup(Session& s) {
+    (void)s;
+}
+
+}  // namespace orivane
