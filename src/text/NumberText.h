@@ -11,7 +11,9 @@ namespace orivane {
 // thousands in the whole part, any other character copied where it stands. Two sections joined
 // by ";" format values >= 0 and negative values (without a sign). The value is rounded in its
 // 15-significant-digit decimal form, halves away from zero. A negative value's "-" stands before
-// the whole text, and a negative value that rounds to zero keeps it.
+// the whole text, and a negative value that rounds to zero keeps it. A section without digit
+// places is printed as it stands, without a sign. NaN and infinities print "NaN" and "Inf" in
+// the place of the digits, with the section's other characters but without the point.
 std::string FormatNumber(double value, std::string_view pattern);
 // The same for a single-precision value, rounded from its 7-significant-digit decimal form, as
 // the program has always shown single-precision values (41.675f gives "41.68" with "##.00").
@@ -26,7 +28,8 @@ std::string PlainNumberText(double value);
 
 // The leading decimal number of a text: blanks, tabs and line feeds are ignored wherever they
 // stand; an optional sign, digits, one decimal point and an exponent (E or D) are taken up to
-// the first other character. A text that does not begin with a number gives 0.
+// the first other character. A text that does not begin with a number gives 0. A number too
+// large for a double gives the largest finite double with its sign; one too small gives 0.
 double LeadingNumber(std::string_view text);
 
 // Nearest whole number, an exact half going to the even one (2.5 -> 2, 3.5 -> 4). Values out of

@@ -1,0 +1,57 @@
+#include "text/PrintedLine.h"
+
+#include <algorithm>
+
+#include "text/NewLine.h"
+
+namespace orivane {
+namespace {
+
+// Columns beyond this are taken as this one: the files' columns were 16-bit numbers, and a
+// wild column must not fill memory with blanks.
+constexpr int kMaxColumn = 32767;
+
+}  // namespace
+
+PrintedLine& PrintedLine::Add(std::string_view item) {
+    // A line break inside an item ends the line as a file line, with CR LF whatever the
+    // item used, so that the following columns count from the new line.
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        const char c = item[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < item.size() && item[i + 1] == '\n') ++i;
+            done_ += current_;
+            done_ += NewLine;
+            current_.clear();
+        } else {
+            current_ += c;
+        }
+    }
+    return *this;
+}
+
+PrintedLine& PrintedLine::Tab(int column) {
+    column = std::clamp(column, 1, kMaxColumn);
+    const int current = CharacterCount(current_) + 1;
+    if (current <= column) {
+        current_.append(static_cast<std::size_t>(column - current), ' ');
+    } else {
+        done_ += current_;
+        done_ += NewLine;
+        current_.assign(static_cast<std::size_t>(column - 1), ' ');
+    }
+    return *this;
+}
+
+std::string PrintedLine::Text() const {
+    return done_ + current_ + NewLine;
+}
+
+int CharacterCount(std::string_view text) {
+    // Every byte that is not a UTF-8 continuation byte starts a character.
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
+}  // namespace orivane
