@@ -1,0 +1,128 @@
+#include "numerics/HalfMaximum.h"
+
+#include <cmath>
+
+#include "numerics/Sums.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+// Band passes are counted in 16 bits; no search widens further.
+constexpr int MaxBandPasses = 32767;
+
+// The scan point nearest the level where the flank first drops below it, walking away from the
+// peak; 0 when the flank never drops below it.
+int CrossingIndex(const CurveArray& Y, int Strt, int Fin, int d, double HalfMax) {
+    for (int i = Fin;; i -= d) {
+        if (Y(i) < HalfMax) {
+            // The maximum itself below the level leaves no point before it on this flank.
+            if (i == Fin) return i;
+            const bool previousNearer = std::abs(Y(i) - HalfMax) > std::abs(Y(i + d) - HalfMax);
+            return previousNearer ? i + d : i;
+        }
+        if (i == Strt) return 0;
+    }
+}
+
+}  // namespace
+
+HalfMaxSearch SearchHalfMax(const CurveArray& X, const CurveArray& Y, int Strt, int Fin,
+                            double HalfMax) {
+    HalfMaxSearch result;
+    if (Strt == Fin) return result;
+    const int d = Fin > Strt ? 1 : -1;
+
+    const int cr = CrossingIndex(Y, Strt, Fin, d, HalfMax);
+    if (cr <= 1 || cr == Fin) return result;
+
+    // The band grows in steps of the local intensity change at the crossing, so that a steep
+    // flank is bracketed in few points and a shallow one gathers enough points for the fit.
+    double f = std::abs(Y(cr) - Y(cr - 1)) / HalfMax;
+    if (f > 0.25) f = 0.25;
+
+    int indLo = 0;
+    int indHi = 0;
+    bool haveLo = false;
+    bool haveHi = false;
+    double previousLower = 0.0;
+    double previousUpper = 0.0;
+    for (int k = 1; k <= MaxBandPasses; ++k) {
+        result.Passes = k;
+        const double lower = (1.0 - f * k) * HalfMax;
+        const double upper = (1.0 + f * k) * HalfMax;
+
+        bool movedLo = false;
+        for (int i = cr;; i -= d) {
+            if (Y(i) < lower) {
+                indLo = i;
+                haveLo = movedLo = true;
+                break;
+            }
+            if (i == Strt) break;
+        }
+        if (!haveLo) return result;
+
+        bool movedHi = false;
+        for (int i = indLo;; i += d) {
+            if (Y(i) > upper) {
+                indHi = i;
+                haveHi = movedHi = true;
+                break;
+            }
+            if (i == Fin) break;
+        }
+
+        if (haveHi && Y(indHi) - Y(indLo) > HalfMax / 4.0) {
+            double b = 0.0;
+            const double a = Gradient(X, Y, indLo, indHi, b);
+            // A level fit through the bracket has no crossing to offer.
+            if (a != 0.0) result.Omega = (HalfMax - b) / a;
+            return result;
+        }
+
+        // Levels only move outward, so once neither walk finds a point, or the levels stop
+        // moving (a flat crossing gives f = 0), every later pass would repeat this one.
+        const bool levelsStill = k > 1 && lower == previousLower && upper == previousUpper;
+        if ((!movedLo && !movedHi) || levelsStill || f == 0.0) return result;
+        previousLower = lower;
+        previousUpper = upper;
+    }
+    return result;
+}
+
+double OmegaHalf(const CurveArray& X, const CurveArray& Y, int Strt, int Fin, double HalfMax) {
+    return SearchHalfMax(X, Y, Strt, Fin, HalfMax).Omega;
+}
+
+double CalcWidth(const CurveArray& X, const CurveArray& Y, int Beg, int PeakInd, int NumPts,
+                 double HalfMax, double& MidX, double& OmegaLeft, double& OmegaRight, double& Fwhm,
+                 const ReportLine& report) {
+    if (Beg == PeakInd || PeakInd == NumPts) return 0.0;
+
+    OmegaLeft = OmegaHalf(X, Y, Beg, PeakInd, HalfMax);
+    OmegaRight = OmegaHalf(X, Y, NumPts, PeakInd, HalfMax);
+    const bool leftFailed = OmegaLeft == NoHalfMaxCrossing;
+    const bool rightFailed = OmegaRight == NoHalfMaxCrossing;
+    if (leftFailed && rightFailed) return 0.0;
+
+    if (leftFailed || rightFailed) {
+        // One flank is all we have: assume the peak is symmetric about its maximum.
+        const double good = leftFailed ? OmegaRight : OmegaLeft;
+        Fwhm = 2.0 * std::abs(good - X(PeakInd));
+        MidX = X(PeakInd);
+    } else {
+        Fwhm = OmegaRight - OmegaLeft;
+        MidX = (OmegaLeft + OmegaRight) / 2.0;
+    }
+
+    if (report) {
+        report("   FWHM = " + FormatNumber(Fwhm, "#0.0###°") + std::string(18, ' ') +
+               FormatNumber(OmegaLeft, "###.0##°") + " -> " + FormatNumber(OmegaRight, "##.0##°"));
+        report("   Center of FWHM is:" + std::string(21, ' ') + FormatNumber(MidX, "##.0##°"));
+    }
+    return Fwhm;
+}
+
+}  // namespace orivane

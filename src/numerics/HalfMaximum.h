@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "numerics/CurveArray.h"
+
+namespace orivane {
+
+// What a half-maximum search gives when a flank has no usable crossing. Callers compare with it
+// and print it as it is, so its exact value matters.
+inline constexpr double NoHalfMaxCrossing = -1000000.0;
+
+// Where the flank of a peak between Strt (its far end) and Fin (the maximum) crosses HalfMax:
+// a least-squares line through the flank points around the crossing, taken over a band of
+// levels about HalfMax that widens until the points it brackets rise by more than HalfMax / 4.
+// Gives NoHalfMaxCrossing when no crossing exists, when the band stops bracketing anything new
+// (a flat crossing, or levels that have run past all data), when the fitted line is level, or
+// after 32767 widenings.
+double OmegaHalf(const CurveArray& X, const CurveArray& Y, int Strt, int Fin, double HalfMax);
+
+// OmegaHalf with the number of band widths tried (0 when it failed before the first), so that a
+// search that cannot succeed can be seen to stop at once rather than run out its counter.
+struct HalfMaxSearch {
+    double Omega = NoHalfMaxCrossing;
+    int Passes = 0;
+};
+HalfMaxSearch SearchHalfMax(const CurveArray& X, const CurveArray& Y, int Strt, int Fin,
+                            double HalfMax);
+
+// Receives one report line (without line end).
+using ReportLine = std::function<void(const std::string&)>;
+
+// Full width at half maximum of the peak at PeakInd whose flanks run to Beg and NumPts. With
+// both crossings, MidX is their midpoint; with one, the width is twice its distance from the
+// maximum and MidX the maximum's x. Stores the width in Fwhm, reports the width and the centre
+// in two lines, and returns the width. Returns 0 and leaves Fwhm and MidX untouched, reporting
+// nothing, when the maximum ends the range or neither flank crosses (OmegaLeft and OmegaRight
+// then hold NoHalfMaxCrossing, unless the maximum ended the range and they were not searched).
+double CalcWidth(const CurveArray& X, const CurveArray& Y, int Beg, int PeakInd, int NumPts,
+                 double HalfMax, double& MidX, double& OmegaLeft, double& OmegaRight, double& Fwhm,
+                 const ReportLine& report);
+
+}  // namespace orivane
