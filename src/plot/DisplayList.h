@@ -14,7 +14,7 @@ struct DrawItem {
     double x1 = 0, y1 = 0;  // point, line start, or text top-left
     double x2 = 0, y2 = 0;  // line end
     Rgb color;
-    int width = 1;          // pen width in pixels
+    int width = 1;  // pen width in pixels
     std::string text;
     double fontSize = 8.25;
 };
@@ -31,6 +31,8 @@ struct PlotSurface {
     double currentX = 0;
     double currentY = 0;
     Rgb foreColor = colors::Black;
+    // Drawing in this colour erases: see the surface operations.
+    Rgb backColor = colors::White;
     int drawWidth = 1;
     double fontSize = 8.25;
 
