@@ -24,12 +24,17 @@ add_library(orivane_core STATIC ${CORE_SOURCES})
 target_link_libraries(orivane_core PUBLIC orivane_numerics orivane_text)
 target_compile_definitions(orivane_core PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 
-# The headless scenario runner is plain C++ over the session.
+# The headless scenario runner is plain C++ over the session. Its main() stays out of the
+# library, which the full program and the tests link as well.
 file(GLOB RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/runner/*.cpp)
+list(FILTER RUNNER_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 if(RUNNER_SOURCES)
   add_library(orivane_runner STATIC ${RUNNER_SOURCES})
   target_include_directories(orivane_runner PUBLIC ${CMAKE_SOURCE_DIR}/tools)
   target_link_libraries(orivane_runner PUBLIC orivane_core)
+  # `orivane_headless --script FILE`: the runner without Qt, for the scenario tests.
+  add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
+  target_link_libraries(orivane_headless PRIVATE orivane_runner)
 endif()
 
 if(ORIVANE_BUILD_UI)
