@@ -10,50 +10,84 @@ namespace {
 // Maps the host's failure causes onto the program's file error numbers.
 int ErrorNumberFor(int err) {
     switch (err) {
-        case ENOENT: return 53;
+        case ENOENT:
+            return 53;
         case EACCES:
         case EPERM:
         case EROFS:
-        case ETXTBSY: return 70;
-        case ENOTDIR: return 76;
+        case ETXTBSY:
+            return 70;
+        case ENOTDIR:
+        case ELOOP:
+            return 76;
         case ENOSPC:
-        case EDQUOT: return 61;
+        case EDQUOT:
+            return 61;
         case ENAMETOOLONG:
         case EINVAL:
-        case EISDIR: return 64;
+        case EISDIR:
+            return 64;
         case EMFILE:
-        case ENFILE: return 67;
-        case EIO: return 57;
-        default: return 75;
+        case ENFILE:
+            return 67;
+        case EIO:
+            return 57;
+        default:
+            return 75;
     }
+}
+
+bool ValidMode(OpenMode mode) {
+    return mode == OpenMode::Read || mode == OpenMode::Write || mode == OpenMode::Append;
 }
 }  // namespace
 
 bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int& errorNumber) {
     Close(channel);
     errorNumber = 0;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path p(path);
+    if (channel < 1 || channel > MaxChannel) {
+        errorNumber = 52;
+        return false;
+    }
+    if (!ValidMode(mode)) {
+        errorNumber = 54;
+        return false;
+    }
     if (path.empty() || path.find('\0') != std::string::npos) {
         errorNumber = 64;
         return false;
     }
-    if (fs::is_directory(p, ec)) {
-        errorNumber = mode == OpenMode::Read ? 53 : 75;
+    namespace fs = std::filesystem;
+    const fs::path p(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(p, ec);
+    if (status.type() == fs::file_type::not_found) {
+        if (mode == OpenMode::Read) {
+            std::error_code parentEc;
+            const fs::path parent = p.parent_path();
+            errorNumber = !parent.empty() && !fs::is_directory(parent, parentEc) ? 76 : 53;
+            return false;
+        }
+    } else if (ec) {
+        // The path cannot even be looked at (a directory on the way that may not be searched).
+        errorNumber = ErrorNumberFor(ec.value());
         return false;
-    }
-    if (mode == OpenMode::Read && !fs::exists(p, ec)) {
-        const fs::path parent = p.parent_path();
-        errorNumber = !parent.empty() && !fs::is_directory(parent, ec) ? 76 : 53;
+    } else if (fs::is_directory(status)) {
+        errorNumber = mode == OpenMode::Read ? 53 : 75;
         return false;
     }
     auto file = std::make_unique<OpenFile>();
     std::ios::openmode m = std::ios::binary;
     switch (mode) {
-        case OpenMode::Read: m |= std::ios::in; break;
-        case OpenMode::Write: m |= std::ios::out | std::ios::trunc; break;
-        case OpenMode::Append: m |= std::ios::out | std::ios::app; break;
+        case OpenMode::Read:
+            m |= std::ios::in;
+            break;
+        case OpenMode::Write:
+            m |= std::ios::out | std::ios::trunc;
+            break;
+        case OpenMode::Append:
+            m |= std::ios::out | std::ios::app;
+            break;
     }
     errno = 0;
     file->stream.open(p, m);
@@ -72,39 +106,48 @@ bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int
     return true;
 }
 
-void FileChannels::Close(int channel) { open_.erase(channel); }
+void FileChannels::Close(int channel) {
+    open_.erase(channel);
+}
 
-void FileChannels::CloseAll() { open_.clear(); }
+void FileChannels::CloseAll() {
+    open_.clear();
+}
 
-bool FileChannels::IsOpen(int channel) const { return open_.count(channel) != 0; }
+bool FileChannels::IsOpen(int channel) const {
+    return open_.count(channel) != 0;
+}
 
 bool FileChannels::ReadLine(int channel, std::string& line) {
     line.clear();
     auto it = open_.find(channel);
-    if (it == open_.end()) return false;
-    std::fstream& in = it->second->stream;
-    if (in.peek() == std::char_traits<char>::eof()) return false;
+    if (it == open_.end() || it->second->mode != OpenMode::Read) return false;
+    // Reading the buffer directly spares a stream sentry per character.
+    std::streambuf* in = it->second->stream.rdbuf();
+    using Traits = std::char_traits<char>;
+    int c = in->sbumpc();
+    if (c == Traits::eof()) return false;
     // A line ends at CR (an LF right after it belongs to the same line end) or at a lone LF.
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    for (; c != Traits::eof(); c = in->sbumpc()) {
         if (c == '\r') {
-            if (in.peek() == '\n') in.get();
+            if (in->sgetc() == '\n') in->sbumpc();
             return true;
         }
         if (c == '\n') return true;
-        line.push_back(static_cast<char>(c));
+        if (line.size() < MaxLineBytes) line.push_back(Traits::to_char_type(c));
     }
     return true;
 }
 
 bool FileChannels::AtEnd(int channel) {
     auto it = open_.find(channel);
-    if (it == open_.end()) return true;
-    return it->second->stream.peek() == std::char_traits<char>::eof();
+    if (it == open_.end() || it->second->mode != OpenMode::Read) return true;
+    return it->second->stream.rdbuf()->sgetc() == std::char_traits<char>::eof();
 }
 
 bool FileChannels::Write(int channel, const std::string& text) {
     auto it = open_.find(channel);
-    if (it == open_.end()) return false;
+    if (it == open_.end() || it->second->mode == OpenMode::Read) return false;
     it->second->stream << text;
     it->second->stream.flush();
     return static_cast<bool>(it->second->stream);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,10 +14,16 @@ enum class OpenMode : int { Read = -1, Write = 0, Append = 1 };
 // Open files held on small channel numbers chosen by the caller; opening a channel first closes
 // what it holds. Lines read may end in CR LF, CR or LF.
 class FileChannels {
-public:
+  public:
+    static constexpr int MaxChannel = 255;
+    // A line longer than this keeps only its first bytes; the rest is read and dropped, so that a
+    // file without line ends (a binary file, say) cannot take unbounded memory.
+    static constexpr std::size_t MaxLineBytes = 65536;
+
     // Opens path on the channel (closing it first). On failure returns false and sets the error
-    // number of the file error protocol (53 file not found, 70 permission denied, 76 path not
-    // found, 61 disk full, 64 bad file name, or another number).
+    // number of the file error protocol (52 bad channel number, 53 file not found, 54 bad mode,
+    // 61 disk full, 64 bad file name, 70 permission denied, 76 path not found, or another
+    // number for any other cause).
     bool Open(int channel, const std::string& path, OpenMode mode, int& errorNumber);
     void Close(int channel);
     void CloseAll();
@@ -30,7 +37,7 @@ public:
     // Length in bytes of the file open on the channel.
     long long Length(int channel);
 
-private:
+  private:
     struct OpenFile {
         std::fstream stream;
         std::string path;
