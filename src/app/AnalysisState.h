@@ -126,6 +126,9 @@ struct AnalysisState {
     std::string LastPeakPath;        // the last peak path read (the read command compares it)
     PointPair MarkX, MarkY;          // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;    // RockPlot marker line drawn last
+    double BgdPlotScale = 0;         // y range of the background selection plot, in red-line sums
+    double LastPointerX = 0;         // end of the rubber-band line last drawn (two theta)
+    double LastPointerY = 0;         // and its intensity
 };
 
 }  // namespace orivane
