@@ -48,3 +48,15 @@ foreach(f ${SAMPLE_DATA})
   configure_file(${f} ${ORIVANE_SHARE_DIR}/${n} COPYONLY)
 endforeach()
 install(FILES ${SAMPLE_DATA} DESTINATION share/orivane)
+
+# The sample data in data/ is the output of a small generator: the target sample_data remakes it
+# there, and the test sample_data_current fails when the committed files no longer match it.
+add_executable(orivane_samplegen ${CMAKE_SOURCE_DIR}/tools/samplegen/SampleGen.cpp)
+add_custom_target(sample_data COMMAND orivane_samplegen ${CMAKE_SOURCE_DIR}/data VERBATIM
+                  COMMENT "Remaking the sample data in data/")
+if(ORIVANE_BUILD_TESTS)
+  add_test(NAME sample_data_current
+           COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:orivane_samplegen>
+                   -DDATA=${CMAKE_SOURCE_DIR}/data -DWORK=${CMAKE_BINARY_DIR}/samplegen-check
+                   -P ${CMAKE_SOURCE_DIR}/tools/samplegen/CheckSampleData.cmake)
+endif()

@@ -1,0 +1,15 @@
+# Remakes the sample data into WORK with GENERATOR and fails when it differs from the files
+# committed in DATA, so that data/ never drifts from the generator that documents it.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GENERATOR} ${WORK} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the sample data generator failed: ${result}")
+endif()
+foreach(name "textured peak.xyp" "textured rocking curve.xyp")
+  file(SHA256 "${WORK}/${name}" made)
+  file(SHA256 "${DATA}/${name}" kept)
+  if(NOT made STREQUAL kept)
+    message(FATAL_ERROR "data/${name} is not what the generator makes; remake it with the target sample_data")
+  endif()
+endforeach()
