@@ -13,6 +13,12 @@ void Control::SetText(const std::string& text) {
     if (onChange) onChange();
 }
 
+void Control::AppendText(const std::string& text) {
+    if (text.empty()) return;
+    text_ += text;
+    if (onChange) onChange();
+}
+
 void Control::SetValue(int value) {
     if (kind_ == ControlKind::ScrollBar && (value < minValue || value > maxValue)) return;
     if (value == value_) return;

@@ -31,6 +31,8 @@ public:
     const std::string& Text() const { return text_; }
     // Runs the Change handler when the text actually changes.
     void SetText(const std::string& text);
+    // Adds to the end of the text in place (a long report grows without being copied each time).
+    void AppendText(const std::string& text);
 
     // Scroll bar position, check box state (0 or 1).
     int Value() const { return value_; }

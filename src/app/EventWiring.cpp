@@ -1,4 +1,7 @@
+#include "app/Modes.h"
+#include "app/ParameterEntry.h"
 #include "app/Program.h"
+#include "plot/PlotWindowEvents.h"
 #include "app/Settings.h"
 #include "peak/PeakEvents.h"
 #include "selection/SelectionEvents.h"
@@ -6,10 +9,13 @@
 namespace orivane {
 
 void WireEvents(Session& s) {
-    (void)s;
+    WireModeEvents(s);
+    WireParameterEvents(s);
+    WirePlotReadouts(s);
     WireSelectionEvents(s);
     WirePeakEvents(s);
     s.DataFace().SaveIniFile.onClick = [&s] { StoreIniFile(s); };
+    s.DataFace().Quit.onClick = [&s] { s.EndProgram(); };
 }
 
 }  // namespace orivane

@@ -9,13 +9,11 @@ namespace orivane {
 Session::Session(Services& s) : services(s) {}
 
 void Session::AppendOutput(const std::string& text) {
-    Control& box = windows.Output.Text;
-    box.SetText(box.Text() + text + NewLine);
+    windows.Output.Text.AppendText(text + NewLine);
 }
 
 void Session::TextOut(const std::string& text) {
-    Control& box = windows.Output.Text;
-    box.SetText(box.Text() + text);
+    windows.Output.Text.AppendText(text);
 }
 
 void Session::ClearOutput() { windows.Output.Text.SetText(""); }

@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0053 NEW)
 # Runs one scenario and compares its transcript and exit status with what the scenario expects.
 #
 #   cmake -DRUNNER=orivane_headless -DSCENARIO=x.scn -DSANDBOX=dir -DSHARE=dir -DSOURCE=dir -P RunScenario.cmake

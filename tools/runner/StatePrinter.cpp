@@ -217,6 +217,9 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),
         ORIVANE_FIELD(OldMarkY),
+        ORIVANE_FIELD(BgdPlotScale),
+        ORIVANE_FIELD(LastPointerX),
+        ORIVANE_FIELD(LastPointerY),
     };
     return table;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace orivane {
+
+// Where the program keeps its files on this host. The settings directory has three candidates,
+// looked at in this order: the user's configuration directory for the program, the home
+// directory, and the user's data directory for the program.
+struct SettingsCandidates {
+    std::string config;  // $XDG_CONFIG_HOME/orivane, default ~/.config/orivane (the default answer)
+    std::string home;    // $HOME
+    std::string data;    // $XDG_DATA_HOME/orivane, default ~/.local/share/orivane
+};
+SettingsCandidates SettingsDirectoryCandidates();
+
+// The installation directory that holds the sample data, with a closing "/": share/orivane
+// beside the executable's folder, or $ORIVANE_INSTALL_DIR when that is set.
+std::string InstallationDirectory();
+
+// Joins a directory and a name with the host's separator (no doubled separator).
+std::string JoinPath(const std::string& directory, const std::string& name);
+
+}  // namespace orivane

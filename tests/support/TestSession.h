@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Program.h"
+#include "app/ScriptedServices.h"
+#include "app/Session.h"
+
+namespace orivane::testing {
+
+// A scratch directory removed when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orivane-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    // Writes a file (bytes as given) and returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
+        std::ofstream(File(name), std::ios::binary) << bytes;
+        return File(name);
+    }
+
+private:
+    std::string path_;
+};
+
+// Points HOME and the XDG directories at a scratch directory for the test's lifetime, so that
+// start-up finds (or asks for) its settings there and never touches the real ones.
+class ScratchHome {
+public:
+    ScratchHome() {
+        Set("HOME", dir_.Path());
+        Set("XDG_CONFIG_HOME", dir_.Path() + "/config");
+        Set("XDG_DATA_HOME", dir_.Path() + "/data");
+        Set("ORIVANE_INSTALL_DIR", dir_.Path() + "/install");
+    }
+    ~ScratchHome() {
+        for (const auto& [name, value] : saved_) {
+            if (value.has_value) {
+                setenv(name.c_str(), value.text.c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    const TempDir& Dir() const { return dir_; }
+    std::string ConfigDir() const { return dir_.Path() + "/config/orivane"; }
+    std::string InstallDir() const { return dir_.Path() + "/install/"; }
+
+private:
+    struct Saved {
+        bool has_value;
+        std::string text;
+    };
+    void Set(const std::string& name, const std::string& value) {
+        const char* old = std::getenv(name.c_str());
+        saved_.emplace_back(name, Saved{old != nullptr, old != nullptr ? old : ""});
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    TempDir dir_;
+    std::vector<std::pair<std::string, Saved>> saved_;
+};
+
+// A wired session over scripted services. No control holds the focus at first, so a test's
+// first gesture runs no other box's lost-focus handling.
+struct TestSession {
+    ScriptedServices services;
+    Session s{services};
+    TestSession() {
+        WireEvents(s);
+        s.DataFace().focus.clear();
+    }
+};
+
+}  // namespace orivane::testing
