@@ -1,0 +1,140 @@
+#include "ui/ButtonViews.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "app/Gestures.h"
+#include "ui/InputCodes.h"
+
+namespace orivane {
+
+namespace {
+// A caption that ends in blanks leaves room for a control laid over the button's right end
+// (the smoothing box on "Correct Texture Scan."), so it starts at the left instead of centred.
+bool LeavesRoomOnTheRight(const QString& caption) {
+    return caption.endsWith(QChar(' '));
+}
+}  // namespace
+
+ButtonView::ButtonView(ViewContext& context, Window& window, Control& control, QWidget* parent)
+    : QPushButton(parent), ControlView(context, window, control, this) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        this->context().Gesture(
+            [this] { return gestures::Click(session(), this->owner(), this->control()); });
+    });
+}
+
+void ButtonView::Sync() {
+    look_.Apply(*this, control());
+    const QString caption = QString::fromStdString(control().caption);
+    if (text() != caption) setText(caption);
+}
+
+void ButtonView::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    FocusGained();
+}
+
+void ButtonView::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    FocusLost();
+}
+
+void ButtonView::mousePressEvent(QMouseEvent* event) {
+    const int button = ButtonOf(event->button());
+    if (button != LeftButton && button != 0 && context().AcceptsGestures()) {
+        const int shift = ShiftStateOf(event->modifiers());
+        const double x = TwipsX(*event);
+        const double y = TwipsY(*event);
+        context().Gesture([&] {
+            return gestures::MouseDown(session(), owner(), control(), button, shift, x, y);
+        });
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void ButtonView::paintEvent(QPaintEvent* event) {
+    if (!LeavesRoomOnTheRight(text())) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int inset = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().adjusted(inset, 0, -inset, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     caption);
+}
+
+OptionView::OptionView(ViewContext& context, Window& window, Control& control, QWidget* parent)
+    : QRadioButton(parent), ControlView(context, window, control, this) {
+    setAutoExclusive(false);
+    setAutoFillBackground(true);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        // Until the model says otherwise, the widget shows what it showed.
+        {
+            ViewContext::SyncGuard guard(this->context());
+            setChecked(this->control().Selected());
+        }
+        this->context().Gesture(
+            [this] { return gestures::Click(session(), this->owner(), this->control()); });
+    });
+}
+
+void OptionView::Sync() {
+    look_.Apply(*this, control());
+    const QString caption = QString::fromStdString(control().caption);
+    if (text() != caption) setText(caption);
+    if (isChecked() != control().Selected()) setChecked(control().Selected());
+}
+
+void OptionView::focusInEvent(QFocusEvent* event) {
+    QRadioButton::focusInEvent(event);
+    FocusGained();
+}
+
+void OptionView::focusOutEvent(QFocusEvent* event) {
+    QRadioButton::focusOutEvent(event);
+    FocusLost();
+}
+
+CheckView::CheckView(ViewContext& context, Window& window, Control& control, QWidget* parent)
+    : QCheckBox(parent), ControlView(context, window, control, this) {
+    setAutoFillBackground(true);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        {
+            ViewContext::SyncGuard guard(this->context());
+            setChecked(this->control().Value() != 0);
+        }
+        this->context().Gesture(
+            [this] { return gestures::Click(session(), this->owner(), this->control()); });
+    });
+}
+
+void CheckView::Sync() {
+    look_.Apply(*this, control());
+    const QString caption = QString::fromStdString(control().caption);
+    if (text() != caption) setText(caption);
+    const bool ticked = control().Value() != 0;
+    if (isChecked() != ticked) setChecked(ticked);
+}
+
+void CheckView::focusInEvent(QFocusEvent* event) {
+    QCheckBox::focusInEvent(event);
+    FocusGained();
+}
+
+void CheckView::focusOutEvent(QFocusEvent* event) {
+    QCheckBox::focusOutEvent(event);
+    FocusLost();
+}
+
+}  // namespace orivane

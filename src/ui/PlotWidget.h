@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointF>
+#include <QWidget>
+#include <memory>
+
+#include "ui/ControlSet.h"
+#include "ui/ViewContext.h"
+
+namespace orivane {
+
+// The drawing area of a plot window: it paints the window's display list scaled to its size and
+// holds the window's controls (read-out boxes, results, buttons, option frames), which the
+// program places in the window's user scale. Pointer gestures reach the window's handlers with
+// the position in that scale.
+class PlotWidget : public QWidget {
+  public:
+    PlotWidget(ViewContext& context, Window& window, QWidget* parent = nullptr);
+
+    Window& window() const { return window_; }
+    ControlSet& controls() { return *controls_; }
+    void Sync();
+
+    // The user-scale point under a pixel of the widget, and the pixel of a user-scale point.
+    QPointF ToUser(QPointF pixel) const;
+    QPointF ToPixel(double x, double y) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    // What the last paint showed, to repaint only when the model's drawing changed.
+    struct Drawn {
+        std::size_t count = 0;
+        double scale[4] = {0, 0, 0, 0};
+        double last[4] = {0, 0, 0, 0};
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn Current() const;
+    void PlaceControls();
+
+    ViewContext& context_;
+    Window& window_;
+    std::unique_ptr<ControlSet> controls_;
+    Drawn drawn_;
+    bool swallowRelease_ = false;
+};
+
+}  // namespace orivane

@@ -1,0 +1,163 @@
+#include "ui/QtServices.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <ctime>
+
+#include "ui/ControlLook.h"
+#include "ui/FileFilter.h"
+#include "ui/TextBoxViews.h"
+#include "ui/Twips.h"
+
+namespace orivane {
+
+// Lifts the hourglass while a dialog waits for the user and puts it back after.
+class QtServices::DialogScope {
+  public:
+    explicit DialogScope(const QtServices& services) : busy_(services.busy_) {
+        if (busy_) QApplication::restoreOverrideCursor();
+    }
+    ~DialogScope() {
+        if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+  private:
+    bool busy_;
+};
+
+MsgResult QtServices::MessageBox(const MessageRequest& request) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromStdString(request.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ToWidgetText(request.text));
+    switch (request.icon) {
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+    }
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton first = QMessageBox::Ok;
+    switch (request.buttons) {
+        case MsgButtons::OK:
+            break;
+        case MsgButtons::OKCancel:
+            buttons = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MsgButtons::YesNoCancel:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            first = QMessageBox::Yes;
+            break;
+        case MsgButtons::YesNo:
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            first = QMessageBox::Yes;
+            break;
+    }
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(first);
+    DialogScope scope(*this);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Ok:
+            return MsgResult::OK;
+        default:
+            // Closed without a button: Cancel where there is one, else the only answer.
+            if (buttons & QMessageBox::Cancel) return MsgResult::Cancel;
+            return request.buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::OK;
+    }
+}
+
+std::string QtServices::InputBox(const InputRequest& request) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QString::fromStdString(request.title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(ToWidgetText(request.prompt));
+    if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(QString::fromStdString(request.defaultText));
+    if (request.leftTwips || request.topTwips) {
+        // The position is on the screen, in twips.
+        dialog.adjustSize();
+        const double left = request.leftTwips.value_or(0) / TwipsPerPixel;
+        const double top = request.topTwips.value_or(0) / TwipsPerPixel;
+        dialog.move(static_cast<int>(left), static_cast<int>(top));
+    }
+    DialogScope scope(*this);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+std::string QtServices::OpenFile(const OpenFileRequest& request) {
+    QString start = QString::fromStdString(request.initialDir);
+    if (!request.fileName.empty()) {
+        start = start.isEmpty() ? QString::fromStdString(request.fileName)
+                                : start + "/" + QString::fromStdString(request.fileName);
+    }
+    DialogScope scope(*this);
+    const QString chosen =
+        QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title), start,
+                                     QString::fromStdString(ToQtNameFilters(request.filter)),
+                                     nullptr, QFileDialog::HideNameFilterDetails);
+    return chosen.toStdString();
+}
+
+double QtServices::TextWidthTwips(const std::string& text, double fontSize) {
+    const QFontMetricsF metrics(ProgramFont(fontSize));
+    double widest = 0;
+    for (const QString& line : ToWidgetText(text).split(QChar('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest * TwipsPerPixel;
+}
+
+double QtServices::TextHeightTwips(double fontSize) {
+    return QFontMetricsF(ProgramFont(fontSize)).height() * TwipsPerPixel;
+}
+
+std::tm QtServices::Now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+void QtServices::EndProgram() {
+    SetBusy(false);
+    if (onEnd_) onEnd_();
+}
+
+void QtServices::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace orivane

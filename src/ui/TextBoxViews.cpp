@@ -1,0 +1,188 @@
+#include "ui/TextBoxViews.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include "app/Gestures.h"
+#include "ui/InputCodes.h"
+#include "ui/Twips.h"
+
+namespace orivane {
+
+QString ToWidgetText(const std::string& modelText) {
+    QString text = QString::fromStdString(modelText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+std::string ToModelText(const QString& widgetText) {
+    QString text = widgetText;
+    text.replace(QChar(0x2029), QChar('\n'));  // paragraph separators of a selection
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+bool TextBoxEvents::KeyPressed(const QKeyEvent& event) {
+    const int code = KeyCodeOf(event.key());
+    if (code == 0 || !context_.AcceptsGestures()) return true;
+    Session& s = context_.session();
+    context_.Gesture([&] {
+        return gestures::KeyDown(s, window_, control_, code, ShiftStateOf(event.modifiers()));
+    });
+    return !s.Ended();
+}
+
+void TextBoxEvents::MouseReleased(const QMouseEvent& event) {
+    if (swallowRelease_) {
+        swallowRelease_ = false;
+        return;
+    }
+    const int button = ButtonOf(event.button());
+    if (button == 0 || !context_.AcceptsGestures()) return;
+    Session& s = context_.session();
+    const double x = TwipsOf(event.position().x());
+    const double y = TwipsOf(event.position().y());
+    const int shift = ShiftStateOf(event.modifiers());
+    context_.Gesture([&] { return gestures::MouseUp(s, window_, control_, button, shift, x, y); });
+}
+
+void TextBoxEvents::DoubleClicked() {
+    swallowRelease_ = true;
+    if (!context_.AcceptsGestures()) return;
+    Session& s = context_.session();
+    context_.Gesture([&] { return gestures::DblClick(s, window_, control_); });
+}
+
+LineEditView::LineEditView(ViewContext& context, Window& window, Control& control,
+                           const ControlOptions& options, QWidget* parent)
+    : QLineEdit(parent),
+      ControlView(context, window, control, this),
+      events_(context, window, control) {
+    setFrame(!options.frameless);
+    setReadOnly(options.readOnly);
+    if (options.frameless) setTextMargins(1, 0, 1, 0);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!this->context().AcceptsGestures()) return;
+        const std::string typed = text.toStdString();
+        this->context().Gesture(
+            [&] { return gestures::Type(session(), this->owner(), this->control(), typed); });
+    });
+}
+
+void LineEditView::Sync() {
+    look_.Apply(*this, control());
+    const QString text = QString::fromStdString(control().Text());
+    if (this->text() != text) {
+        // Keep the caret where the user left it when the program changes the text under it.
+        const int caret = cursorPosition();
+        setText(text);
+        // A box the user is not in shows the start of its text.
+        setCursorPosition(hasFocus() ? std::min(caret, static_cast<int>(text.size())) : 0);
+    }
+}
+
+void LineEditView::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    FocusGained();
+}
+
+void LineEditView::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    FocusLost();
+}
+
+void LineEditView::keyPressEvent(QKeyEvent* event) {
+    if (events_.KeyPressed(*event)) QLineEdit::keyPressEvent(event);
+}
+
+void LineEditView::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    events_.MouseReleased(*event);
+}
+
+void LineEditView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    events_.DoubleClicked();
+}
+
+TextAreaView::TextAreaView(ViewContext& context, Window& window, Control& control,
+                           const ControlOptions& options, QWidget* parent)
+    : QPlainTextEdit(parent),
+      ControlView(context, window, control, this),
+      options_(options),
+      events_(context, window, control) {
+    setReadOnly(options.readOnly);
+    // A box on a plot is sized to its lines; the others break long lines at their width.
+    setLineWrapMode(options.frameless ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    if (options.readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (options.fixedPitch) setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (options.frameless) {
+        setFrameShape(QFrame::NoFrame);
+        document()->setDocumentMargin(1);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { Typed(); });
+}
+
+void TextAreaView::Typed() {
+    if (isReadOnly() || !context().AcceptsGestures()) return;
+    const std::string typed = ToModelText(toPlainText());
+    if (typed == shown_) return;
+    shown_ = typed;
+    context().Gesture(
+        [&] { return gestures::Type(session(), this->owner(), this->control(), typed); });
+}
+
+void TextAreaView::Sync() {
+    look_.Apply(*this, control());
+    const std::string& text = control().Text();
+    if (text == shown_) return;
+    // Reports only grow: add the new end rather than setting the whole text again.
+    const bool appended = !shown_.empty() && text.size() > shown_.size() &&
+                          text.compare(0, shown_.size(), shown_) == 0 &&
+                          (shown_.back() != '\r' || text[shown_.size()] != '\n');
+    if (appended) {
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(ToWidgetText(text.substr(shown_.size())));
+    } else {
+        setPlainText(ToWidgetText(text));
+    }
+    shown_ = text;
+    if (options_.followEnd) {
+        moveCursor(QTextCursor::End);
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    }
+}
+
+void TextAreaView::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    FocusGained();
+}
+
+void TextAreaView::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    FocusLost();
+}
+
+void TextAreaView::keyPressEvent(QKeyEvent* event) {
+    if (events_.KeyPressed(*event)) QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextAreaView::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    events_.MouseReleased(*event);
+}
+
+void TextAreaView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    events_.DoubleClicked();
+}
+
+}  // namespace orivane
