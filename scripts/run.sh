@@ -10,4 +10,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build/bin/orivane
 fi
 echo "No display found: running the headless demonstration (scripts/demo.scn) instead."
-exec ./build/bin/orivane --script scripts/demo.scn
+# The demonstration is a first start: keep its settings in a scratch home, not the user's.
+demo_home=$(mktemp -d)
+trap 'rm -rf "$demo_home"' EXIT
+HOME="$demo_home" XDG_CONFIG_HOME="$demo_home/config" XDG_DATA_HOME="$demo_home/data" \
+    ./build/bin/orivane --script scripts/demo.scn || true

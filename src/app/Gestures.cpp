@@ -60,6 +60,12 @@ bool DblClick(Session& s, Window& w, Control& c) {
     });
 }
 
+bool DblClickEvent(Session& s, Control& c) {
+    return RunEvent(s, [&] {
+        if (c.onDblClick) c.onDblClick();
+    });
+}
+
 bool MouseDown(Session& s, Window& w, Control& c, int button, int shift, double x, double y) {
     return RunEvent(s, [&] {
         if (CanHoldFocus(c)) MoveFocus(w, c);
@@ -102,6 +108,12 @@ bool WindowDblClick(Session& s, Window& w, double x, double y) {
     return RunEvent(s, [&] {
         if (w.onMouseDown) w.onMouseDown(LeftButton, NoShift, x, y);
         if (w.onMouseUp) w.onMouseUp(LeftButton, NoShift, x, y);
+        if (w.onDblClick) w.onDblClick();
+    });
+}
+
+bool WindowDblClickEvent(Session& s, Window& w) {
+    return RunEvent(s, [&] {
         if (w.onDblClick) w.onDblClick();
     });
 }

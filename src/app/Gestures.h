@@ -21,6 +21,9 @@ bool Leave(Session& s, Window& w, Control& c);
 bool Click(Session& s, Window& w, Control& c);
 bool KeyDown(Session& s, Window& w, Control& c, int keyCode, int shift);
 bool DblClick(Session& s, Window& w, Control& c);
+// The double-click event alone, for a window system that has already delivered the press and
+// release that began the double click.
+bool DblClickEvent(Session& s, Control& c);
 bool MouseDown(Session& s, Window& w, Control& c, int button, int shift, double x, double y);
 bool MouseUp(Session& s, Window& w, Control& c, int button, int shift, double x, double y);
 // The scroll bar moves to a value.
@@ -32,6 +35,7 @@ bool WindowMouseUp(Session& s, Window& w, int button, int shift, double x, doubl
 bool WindowMouseMove(Session& s, Window& w, int button, int shift, double x, double y);
 // Mouse down, mouse up and double click at a point of the window.
 bool WindowDblClick(Session& s, Window& w, double x, double y);
+bool WindowDblClickEvent(Session& s, Window& w);
 
 }  // namespace gestures
 }  // namespace orivane

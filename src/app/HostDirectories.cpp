@@ -21,7 +21,7 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
 SettingsCandidates SettingsDirectoryCandidates() {
     SettingsCandidates c;
     c.home = Env("HOME");
-    if (c.home.empty()) c.home = "/";
+    if (c.home.empty()) c.home.assign(1, '/');
     std::string config = Env("XDG_CONFIG_HOME");
     if (config.empty()) config = JoinPath(c.home, ".config");
     std::string data = Env("XDG_DATA_HOME");

@@ -30,31 +30,6 @@ void ReadEntries(const std::string& line, Control& first, Control& second) {
     second.SetText(comma == std::string::npos ? std::string() : TrimBlanks(line.substr(comma + 1)));
 }
 
-int ErrorNumberFor(int err) {
-    switch (err) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG:
-            return 61;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case ETXTBSY:
-            return 70;
-        case ENOENT:
-        case ENOTDIR:
-        case ELOOP:
-            return 76;
-        case ENAMETOOLONG:
-        case EINVAL:
-            return 64;
-        case EIO:
-            return 57;
-        default:
-            return 75;
-    }
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -88,7 +63,7 @@ int ReplaceFileContents(const std::string& path, const std::string& bytes) {
         temporary = parent / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
                               "-" + std::to_string(attempt) + ".tmp");
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return ErrorNumberFor(errno);
+        if (fd < 0 && errno != EEXIST) return FileErrorNumber(errno, OpenMode::Write);
     }
     if (fd < 0) return 75;
     // The new file keeps the permissions of the one it replaces.
@@ -103,7 +78,7 @@ int ReplaceFileContents(const std::string& path, const std::string& bytes) {
     if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(temporary.c_str());
-        return ErrorNumberFor(failure);
+        return FileErrorNumber(failure, OpenMode::Write);
     }
     // Make the new name itself durable; a failure here leaves a complete file all the same.
     const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

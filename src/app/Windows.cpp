@@ -215,9 +215,15 @@ Windows::Windows()
     Control& ovlFrame = OvlPlot.Add("OvlFrame", ControlKind::Frame);
     ovlFrame.caption = "Curve to be integrated";
     ovlFrame.visible = false;
-    OvlPlot.Add("OverlapOption", ControlKind::OptionButton, "OvlFrame").caption = "Mean";
-    OvlPlot.Add("BelowOption", ControlKind::OptionButton, "OvlFrame").caption = "Negative";
-    OvlPlot.Add("AboveOption", ControlKind::OptionButton, "OvlFrame").caption = "Positive";
+    // The option captions take the colours of the curves they choose (mean, negative, positive).
+    auto curveOption = [this](const std::string& name, const std::string& caption, int palette) {
+        Control& c = OvlPlot.Add(name, ControlKind::OptionButton, "OvlFrame");
+        c.caption = caption;
+        c.foreColor = PaletteColor(palette);
+    };
+    curveOption("OverlapOption", "Mean", 9);
+    curveOption("BelowOption", "Negative", 12);
+    curveOption("AboveOption", "Positive", 2);
     OvlPlot.Get("OverlapOption").SetSelectedQuietly(true);
     readout(SymmPlot, "SymmXY");
     readout(OffsetPlot, "OffsetXY");

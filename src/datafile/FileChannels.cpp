@@ -6,12 +6,11 @@
 
 namespace orivane {
 
-namespace {
-// Maps the host's failure causes onto the program's file error numbers.
-int ErrorNumberFor(int err) {
+int FileErrorNumber(int err, OpenMode mode) {
     switch (err) {
         case ENOENT:
-            return 53;
+            // A file that would be created is missing only because its directory is.
+            return mode == OpenMode::Read ? 53 : 76;
         case EACCES:
         case EPERM:
         case EROFS:
@@ -22,6 +21,7 @@ int ErrorNumberFor(int err) {
             return 76;
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:
             return 61;
         case ENAMETOOLONG:
         case EINVAL:
@@ -37,6 +37,7 @@ int ErrorNumberFor(int err) {
     }
 }
 
+namespace {
 bool ValidMode(OpenMode mode) {
     return mode == OpenMode::Read || mode == OpenMode::Write || mode == OpenMode::Append;
 }
@@ -70,7 +71,7 @@ bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int
         }
     } else if (ec) {
         // The path cannot even be looked at (a directory on the way that may not be searched).
-        errorNumber = ErrorNumberFor(ec.value());
+        errorNumber = FileErrorNumber(ec.value(), mode);
         return false;
     } else if (fs::is_directory(status)) {
         errorNumber = mode == OpenMode::Read ? 53 : 75;
@@ -93,11 +94,7 @@ bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int
     file->stream.open(p, m);
     if (!file->stream.is_open()) {
         const int err = errno;
-        if (err == ENOENT && mode != OpenMode::Read) {
-            errorNumber = 76;  // the file would be created, so it is its directory that is missing
-        } else {
-            errorNumber = err == 0 ? 75 : ErrorNumberFor(err);
-        }
+        errorNumber = err == 0 ? 75 : FileErrorNumber(err, mode);
         return false;
     }
     file->path = path;

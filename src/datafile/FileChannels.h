@@ -11,6 +11,9 @@ namespace orivane {
 // How a file is opened on a channel.
 enum class OpenMode : int { Read = -1, Write = 0, Append = 1 };
 
+// Maps the host's failure cause (an errno value) onto the file error numbers shown to the user.
+int FileErrorNumber(int err, OpenMode mode);
+
 // Open files held on small channel numbers chosen by the caller; opening a channel first closes
 // what it holds. Lines read may end in CR LF, CR or LF.
 class FileChannels {

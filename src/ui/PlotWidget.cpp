@@ -191,9 +191,9 @@ void PlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The first press and release of a double click have gone out as they came; the second
     // press is the double click, and its release belongs to it.
     swallowRelease_ = true;
-    const QPointF at = ToUser(event->position());
+    (void)event;
     Session& s = context_.session();
-    context_.Gesture([&] { return gestures::WindowDblClick(s, window_, at.x(), at.y()); });
+    context_.Gesture([&] { return gestures::WindowDblClickEvent(s, window_); });
 }
 
 }  // namespace orivane

@@ -53,7 +53,7 @@ void TextBoxEvents::DoubleClicked() {
     swallowRelease_ = true;
     if (!context_.AcceptsGestures()) return;
     Session& s = context_.session();
-    context_.Gesture([&] { return gestures::DblClick(s, window_, control_); });
+    context_.Gesture([&] { return gestures::DblClickEvent(s, control_); });
 }
 
 LineEditView::LineEditView(ViewContext& context, Window& window, Control& control,

@@ -229,8 +229,11 @@ TEST_F(PlotBinding, PointerGesturesArriveInTheUserScale) {
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 0), plot()->mapToGlobal(QPointF(300, 0)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plot(), &move);
+    // A double click as the window system delivers it: press, release, then the second press
+    // as the double click, whose release belongs to it.
+    QTest::mousePress(plot(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
+    QTest::mouseRelease(plot(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
     QTest::mouseDClick(plot(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
-    // The release that ends the double click belongs to it.
     QTest::mouseRelease(plot(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 400));
 
     std::vector<Seen> moves;
@@ -248,7 +251,8 @@ TEST_F(PlotBinding, PointerGesturesArriveInTheUserScale) {
     ASSERT_FALSE(moves.empty());
     EXPECT_DOUBLE_EQ(moves.back().x, 20.0);
     EXPECT_DOUBLE_EQ(moves.back().y, -110.0);
-    // The double click at the bottom-right corner: down, up and the double click there.
+    // The double click at the bottom-right corner: down and up there, then the double click
+    // alone (its second press is not another mouse down).
     ASSERT_EQ(others.size(), 5u);
     EXPECT_EQ(others[2].what, "down");
     EXPECT_DOUBLE_EQ(others[2].x, 30.0);
