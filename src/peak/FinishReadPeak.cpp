@@ -1,7 +1,9 @@
 #include "peak/FinishReadPeak.h"
 
 #include <algorithm>
+#include <string>
 
+#include "datafile/FileAccess.h"
 #include "numerics/ArrayCopy.h"
 #include "peak/AdjustTwoTheta.h"
 #include "peak/BackgroundSelection.h"
@@ -28,12 +30,18 @@ void ShowResultsMessage(Session& s) {
                 NewLine + "Right click to redefine  ==>" + NewLine + "background and range  =>");
 }
 
-// The common end of both kinds of peak. A recomputation of results already logged (an unzoom)
-// leaves them logged, so that it neither invites nor, with "Auto", writes a second record.
-void EndResults(Session& s, bool wasLogged) {
+// The record the log holds, or would hold, for the results in the state.
+std::string CurrentRecord(Session& s) {
+    return PeakLogRecord(s.state, StripExtension(s.DataFace().PeakNameBox.Text()));
+}
+
+// The common end of both kinds of peak. A recomputation that gives again the results already
+// logged (an unzoom) leaves them logged, so that it neither invites nor, with "Auto", writes a
+// second record; results that changed (a new displacement) may be logged.
+void EndResults(Session& s, bool stillLogged) {
     ShowResultsMessage(s);
     s.DataFace().PeakSymmetry.visible = true;
-    s.windows.PeakPlot.tag = wasLogged ? "" : FileTag;
+    s.windows.PeakPlot.tag = stillLogged ? "" : FileTag;
     s.windows.SymmPlot.tag = "New Peak";
 }
 
@@ -60,7 +68,7 @@ void FinishReadPeak(Session& s, double YMax) {
         FileWhenAuto(s);
         return;
     }
-    const bool wasLogged = s.windows.PeakPlot.tag.empty();
+    const std::string loggedRecord = s.windows.PeakPlot.tag.empty() ? CurrentRecord(s) : "";
 
     st.BgdGradient = (st.BgdPointY(2) - st.BgdPointY(1)) / (st.BgdPointX(2) - st.BgdPointX(1));
     st.BgdIntercept = st.BgdPointY(1) - st.BgdGradient * st.BgdPointX(1);
@@ -102,7 +110,7 @@ void FinishReadPeak(Session& s, double YMax) {
         FileWhenAuto(s);
         return;
     }
-    EndResults(s, wasLogged);
+    EndResults(s, !loggedRecord.empty() && CurrentRecord(s) == loggedRecord);
     FileWhenAuto(s);
 }
 

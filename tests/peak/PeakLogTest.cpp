@@ -86,6 +86,36 @@ TEST_F(PeakLogTest, APeakIsLoggedOnceAndOnlyWithResults) {
     EXPECT_EQ(s.windows.PeakPlot.tag, "");
 }
 
+// Results that change after they were logged (a new specimen displacement, recomputed by a
+// double click) may be logged again, and "Auto" files them; an unzoom of the same results does
+// not.
+TEST_F(PeakLogTest, ResultsThatChangedAfterLoggingMayBeLoggedAgain) {
+    Read();
+    AcceptRedLine();
+    File();
+    const std::string once = Log();
+    auto& d = s.DataFace();
+    const auto displace = [&](const char* micrometres) {
+        gestures::Type(s, d, d.DisplacementBox, micrometres);
+        gestures::Leave(s, d, d.DisplacementBox);
+        DblClick(41, 300);
+    };
+    displace("100");
+    EXPECT_EQ(s.windows.PeakPlot.tag, "File");
+    File();
+    const std::string twice = Log();
+    ASSERT_GT(twice.size(), once.size());
+    EXPECT_EQ(twice.substr(0, once.size()), once);
+    EXPECT_EQ(twice.substr(once.size(), 10), "p1  41.054");
+
+    d.AutoInteg.Select();
+    displace("0");
+    DblClick(41, 300);
+    EXPECT_EQ(Log(), twice + P1Record);
+    EXPECT_EQ(s.windows.PeakPlot.tag, "");
+    EXPECT_TRUE(NewDialogs().empty());
+}
+
 // Appending leaves every byte already in the log as it was; a last line left open is ended
 // before the record, so that the record does not run into it.
 TEST_F(PeakLogTest, AppendingLeavesTheLogAsItWas) {
