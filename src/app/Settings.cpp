@@ -54,6 +54,11 @@ int ReplaceFileContents(const std::string& path, const std::string& bytes) {
         if (!ec) target = resolved;
     }
     if (fs::is_directory(target, ec)) return 75;
+    // Only a file that could be written in place is replaced: one the user may not write (made
+    // read-only to keep it as it is) stays untouched, as an open for writing would leave it.
+    if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) {
+        return FileErrorNumber(errno, OpenMode::Write);
+    }
     const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
     // A fresh name beside the file, hidden so that no listing of the directory takes it for data.

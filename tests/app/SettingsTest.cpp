@@ -168,6 +168,22 @@ TEST(Settings, ADirectoryThatMayNotBeWrittenKeepsTheOldSettingsWhole) {
     EXPECT_EQ(Listing(locked), std::vector<std::string>{"Orivane.ini"});
 }
 
+TEST(Settings, AReadOnlySettingsFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    SettingsWindow w;
+    w.dir.Write("Orivane.ini", "kept,  as is\r\n1,  2\r\n3,  4\r\n");
+    std::filesystem::permissions(w.path, std::filesystem::perms::owner_read);
+    w.d.InputDirBox.SetText("/new");
+    w.d.ReadPeakFile.visible = false;
+    StoreIniFile(w.s);
+    EXPECT_EQ(w.services.Dialogs().at(0).line,
+              "MSGBOX title=Error number 70 opening file " + w.path +
+                  " | text=PERMISSION DENIED | buttons=OK -> OK (unanswered)");
+    EXPECT_EQ(Contents(w.path), "kept,  as is\r\n1,  2\r\n3,  4\r\n");
+    EXPECT_FALSE(w.d.ReadPeakFile.visible);
+    EXPECT_EQ(Listing(w.dir.Path()), std::vector<std::string>{"Orivane.ini"});
+}
+
 TEST(Settings, ASettingsFileThatIsALinkStaysALink) {
     SettingsWindow w;
     const std::string target = w.dir.Write("kept/settings.ini", "x");
