@@ -99,8 +99,9 @@ std::string ScriptedServices::OpenFile(const OpenFileRequest& request) {
     Answer a{};
     const bool answered = TakeAnswer(Answer::Kind::File, a);
     std::string result = answered ? a.text : std::string();
-    Record("OPEN title=" + request.title + " | filter=" + request.filter + " | dir=" + request.initialDir +
-               " | file=" + request.fileName + " -> " + result,
+    Record("OPEN title=" + EscapeLineBreaks(request.title) + " | filter=" +
+               EscapeLineBreaks(request.filter) + " | dir=" + EscapeLineBreaks(request.initialDir) +
+               " | file=" + EscapeLineBreaks(request.fileName) + " -> " + EscapeLineBreaks(result),
            !answered);
     return result;
 }

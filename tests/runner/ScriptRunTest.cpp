@@ -48,6 +48,21 @@ TEST_F(ScriptRun, DialogsAreWrittenAsShownAndTakeTheQueuedAnswers) {
         "--- end\n");
 }
 
+// A line break in any part of a file dialog (a name may hold one on this host) must not split
+// the dialog's one transcript line.
+TEST_F(ScriptRun, FileDialogsAreWrittenOnOneLine) {
+    face.PeakBrowse.onClick = [this] {
+        session.AppendOutput(
+            session.OpenFile({"Open\r\npeak", "Peaks|*.xyp", "/data\nin", "a\rb.xyp"}));
+    };
+    EXPECT_EQ(Play("choose /x/y.xyp\nclick PeakBrowse\nclick PeakBrowse\n"), ScriptFinished);
+    EXPECT_EQ(Transcript(),
+              "OPEN title=Open\\npeak | filter=Peaks|*.xyp | dir=/data\\nin | file=a\\nb.xyp -> "
+              "/x/y.xyp\n"
+              "OPEN title=Open\\npeak | filter=Peaks|*.xyp | dir=/data\\nin | file=a\\nb.xyp ->  "
+              "(unanswered)\n");
+}
+
 TEST_F(ScriptRun, FiftyUnansweredDialogsInARowStopAHandlerThatNeverGivesUp) {
     face.ReadPeakFile.onClick = [this] {
         for (;;) session.Message("Enter a directory", "First use of program");
