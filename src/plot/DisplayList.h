@@ -37,6 +37,9 @@ struct PlotSurface {
     double fontSize = 8.25;
 
     std::vector<DrawItem> items;
+    // Goes up with every change of the drawing, so that a view can tell a new graph from the old
+    // one even when both have the same scale, number of items and last item.
+    unsigned long long revision = 0;
 };
 
 }  // namespace orivane

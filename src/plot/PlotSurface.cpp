@@ -25,6 +25,7 @@ void Emit(PlotSurface& surface, DrawItem item) {
         });
         if (covered != items.rend()) {
             items.erase(std::next(covered).base());
+            ++surface.revision;
             return;
         }
         const bool zeroLength =
@@ -36,6 +37,7 @@ void Emit(PlotSurface& surface, DrawItem item) {
         if (zeroLength || alreadyPainted) return;
     }
     items.push_back(std::move(item));
+    ++surface.revision;
 }
 
 DrawItem MakeLine(const PlotSurface& surface, double x1, double y1, double x2, double y2,
@@ -66,12 +68,14 @@ void SetScale(PlotSurface& surface, double left, double top, double width, doubl
     surface.scaleTop = top;
     surface.scaleWidth = width;
     surface.scaleHeight = height;
+    ++surface.revision;
 }
 
 void Cls(PlotSurface& surface) {
     surface.items.clear();
     surface.currentX = 0;
     surface.currentY = 0;
+    ++surface.revision;
 }
 
 void PSet(PlotSurface& surface, double x, double y) {
@@ -125,6 +129,7 @@ void Print(Session& s, Window& w, const std::string& text, bool endLine) {
     item.text = text;
     item.fontSize = surface.fontSize;
     surface.items.push_back(std::move(item));
+    ++surface.revision;
     if (endLine) {
         surface.currentX = surface.scaleLeft;
         surface.currentY += TextHeight(s, w);

@@ -63,6 +63,7 @@ QPointF PlotWidget::ToPixel(double x, double y) const {
 PlotWidget::Drawn PlotWidget::Current() const {
     const PlotSurface& s = window_.surface;
     Drawn d;
+    d.revision = s.revision;
     d.count = s.items.size();
     d.scale[0] = s.scaleLeft;
     d.scale[1] = s.scaleTop;

@@ -36,6 +36,7 @@ class PlotWidget : public QWidget {
   private:
     // What the last paint showed, to repaint only when the model's drawing changed.
     struct Drawn {
+        unsigned long long revision = 0;
         std::size_t count = 0;
         double scale[4] = {0, 0, 0, 0};
         double last[4] = {0, 0, 0, 0};

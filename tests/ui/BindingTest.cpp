@@ -15,6 +15,7 @@
 
 #include "app/DataFaceLayout.h"
 #include "app/ScriptedServices.h"
+#include "plot/PlotEngine.h"
 #include "ui/ChildWindow.h"
 #include "ui/ControlView.h"
 #include "ui/MainFrame.h"
@@ -259,6 +260,44 @@ TEST_F(PlotBinding, PointerGesturesArriveInTheUserScale) {
     EXPECT_DOUBLE_EQ(others[2].y, 10.0);
     EXPECT_EQ(others[3].what, "up");
     EXPECT_EQ(others[4].what, "dblclick");
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A new graph that happens to have the old one's scale, number of primitives and last primitive
+// (the same extents and y maximum, another shape and legend) must still be shown.
+TEST_F(PlotBinding, ANewGraphIsPaintedEvenWhenItsOutlineIsTheOld) {
+    PlotWindow& w = session.windows.RockPlot;
+    const auto curve = [](std::initializer_list<double> values) {
+        CurveArray a(1, static_cast<int>(values.size()));
+        int i = 1;
+        for (double v : values) a(i++) = v;
+        return a;
+    };
+    const CurveArray x = curve({1, 2, 3, 4, 5});
+    PlotGraph(session, w, x, curve({0, 8, 2, 6, 1}), session.state.NoCurve, session.state.NoCurve,
+              "x", "first", "", "", 10);
+    session.NotifyModelChanged();
+    QApplication::processEvents();
+    PaintCounter counter;
+    plot()->installEventFilter(&counter);
+
+    PlotGraph(session, w, x, curve({0, 2, 8, 1, 6}), session.state.NoCurve, session.state.NoCurve,
+              "x", "second", "", "", 10);
+    session.NotifyModelChanged();
+    QApplication::processEvents();
+    plot()->removeEventFilter(&counter);
+    EXPECT_GE(counter.paints, 1);
 }
 
 TEST_F(PlotBinding, ReadoutBoxesArePlacedInTheUserScale) {
