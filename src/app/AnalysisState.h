@@ -123,7 +123,7 @@ struct AnalysisState {
     double PlotMarginY = 0;
 
     // Values that commands keep from one call to the next.
-    std::string LastPeakPath;        // the last peak path read (the read command compares it)
+    std::string PeakFilePath;        // the last peak path read (the read command compares it)
     PointPair MarkX, MarkY;          // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;    // RockPlot marker line drawn last
     double BgdPlotScale = 0;         // y range of the background selection plot, in red-line sums

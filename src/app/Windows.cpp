@@ -184,7 +184,7 @@ DataFaceWindow::DataFaceWindow()
 
     IniFileLabel.caption = "Initialization file";
     Captioned(SaveIniFile, "Save IniFile", colors::Cyan);
-    Captioned(Quit, "Quit", colors::ButtonFace);
+    Captioned(Quit, "Quit", colors::Cyan);
     focus = "InputDirBox";
 }
 

@@ -30,8 +30,8 @@ void ReadPeakFileCommand(Session& s) {
     BusyPointer busy(s);
 
     const std::string path = PeakPath(d.PeakNameBox);
-    if (path != st.LastPeakPath) {
-        st.LastPeakPath = path;
+    if (path != st.PeakFilePath) {
+        st.PeakFilePath = path;
         HideCommands(s);
     }
     if (!FileExist(s, path, true)) return;

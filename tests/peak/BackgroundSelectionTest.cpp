@@ -14,7 +14,7 @@ TEST_F(PeakTest, ReadPeakFileReportsAndArmsTheSelection) {
     const std::string path = dir.File("p1.xyp");
     EXPECT_EQ(LinesFrom("  *****   PEAK FILE: " + path + "   *****").back(),
               "    Start Angle = 40.0 °     End Angle = 42.0 °");
-    EXPECT_EQ(st.LastPeakPath, path);
+    EXPECT_EQ(st.PeakFilePath, path);
     EXPECT_NEAR(st.PeakStep, 0.02, 1e-12);
     EXPECT_EQ(s.windows.Output.Text.fontSize, 8);
 
@@ -73,7 +73,7 @@ TEST_F(PeakTest, AMissingPeakFileIsReportedAndChangesNothingElse) {
     EXPECT_EQ(NewDialogs().back(), "MSGBOX title=Invalid file name | text=File " +
                                        dir.File("gone.xyp") + " not found | buttons=OK");
     EXPECT_EQ(Output(), before);
-    EXPECT_EQ(s.state.LastPeakPath, dir.File("gone.xyp"));
+    EXPECT_EQ(s.state.PeakFilePath, dir.File("gone.xyp"));
     EXPECT_EQ(s.state.PeakPointCount, 101);
     EXPECT_EQ(s.windows.PeakPlot.tag, "GetBgd");
     EXPECT_FALSE(ts.services.Busy());

@@ -212,7 +212,7 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(LogFilePath),
         ORIVANE_FIELD(PlotMarginX),
         ORIVANE_FIELD(PlotMarginY),
-        ORIVANE_FIELD(LastPeakPath),
+        ORIVANE_FIELD(PeakFilePath),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),
