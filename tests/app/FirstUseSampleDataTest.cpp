@@ -18,12 +18,7 @@ const std::string SampleDir = std::string(ORIVANE_SOURCE_DIR) + "/data/";
 // The program's default detector correction, as start-up sets it.
 struct ReaderWindow : TestSession {
     ReaderWindow() {
-        auto& d = s.DataFace();
-        d.NonLinParA.SetText("4");
-        d.AExp.SetText("-7");
-        d.NonLinParB.SetText("2.3");
-        d.BExp.SetText("-12");
-        s.state.TemplateHeader = MakeTemplateHeader();
+        testing::SetReaderDefaults(s);
     }
 };
 

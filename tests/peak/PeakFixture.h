@@ -54,11 +54,7 @@ class PeakTest : public ::testing::Test {
   protected:
     PeakTest() {
         auto& d = s.DataFace();
-        d.NonLinParA.SetText("4");
-        d.AExp.SetText("-7");
-        d.NonLinParB.SetText("2.3");
-        d.BExp.SetText("-12");
-        s.state.TemplateHeader = MakeTemplateHeader();
+        SetReaderDefaults(s);
         s.state.LastHeader = s.state.TemplateHeader;
         s.state.PlotMarginX = 0.03;
         s.state.PlotMarginY = 0.09;

@@ -8,6 +8,7 @@
 #include "app/Program.h"
 #include "app/ScriptedServices.h"
 #include "app/Session.h"
+#include "datafile/ScanHeader.h"
 
 namespace orivane::testing {
 
@@ -74,6 +75,17 @@ private:
     TempDir dir_;
     std::vector<std::pair<std::string, Saved>> saved_;
 };
+
+// What start-up leaves for the data reader: the default detector correction and the header
+// template, for tests that read files without running start-up.
+inline void SetReaderDefaults(Session& s) {
+    auto& d = s.DataFace();
+    d.NonLinParA.SetText("4");
+    d.AExp.SetText("-7");
+    d.NonLinParB.SetText("2.3");
+    d.BExp.SetText("-12");
+    s.state.TemplateHeader = MakeTemplateHeader();
+}
 
 // A wired session over scripted services. No control holds the focus at first, so a test's
 // first gesture runs no other box's lost-focus handling.
