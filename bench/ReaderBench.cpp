@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Program.h"
-#include "app/ScriptedServices.h"
-#include "datafile/DataFileReader.h"
-#include "datafile/ScanHeader.h"
+#include "commands/startup/Program.h"
+#include "session/ScriptedServices.h"
+#include "commands/datafile/DataFileReader.h"
+#include "readers/ScanHeader.h"
 
 namespace {
 

@@ -1,41 +1,63 @@
-# Library targets follow the layers: text and numerics are pure and stand alone;
-# the analysis core (session, data files, selection, analyses, plot engine) links them;
-# only the window layer links Qt.
+# Library targets follow the layers, each using only the layers below it:
+#
+#   ui (Qt), tools          hosts of a session
+#   commands                the handlers of every window
+#   session                 state, window model, services, file channels
+#   analysis, plot          pure computations and display lists
+#   readers                 pure data-file readers
+#   numerics, text          pure helpers
+#
+# tools/check-layers.sh (a test) refuses an include that reaches up a layer.
 
-function(orivane_sources out)
+function(orivane_library name)
   set(files)
   foreach(dir ${ARGN})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND files ${found})
   endforeach()
-  set(${out} ${files} PARENT_SCOPE)
+  if(files)
+    add_library(${name} STATIC ${files})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+  endif()
 endfunction()
 
-orivane_sources(TEXT_SOURCES text)
-add_library(orivane_text STATIC ${TEXT_SOURCES})
-target_include_directories(orivane_text PUBLIC ${CMAKE_SOURCE_DIR}/src)
+function(orivane_link name)
+  get_target_property(type ${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
 
-orivane_sources(NUMERICS_SOURCES numerics)
-add_library(orivane_numerics STATIC ${NUMERICS_SOURCES})
-target_link_libraries(orivane_numerics PUBLIC orivane_text)
-
-orivane_sources(CORE_SOURCES app datafile selection peak texture results studies plot)
-add_library(orivane_core STATIC ${CORE_SOURCES})
-target_link_libraries(orivane_core PUBLIC orivane_numerics orivane_text)
-target_compile_definitions(orivane_core PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
+orivane_library(orivane_text text)
+orivane_library(orivane_numerics numerics)
+orivane_link(orivane_numerics orivane_text)
+orivane_library(orivane_readers readers)
+orivane_link(orivane_readers orivane_numerics orivane_text)
+orivane_library(orivane_plot plot)
+orivane_link(orivane_plot orivane_numerics orivane_text)
+orivane_library(orivane_analysis analysis)
+orivane_link(orivane_analysis orivane_readers orivane_plot orivane_numerics orivane_text)
+orivane_library(orivane_session session)
+orivane_link(orivane_session orivane_analysis orivane_readers orivane_plot orivane_numerics orivane_text)
+orivane_library(orivane_commands commands)
+orivane_link(orivane_commands orivane_session)
+target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 
 # The headless scenario runner is plain C++ over the session. Its main() stays out of the
 # library, which the full program and the tests link as well.
 file(GLOB RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/runner/*.cpp)
 list(FILTER RUNNER_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-if(RUNNER_SOURCES)
-  add_library(orivane_runner STATIC ${RUNNER_SOURCES})
-  target_include_directories(orivane_runner PUBLIC ${CMAKE_SOURCE_DIR}/tools)
-  target_link_libraries(orivane_runner PUBLIC orivane_core)
-  # `orivane_headless --script FILE`: the runner without Qt, for the scenario tests.
-  add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
-  target_link_libraries(orivane_headless PRIVATE orivane_runner)
-endif()
+add_library(orivane_runner STATIC ${RUNNER_SOURCES})
+target_include_directories(orivane_runner PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(orivane_runner PUBLIC orivane_commands)
+# `orivane_headless --script FILE`: the runner without Qt, for the scenario tests.
+add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
+target_link_libraries(orivane_headless PRIVATE orivane_runner)
 
 if(ORIVANE_BUILD_UI)
   add_subdirectory(src/ui)
@@ -59,4 +81,5 @@ if(ORIVANE_BUILD_TESTS)
            COMMAND ${CMAKE_COMMAND} -DGENERATOR=$<TARGET_FILE:orivane_samplegen>
                    -DDATA=${CMAKE_SOURCE_DIR}/data -DWORK=${CMAKE_BINARY_DIR}/samplegen-check
                    -P ${CMAKE_SOURCE_DIR}/tools/samplegen/CheckSampleData.cmake)
+  add_test(NAME layers COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check-layers.sh ${CMAKE_SOURCE_DIR})
 endif()

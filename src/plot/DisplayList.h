@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Colors.h"
+#include "plot/Colors.h"
 
 namespace orivane {
 

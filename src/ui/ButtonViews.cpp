@@ -4,7 +4,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/Gestures.h"
+#include "session/Gestures.h"
 #include "ui/InputCodes.h"
 
 namespace orivane {

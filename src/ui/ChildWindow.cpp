@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QStyleFactory>
 
-#include "plot/PlotSurface.h"
+#include "commands/plot/PlotSurface.h"
 #include "ui/ControlLook.h"
 #include "ui/FormView.h"
 #include "ui/PlotWidget.h"

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "app/Control.h"
+#include "session/Control.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "app/Gestures.h"
+#include "session/Gestures.h"
 #include "ui/Twips.h"
 
 namespace orivane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Window.h"
+#include "session/Window.h"
 #include "ui/ViewContext.h"
 
 class QWidget;

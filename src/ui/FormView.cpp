@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app/DataFaceLayout.h"
+#include "session/DataFaceLayout.h"
 #include "ui/ControlLook.h"
 #include "ui/Twips.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PlainViews.h"
 
-#include "app/Gestures.h"
+#include "session/Gestures.h"
 
 namespace orivane {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Gestures.h"
+#include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
 

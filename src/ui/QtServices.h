@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/Services.h"
+#include "session/Services.h"
 
 class QWidget;
 

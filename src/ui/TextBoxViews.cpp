@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "app/Gestures.h"
+#include "session/Gestures.h"
 #include "ui/InputCodes.h"
 #include "ui/Twips.h"
 

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <functional>
 
-#include "app/Session.h"
+#include "session/Session.h"
 
 class QWidget;
 

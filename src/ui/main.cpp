@@ -8,8 +8,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/Program.h"
-#include "app/Session.h"
+#include "commands/startup/Program.h"
+#include "session/Session.h"
 #include "ui/MainFrame.h"
 #include "ui/QtServices.h"
 #include "ui/ViewContext.h"

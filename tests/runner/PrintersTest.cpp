@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalysisState.h"
-#include "app/Window.h"
+#include "session/AnalysisState.h"
+#include "session/Window.h"
 #include "runner/Properties.h"
 #include "runner/ScriptError.h"
 #include "runner/StatePrinter.h"
@@ -99,7 +99,7 @@ TEST_F(StatePrinting, BadRequestsAreScriptFaults) {
 // Every field declared in AnalysisState must be printable, so that a field added there without
 // a line in the printer's table is noticed here.
 TEST(StateFieldTable, CoversEveryDeclaredField) {
-    std::ifstream header(std::string(ORIVANE_SOURCE_DIR) + "/src/app/AnalysisState.h");
+    std::ifstream header(std::string(ORIVANE_SOURCE_DIR) + "/src/session/AnalysisState.h");
     ASSERT_TRUE(header) << "AnalysisState.h not found";
     std::stringstream text;
     text << header.rdbuf();

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "runner/ScriptInterpreter.h"
 #include "runner/TranscriptServices.h"
 

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/Program.h"
-#include "app/ScriptedServices.h"
-#include "app/Session.h"
-#include "datafile/ScanHeader.h"
+#include "commands/startup/Program.h"
+#include "session/ScriptedServices.h"
+#include "session/Session.h"
+#include "readers/ScanHeader.h"
 
 namespace orivane::testing {
 

@@ -13,9 +13,9 @@
 #include <QTest>
 #include <vector>
 
-#include "app/DataFaceLayout.h"
-#include "app/ScriptedServices.h"
-#include "plot/PlotEngine.h"
+#include "session/DataFaceLayout.h"
+#include "session/ScriptedServices.h"
+#include "commands/plot/PlotEngine.h"
 #include "ui/ChildWindow.h"
 #include "ui/ControlView.h"
 #include "ui/MainFrame.h"

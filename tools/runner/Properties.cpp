@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ScriptedServices.h"
+#include "session/ScriptedServices.h"
 #include "runner/ScriptError.h"
 #include "runner/Targets.h"
 #include "text/NumberText.h"

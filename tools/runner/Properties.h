@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Windows.h"
+#include "session/Windows.h"
 
 namespace orivane {
 

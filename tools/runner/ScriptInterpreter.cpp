@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/Gestures.h"
-#include "app/Program.h"
+#include "session/Gestures.h"
+#include "commands/startup/Program.h"
 #include "runner/Properties.h"
 #include "runner/ScriptError.h"
 #include "runner/ScriptRunner.h"

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <map>
 
-#include "app/Session.h"
+#include "session/Session.h"
 #include "runner/ScriptLine.h"
 #include "runner/TranscriptServices.h"
 

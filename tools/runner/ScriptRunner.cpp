@@ -3,7 +3,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/Program.h"
+#include "commands/startup/Program.h"
 #include "runner/ScriptInterpreter.h"
 #include "runner/TranscriptServices.h"
 

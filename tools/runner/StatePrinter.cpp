@@ -3,7 +3,7 @@
 #include <charconv>
 #include <functional>
 
-#include "app/ScriptedServices.h"
+#include "session/ScriptedServices.h"
 #include "runner/ScriptError.h"
 #include "text/NumberText.h"
 

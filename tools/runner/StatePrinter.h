@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AnalysisState.h"
+#include "session/AnalysisState.h"
 
 namespace orivane {
 

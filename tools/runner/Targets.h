@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Windows.h"
+#include "session/Windows.h"
 
 namespace orivane {
 

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "app/ScriptedServices.h"
+#include "session/ScriptedServices.h"
 
 namespace orivane {
 

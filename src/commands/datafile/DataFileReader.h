@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "readers/ScanHeader.h"
+
+namespace orivane {
+
+class Session;
+
+// Channels of the reader: peak files on 1, omega scans and side-background scans on 2.
+inline constexpr int PeakChannel = 1;
+inline constexpr int ScanChannel = 2;
+
+// Point and line counts are 16-bit: a file with more header or data lines is refused.
+inline constexpr int MaxDataFileLines = 32767;
+
+// Reads a peak file (two theta, intensity) into PeakTwoTheta, PeakInt, PeakPointCount and
+// PeakHeader, applying the detector correction to every intensity. A missing, locked or empty
+// file, or one of fewer than 2 data lines, turns PeakNameBox red and is reported
+// ("Invalid Peak File"); so is a data line without blank or tab ("Problem with data file").
+bool GetPeakData(Session& s, const std::string& path);
+
+// Reads an omega scan (omega, intensity, optional background subtracted from the intensity) into
+// ScanX and ScanY. N is the point count, MaxInt the largest corrected intensity and IndMax its
+// index (the first of equal maxima; IndMax is left alone when no intensity is above 0). A file
+// without data is reported only when `ask` is true; an empty path gives false silently.
+bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt,
+                 int& IndMax);
+
+// Why a file was refused by the line limit.
+enum class LineLimit { None, HeaderLines, DataLines };
+
+struct DataFileCount {
+    std::int16_t count = 0;  // data lines; 0 when missing, locked, empty or refused
+    LineLimit over = LineLimit::None;
+};
+
+// Counts the data lines of the file and reports them to the output window, leaving the file open
+// on the channel at its first data line. A file beyond the line limit gives 0 with `over` set and
+// no message.
+DataFileCount CountDataFile(Session& s, const std::string& path, int channel);
+// "File " + path + " has more than 32767 data lines" (or "header lines").
+std::string TooManyLinesText(const std::string& path, LineLimit over);
+
+// CountDataFile for the commands that only need the count: a file beyond the line limit is
+// reported in a message box ("Problem with data file") and gives 0.
+std::int16_t OpenDataFile(Session& s, const std::string& path, int channel);
+
+// Reads the header block of the file on the channel into LastHeader (keyword values and
+// comment), reports the comment lines to the output window and leaves the channel at the first
+// number line. Returns the number of header lines, or MaxDataFileLines + 1 (with nothing
+// reported and the channel closed) when there are more than MaxDataFileLines.
+int ReadFileHeader(Session& s, const std::string& path, int channel);
+
+// The comment a first line gives: after "SET" the text after "_" and four more characters (or
+// from the fifth character without "_"); after a "c" or "C" that stands alone as a marker (not
+// followed by a letter or digit) the text from the third character; otherwise the whole line.
+std::string CommentOfFirstLine(const std::string& line);
+
+// Searches one header line for each keyword of the header and takes the value after it.
+void SearchKeywords(const std::string& line, ScanHeader& header);
+
+// The intensity corrected for the detector's non-linearity with the numbers in NonLinParA, AExp,
+// NonLinParB and BExp: I + A 10^a I^2 + B 10^b I^3. A term whose coefficient or exponent box
+// holds no number, or that would leave the range of doubles, is left out.
+double NonLinearDetector(Session& s, double I);
+
+}  // namespace orivane

@@ -1,0 +1,117 @@
+#include "commands/peak/FinishReadPeak.h"
+
+#include <algorithm>
+#include <string>
+
+#include "session/FileAccess.h"
+#include "numerics/ArrayCopy.h"
+#include "commands/peak/AdjustTwoTheta.h"
+#include "commands/peak/BackgroundSelection.h"
+#include "commands/peak/ComparisonPeak.h"
+#include "commands/peak/PeakLog.h"
+#include "commands/peak/PeakResults.h"
+#include "commands/peak/ResultsBox.h"
+#include "text/NewLine.h"
+
+namespace orivane {
+
+namespace {
+
+// Step 30 of every way through: with "Auto" the results go to the log at once.
+void FileWhenAuto(Session& s) {
+    if (s.DataFace().AutoInteg.Selected()) FilePeakData(s);
+}
+
+void ShowResultsMessage(Session& s) {
+    Control& box = s.DataFace().BgdMessageBox;
+    box.top = 6100;
+    box.height = 1300;
+    box.SetText(std::string("ON PLOT: Click to zoom.") + NewLine + "Double click to unzoom. =>" +
+                NewLine + "Right click to redefine  ==>" + NewLine + "background and range  =>");
+}
+
+// The record the log holds, or would hold, for the results in the state.
+std::string CurrentRecord(Session& s) {
+    return PeakLogRecord(s.state, StripExtension(s.DataFace().PeakNameBox.Text()));
+}
+
+// The common end of both kinds of peak. A recomputation that gives again the results already
+// logged (an unzoom) leaves them logged, so that it neither invites nor, with "Auto", writes a
+// second record; results that changed (a new displacement) may be logged.
+void EndResults(Session& s, bool stillLogged) {
+    ShowResultsMessage(s);
+    s.DataFace().PeakSymmetry.visible = true;
+    s.windows.PeakPlot.tag = stillLogged ? "" : FileTag;
+    s.windows.SymmPlot.tag = "New Peak";
+}
+
+void RestartSelection(Session& s) {
+    s.Message("Click OK and fix problem", "Problem with background", MsgButtons::OK);
+    // A recomputation that fails leaves no results to zoom into or to log: the selection the
+    // plot now shows must also be the window's state.
+    if (!Selecting(s)) s.windows.PeakPlot.tag = ReDoBgdTag;
+    PrepareBgdSub(s, 0);
+}
+
+}  // namespace
+
+void FinishReadPeak(Session& s, double YMax) {
+    BusyPointer busy(s);
+    AnalysisState& st = s.state;
+    if (YMax != 0) {
+        PlotPeakProfile(s, YMax);
+        if (s.windows.PeakPlot.Get("PeakData").visible) PlaceResultsBox(s);
+        FileWhenAuto(s);
+        return;
+    }
+    if (st.BgdPointX(2) == st.BgdPointX(1) || st.PeakPointCount < 1) {
+        FileWhenAuto(s);
+        return;
+    }
+    const std::string loggedRecord = s.windows.PeakPlot.tag.empty() ? CurrentRecord(s) : "";
+
+    st.BgdGradient = (st.BgdPointY(2) - st.BgdPointY(1)) / (st.BgdPointX(2) - st.BgdPointX(1));
+    st.BgdIntercept = st.BgdPointY(1) - st.BgdGradient * st.BgdPointX(1);
+    const int count = st.PeakPointCount;
+    const double lo = std::max(std::min(st.BgdPointX(1), st.BgdPointX(2)), st.PeakTwoTheta(1));
+    const double hi = std::min(std::max(st.BgdPointX(1), st.BgdPointX(2)), st.PeakTwoTheta(count));
+    s.AppendOutput("");
+    s.AppendOutput("   BACKGROUND and RANGE SELECTION");
+
+    int start = 0;
+    for (int i = 1; i <= count && start == 0; ++i) {
+        if (st.PeakTwoTheta(i) >= lo) start = i;
+    }
+    int e = 0;
+    for (int i = count; i >= 1 && e == 0; --i) {
+        if (st.PeakTwoTheta(i) <= hi) e = i;
+    }
+    const int n = e - start + 1;
+    if (start == 0 || e == 0 || n <= 0) {
+        RestartSelection(s);
+        FileWhenAuto(s);
+        return;
+    }
+    st.RangeStartIndex = static_cast<std::int16_t>(start);
+    st.RangeStartAngle = st.PeakTwoTheta(start);
+    st.RangeEndAngle = st.PeakTwoTheta(e);
+    st.RangeTwoTheta.Redim(1, n);
+    if (st.Displacement != 0) {
+        AdjustTwoTheta(s, n, start);
+    } else {
+        CopyPartArray(st.PeakTwoTheta, st.RangeTwoTheta, start, e);
+    }
+
+    const std::string& kind = s.DataFace().ReadPeakFile.tag;
+    if (kind == "Comp") {
+        FinishComparisonPeak(s, start, e);
+    } else if (kind == "Peak" && !ComputePeakResults(s, start, e)) {
+        RestartSelection(s);
+        FileWhenAuto(s);
+        return;
+    }
+    EndResults(s, !loggedRecord.empty() && CurrentRecord(s) == loggedRecord);
+    FileWhenAuto(s);
+}
+
+}  // namespace orivane

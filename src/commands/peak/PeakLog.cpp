@@ -1,0 +1,112 @@
+#include "commands/peak/PeakLog.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "session/FileAccess.h"
+#include "readers/LineText.h"
+#include "numerics/Angles.h"
+#include "commands/peak/BackgroundSelection.h"
+#include "analysis/peak/DSpacing.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr int LogChannel = 1;
+
+// True when the file's last byte ends a line (or the file is empty or unreadable, when there
+// is nothing to finish).
+bool EndsWithLineEnd(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) return true;
+    file.seekg(-1, std::ios::end);
+    char last = '\n';
+    file.get(last);
+    return !file || last == '\n' || last == '\r';
+}
+
+}  // namespace
+
+void WriteAtColumn(PrintedLine& line, std::string_view text, int column) {
+    if (column <= 0) return;
+    line.Tab(column).Add(text);
+}
+
+std::string PeakLogHeader(int a) {
+    PrintedLine line;
+    WriteAtColumn(line, "File", 1);
+    WriteAtColumn(line,
+                  "Twotheta°  dspac    FWHM°  Breadth° PkInteg  Imax(BS)   PkBgd  StDev  BreadthRS",
+                  a + 2);
+    return line.Text();
+}
+
+std::string PeakLogRecord(const AnalysisState& st, const std::string& name) {
+    const int a = CharacterCount(name);
+    PrintedLine line;
+    WriteAtColumn(line, name, 1);
+    WriteAtColumn(line, FormatNumber(st.PeakCentre, " #00.000"), a + 2);
+    WriteAtColumn(line, FormatNumber(DSpac(st.PeakCentre), "0.00000"), a + 13);
+    WriteAtColumn(line, FormatNumber(st.PeakFwhm, "0.000"), a + 22);
+    WriteAtColumn(line, FormatNumber(st.IntegralBreadth, "0.0000"), a + 29);
+    WriteAtColumn(line, FormatNumber(st.PeakIntegral, "####0.0"), a + 38);
+    WriteAtColumn(line, FormatNumber(st.PeakMaxInt, "#####.0"), a + 48);
+    WriteAtColumn(line, FormatNumber(st.BgdAtPeak, "##0.0#"), a + 58);
+    WriteAtColumn(line, FormatNumber(st.BgdNoise, "##0.0#"), a + 66);
+    WriteAtColumn(
+        line, FormatNumber(ReciprocalBreadth(st.PeakCentre, st.IntegralBreadth), "0.0000"), a + 74);
+    WriteAtColumn(line, st.PeakHeader.comment, a + 84);
+    return line.Text();
+}
+
+void FilePeakData(Session& s) {
+    PlotWindow& plot = s.windows.PeakPlot;
+    if (Selecting(s)) {
+        s.Message(" Click OK and select background", "Error!", MsgButtons::OK);
+        return;
+    }
+    if (plot.tag != FileTag) return;
+
+    const std::string path = TrimBlanks(s.state.LogFilePath);
+    // A last line left without its end (an interrupted write, an edit by hand) would swallow the
+    // new record: it is ended first.
+    const bool finishLastLine = !EndsWithLineEnd(path);
+    if (!OpenFileWithCheck(s, "", path, LogChannel, OpenMode::Append, true)) return;
+    const std::string name = StripExtension(s.DataFace().PeakNameBox.Text());
+    std::string text = finishLastLine ? NewLine : "";
+    if (s.files.Length(LogChannel) < 2) text += PeakLogHeader(CharacterCount(name));
+    text += PeakLogRecord(s.state, name);
+    const bool written = s.files.Write(LogChannel, text);
+    s.files.Close(LogChannel);
+    if (!written) {
+        s.Message("The peak results could not be written to " + path, "Problem with log file",
+                  MsgButtons::OK);
+        return;
+    }
+    plot.Get("PrintToLog").backColor = colors::DarkCyan;
+    plot.tag = "";
+}
+
+void OfferLogDeletion(Session& s) {
+    const std::string& path = s.state.LogFilePath;
+    if (!FileExist(s, path, false)) return;
+    const MsgResult answer =
+        s.Message("Click OK to delete " + path + NewLine + "Click Cancel to abort delete",
+                  "Delete peak data logfile?", MsgButtons::OKCancel);
+    if (answer == MsgResult::OK) {
+        std::error_code ec;
+        if (!std::filesystem::remove(path, ec)) {
+            s.Message("The log file " + path + " could not be deleted", "Problem with log file",
+                      MsgButtons::OK);
+        }
+    }
+    // Open background selection keeps its state: re-arming it would file the previous peak's
+    // results under the name of the peak being selected.
+    if (!Selecting(s)) s.windows.PeakPlot.tag = FileTag;
+    s.windows.PeakPlot.Get("PrintToLog").backColor = colors::Cyan;
+}
+
+}  // namespace orivane

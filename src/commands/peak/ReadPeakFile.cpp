@@ -1,0 +1,63 @@
+#include "commands/peak/ReadPeakFile.h"
+
+#include "commands/startup/Modes.h"
+#include "session/Session.h"
+#include "commands/datafile/DataFileReader.h"
+#include "session/FileAccess.h"
+#include "commands/peak/BackgroundSelection.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+// The input directory in the name box's tag joined with the name; a directory that already
+// ends in the separator does not get a second one.
+std::string PeakPath(const Control& nameBox) {
+    const std::string& dir = nameBox.tag;
+    if (!dir.empty() && dir.back() == '/') return dir + nameBox.Text();
+    return dir + "/" + nameBox.Text();
+}
+
+}  // namespace
+
+void ReadPeakFileCommand(Session& s) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    s.windows.Output.Text.fontSize = 8;
+    d.BgdMessageBox.visible = false;
+    d.PeakSymmetry.visible = false;
+    BusyPointer busy(s);
+
+    const std::string path = PeakPath(d.PeakNameBox);
+    if (path != st.PeakFilePath) {
+        st.PeakFilePath = path;
+        HideCommands(s);
+    }
+    if (!FileExist(s, path, true)) return;
+
+    s.AppendOutput("");
+    s.AppendOutput("  *****   PEAK FILE: " + path + "   *****");
+    s.AppendOutput("");
+    d.ReadRockFile.tag = "False";
+    d.RockNameBox.foreColor = colors::LightRed;
+    d.PeakTwoThetaBox.visible = true;
+    if (!GetPeakData(s, path)) return;
+
+    const int count = st.PeakPointCount;
+    st.PeakStep = st.PeakTwoTheta(2) - st.PeakTwoTheta(1);
+    s.AppendOutput("    Start Angle = " + FormatNumber(st.PeakTwoTheta(1), "###.0##") +
+                   " °     End Angle = " + FormatNumber(st.PeakTwoTheta(count), "###.0##") + " °");
+
+    d.StoreResults.visible = false;
+    d.StoreResults.backColor = colors::DarkCyan;
+    d.SaveIniFile.backColor = colors::Cyan;
+    d.ReadPeakFile.tag = "Peak";
+    d.ReadCompFile.tag = "False";
+    s.windows.PeakPlot.tag = GetBgdTag;
+    s.windows.SymmPlot.tag = "New Peak";
+    PrepareBgdSub(s, 0);
+    s.windows.PeakPlot.Get("PrintToLog").backColor = colors::Cyan;
+}
+
+}  // namespace orivane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "session/Session.h"
+
+namespace orivane {
+
+// The nine lines of the results box (each ended by CR LF).
+std::string ResultsBoxText(const AnalysisState& st);
+
+// Fills the results box PeakData, shows it near the top right of PeakPlot and the "File Data"
+// button under its right edge.
+void ShowResultsBox(Session& s);
+
+// Places the box and the button again for the plot's present scale (they are positioned in its
+// units), so that they keep their place on the window when the plot is re-scaled.
+void PlaceResultsBox(Session& s);
+
+}  // namespace orivane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "session/AnalysisState.h"
+#include "session/Session.h"
+#include "numerics/CurveArray.h"
+
+namespace orivane {
+
+// Smallest and largest element over the array's whole index range, starting from 1e14 and
+// -1e14, so an empty array yields 1e14 and -1e14.
+double ArrayMin(const CurveArray& a);
+double ArrayMax(const CurveArray& a);
+
+// Readies a plot window for a new graph: shown, in front, normal state, laid out in the right
+// half of the frame window, cleared, with the hourglass over it.
+void PreparePlotWindow(Session& s, PlotWindow& w);
+
+// Moves the window n twips down and 1.2 n left and sends the main data window to the back, so
+// that several plot windows stay visible at once.
+void CascadeWindow(Session& s, PlotWindow& w, int n);
+
+// Draws y against x from index first to last inclusive in the window's current colour and pen
+// width (as points in colour value 4 while the window's tag is "Points"). The first point is set
+// as it is; every later value above the frame's top is drawn on the top edge. The range is cut
+// to the indices both arrays have; non-finite values are left out and the line resumes at the
+// next finite point.
+void PlotCurve(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray& y, int first,
+               int last);
+void PlotCurve(Session& s, PlotWindow& w, const PointPair& x, const PointPair& y, int first,
+               int last);
+
+// Draws a complete graph: up to three curves over one x array, legends, an open frame with the
+// zero line, and the axis numbers. A constant curve 2 or 3 is not drawn; an empty label 2 or 3
+// prints nothing. yMax is the top value of the y axis, 0 for automatic.
+//
+// A degenerate extent never reaches the scale: an x extent of one value is widened to that
+// value +-1 (an x array with no finite value to -1..1), and a frame height that is not positive
+// (all values on a zero base, or a y maximum at or below the lowest value) becomes 1. Non-finite
+// values take no part in the extents.
+void PlotGraph(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray& y1,
+               const CurveArray& y2, const CurveArray& y3, const std::string& xCaption,
+               const std::string& label1, const std::string& label2, const std::string& label3,
+               double yMax);
+
+}  // namespace orivane

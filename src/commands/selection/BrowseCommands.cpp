@@ -1,0 +1,94 @@
+#include "commands/selection/BrowseCommands.h"
+
+#include "session/Session.h"
+#include "session/FileAccess.h"
+#include "commands/peak/ReadPeakFile.h"
+#include "commands/selection/NameBoxes.h"
+#include "commands/selection/SplitPath.h"
+#include "commands/texture/ReadOmegaScan.h"
+
+namespace orivane {
+
+namespace {
+constexpr const char* PeakFilter =
+    "X-ray data ( *.xyp; *.tts; *.raw )|*.xyp; *.tts; *.raw|All (*.*)|*.*";
+constexpr const char* RockFilter = "X-ray data (*.xyp; *.oms)|*.xyp; *.oms|All (*.*)|*.*";
+constexpr const char* OutputFilter = "Output files (*.crc)|*.crc|All (*.*)|*.*";
+
+// A directory typed with a closing "/" is the same directory as the dialog gives without it.
+std::string WithoutClosingSlash(std::string dir) {
+    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// True when the dialog gave back the file already named, in the directory already chosen. File
+// names on this host are case sensitive, so a name differing only in case is another file.
+bool NothingNew(const std::string& dir, const std::string& name, const Control& nameBox,
+                const Control& dirBox) {
+    return (name == nameBox.Text() || name.empty()) &&
+           WithoutClosingSlash(dir) == WithoutClosingSlash(dirBox.Text());
+}
+}  // namespace
+
+void PeakBrowseClick(Session& s) {
+    auto& d = s.DataFace();
+    d.CommonDialog1.initDir = d.InputDirBox.Text();
+    d.CommonDialog1.fileName.clear();
+    const std::string chosen = s.OpenFile(
+        {"Open peak file", PeakFilter, d.CommonDialog1.initDir, d.CommonDialog1.fileName});
+    if (chosen.empty()) return;
+    // A bare name lies in the input directory.
+    std::string dir = d.InputDirBox.Text();
+    std::string name;
+    SplitPath(chosen, dir, name);
+    if (NothingNew(dir, name, d.PeakNameBox, d.InputDirBox)) return;
+    d.PeakNameBox.SetText(name);
+    d.PeakNameBox.tag = dir;
+    d.RockNameBox.tag = dir;
+    d.InputDirBox.SetText(dir);
+    PeakNameLostFocus(s);
+    if (d.ReadPeakFile.visible) ReadPeakFileCommand(s);
+}
+
+void RockBrowseClick(Session& s) {
+    auto& d = s.DataFace();
+    d.CommonDialog1.initDir = d.InputDirBox.Text();
+    d.CommonDialog1.fileName = d.RockNameBox.Text();
+    const std::string chosen = s.OpenFile(
+        {"Open rocking curve file", RockFilter, d.CommonDialog1.initDir, d.CommonDialog1.fileName});
+    if (chosen.empty()) return;
+    std::string dir = d.InputDirBox.Text();
+    std::string name;
+    SplitPath(chosen, dir, name);
+    if (NothingNew(dir, name, d.RockNameBox, d.InputDirBox)) return;
+    d.RockNameBox.SetText(name);
+    // The peak keeps the directory it was read from.
+    d.RockNameBox.tag = dir;
+    RockNameLostFocus(s);
+    d.InputDirBox.SetText(dir);
+    if (d.ReadRockFile.visible) ReadOmegaScanCommand(s);
+}
+
+void OutNameBrowseClick(Session& s) {
+    auto& d = s.DataFace();
+    d.CommonDialog2.initDir = d.OutputDirBox.Text();
+    d.CommonDialog2.fileName = d.CorrFileBox.Text();
+    const std::string chosen = s.OpenFile({"Select output file name", OutputFilter,
+                                           d.CommonDialog2.initDir, d.CommonDialog2.fileName});
+    // A dialog closed on its preset name gives no choice either.
+    if (chosen.empty() || chosen == d.CorrFileBox.Text()) return;
+    std::string dir = d.OutputDirBox.Text();
+    std::string name;
+    SplitPath(chosen, dir, name);
+    d.OutputDirBox.SetText(dir);
+    // A directory chosen in the dialog is an accepted one: a later invalid entry reverts to it.
+    d.CommonDialog2.initDir = dir;
+    if (name.empty()) return;
+    d.CorrFileBox.SetText(name);
+    const std::string base = StripExtension(name);
+    if (base.empty()) return;
+    d.OvlFileBox.SetText(base + ".ovl");
+    d.InfoFileBox.SetText(base + ".inf");
+}
+
+}  // namespace orivane

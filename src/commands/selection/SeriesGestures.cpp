@@ -1,0 +1,126 @@
+#include "commands/selection/SeriesGestures.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "session/Session.h"
+#include "session/FileAccess.h"
+#include "commands/selection/FileNames.h"
+#include "commands/selection/NameBoxes.h"
+#include "commands/selection/SeriesSearch.h"
+
+namespace orivane {
+
+namespace {
+constexpr int UpArrowKey = 38;
+constexpr int DownArrowKey = 40;
+// A search looks up to an hour either way.
+constexpr int SearchSpan = 60;
+
+// The code of the first character of a UTF-8 text (a stray byte counts as itself).
+std::uint32_t FirstCodePoint(const std::string& text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const std::uint32_t b0 = byte(0);
+    std::size_t length = 1;
+    std::uint32_t code = b0;
+    if ((b0 & 0xE0U) == 0xC0U) {
+        length = 2;
+        code = b0 & 0x1FU;
+    } else if ((b0 & 0xF0U) == 0xE0U) {
+        length = 3;
+        code = b0 & 0x0FU;
+    } else if ((b0 & 0xF8U) == 0xF0U) {
+        length = 4;
+        code = b0 & 0x07U;
+    }
+    if (length == 1 || text.size() < length) return b0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80U) return b0;
+        code = (code << 6U) | (byte(i) & 0x3FU);
+    }
+    return code;
+}
+
+// How far the rocking-curve number lies after the peak's: the trailing letter's place in the
+// alphabet (a or A is 1, b is 2), 1 without a letter or for a character before "@".
+std::int64_t LetterOffset(const std::string& letters) {
+    if (letters.empty()) return 1;
+    std::uint32_t code = FirstCodePoint(letters);
+    if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+    const std::int64_t offset = static_cast<std::int64_t>(code) - 64;
+    return offset < 0 ? 1 : offset;
+}
+
+std::size_t DecimalDigits(std::int64_t n) {
+    return std::to_string(std::llabs(n)).size();
+}
+}  // namespace
+
+void SeriesKeyDown(Session& s, Control& box, const char* extension, int keyCode) {
+    if (keyCode != UpArrowKey && keyCode != DownArrowKey) return;
+    const int span = keyCode == UpArrowKey ? -SearchSpan : SearchSpan;
+    const std::string name = box.Text();
+    const std::string found =
+        NextSeriesFile(s, name, s.DataFace().InputDirBox.Text(), extension, span);
+    if (found == name) {
+        box.foreColor = colors::LightBlue;
+    } else {
+        box.SetText(found);
+    }
+}
+
+void PeakNameMouseUp(Session& s, int button, int shift) {
+    if (button != LeftButton || (shift != CtrlKey && shift != AltKey)) return;
+    auto& d = s.DataFace();
+    const int span = shift == CtrlKey ? SearchSpan : -SearchSpan;
+    d.PeakNameBox.SetText(
+        NextSeriesFile(s, d.PeakNameBox.Text(), d.InputDirBox.Text(), ".tts", span));
+}
+
+void PeakNameDblClick(Session& s) {
+    auto& d = s.DataFace();
+    const std::string peakName = d.PeakNameBox.Text();
+    if (peakName.find('_') != std::string::npos) {
+        const std::string found =
+            NextSeriesFile(s, peakName, d.InputDirBox.Text(), ".tts", SearchSpan);
+        d.PeakNameBox.SetText(found);
+        // No rocking-curve name is derived in a time-stamped series, so the output names follow
+        // the peak they now stand for.
+        DeriveOutputNames(s, StripExtension(found));
+        return;
+    }
+    const std::string base = StripExtension(peakName);
+    if (base.empty()) return;
+    std::int32_t number = 0;
+    std::string letters;
+    const std::string stem = ParseFileName(base, number, letters);
+    s.state.PeakFileNumber = number;
+    if (InScrollRange(number)) d.PeakArrows.SetValue(number);
+
+    std::string rock = stem;
+    std::int64_t r = -1;
+    if (stem.size() < base.size()) {
+        r = number + LetterOffset(letters);
+        std::size_t digits = 0;
+        while (stem.size() + digits < base.size() && base[stem.size() + digits] >= '0' &&
+               base[stem.size() + digits] <= '9') {
+            ++digits;
+        }
+        const std::size_t own = DecimalDigits(number);
+        rock = stem + std::string(digits > own ? digits - own : 0, '0') + std::to_string(r);
+    }
+    d.RockNameBox.SetText(rock + ".xyp");
+    // Set after the name, so that the scroll bar finds its number already there.
+    if (r >= 0 && InScrollRange(r)) d.RockArrows.SetValue(static_cast<int>(r));
+    DeriveOutputNames(s, rock);
+}
+
+void RockNameDblClick(Session& s) {
+    auto& d = s.DataFace();
+    const std::string found =
+        NextSeriesFile(s, d.PeakNameBox.Text(), d.InputDirBox.Text(), ".oms", SearchSpan);
+    if (found.find(".oms") != std::string::npos) d.RockNameBox.SetText(found);
+}
+
+}  // namespace orivane

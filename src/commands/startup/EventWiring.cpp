@@ -1,0 +1,21 @@
+#include "commands/startup/Modes.h"
+#include "commands/startup/ParameterEntry.h"
+#include "commands/startup/Program.h"
+#include "commands/plot/PlotWindowEvents.h"
+#include "commands/startup/Settings.h"
+#include "commands/peak/PeakEvents.h"
+#include "commands/selection/SelectionEvents.h"
+
+namespace orivane {
+
+void WireEvents(Session& s) {
+    WireModeEvents(s);
+    WireParameterEvents(s);
+    WirePlotReadouts(s);
+    WireSelectionEvents(s);
+    WirePeakEvents(s);
+    s.DataFace().SaveIniFile.onClick = [&s] { StoreIniFile(s); };
+    s.DataFace().Quit.onClick = [&s] { s.EndProgram(); };
+}
+
+}  // namespace orivane

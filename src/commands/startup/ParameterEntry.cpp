@@ -1,0 +1,73 @@
+#include "commands/startup/ParameterEntry.h"
+
+#include "commands/startup/Modes.h"
+#include "commands/peak/AdjustTwoTheta.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+void ClearPlaceholder(Control& box) {
+    const std::string t = Trimmed(box.Text());
+    if (t.empty()) return;
+    const char c = t.front();
+    if ((c < '0' || c > '9') && c != '.' && c != '-') box.SetText("");
+}
+
+void ParameterChanged(Session& s, Control& box) {
+    box.foreColor = colors::Black;
+    HideCommands(s);
+}
+
+void DisplacementLostFocus(Session& s) {
+    auto& box = s.DataFace().DisplacementBox;
+    const double v = BoxNumber(box);
+    if (v != s.state.Displacement) {
+        s.state.Displacement = v;
+        // With no peak range selected yet there is nothing to recompute.
+        if (!s.state.RangeTwoTheta.Empty()) {
+            AdjustTwoTheta(s, s.state.RangeTwoTheta.Upper(), s.state.RangeStartIndex);
+        }
+    }
+    if (s.state.Displacement == 0) box.SetText("0");
+    box.foreColor = colors::Black;
+}
+
+void SmoothNumLostFocus(Session& s) {
+    auto& box = s.DataFace().SmoothNumBox;
+    while (BoxNumber(box) < 1) {
+        box.SetText(s.Input("Enter non-zero smoothing number: ", "Invalid smoothing number", "5"));
+    }
+    std::string t = Trimmed(box.Text());
+    // A longer entry keeps all its characters; only short ones are padded to three.
+    if (t.size() < 3) t.insert(0, 3 - t.size(), ' ');
+    box.SetText(t);
+}
+
+void WireParameterEvents(Session& s) {
+    auto& d = s.DataFace();
+    for (Control* box : {&d.DiffRadBox, &d.SpecimenLengthBox, &d.DisplacementBox, &d.PeakTwoThetaBox,
+                         &d.DivergenceLengthBox, &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox,
+                         &d.TextureFactorBox}) {
+        box->onGotFocus = [box] { ClearPlaceholder(*box); };
+    }
+    for (Control* box : {&d.DiffRadBox, &d.SpecimenLengthBox, &d.PeakTwoThetaBox, &d.DivergenceLengthBox,
+                         &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox, &d.TextureFactorBox}) {
+        box->onChange = [&s, box] {
+            ParameterChanged(s, *box);
+            ShowReadyCommands(s);
+        };
+    }
+    d.DisplacementBox.onLostFocus = [&s] { DisplacementLostFocus(s); };
+    d.SmoothNumBox.onLostFocus = [&s] { SmoothNumLostFocus(s); };
+}
+
+}  // namespace orivane

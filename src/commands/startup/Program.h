@@ -1,0 +1,16 @@
+#pragma once
+
+#include "session/Session.h"
+
+namespace orivane {
+
+// Connects every control and window event of the session to its handler. Called once, right
+// after the session is made, by the window layer and the headless runner alike.
+void WireEvents(Session& s);
+
+// The Load event of the main data window: lays out the windows, sets the defaults, finds the
+// settings directory and reads the settings (or runs the first-use guidance). It is the
+// program's entry; it may end the program (a Cancel in the directory prompt).
+void Startup(Session& s);
+
+}  // namespace orivane

@@ -1,0 +1,140 @@
+#include <filesystem>
+
+#include "session/DataFaceLayout.h"
+#include "commands/startup/FirstUse.h"
+#include "session/HostDirectories.h"
+#include "commands/startup/Modes.h"
+#include "commands/startup/Program.h"
+#include "commands/startup/Settings.h"
+#include "session/FileAccess.h"
+#include "text/NewLine.h"
+
+namespace orivane {
+
+namespace {
+// Asks for the settings directory until the answer is one of the three candidates and exists;
+// an empty answer ends the program.
+std::string AskSettingsDirectory(Session& s, const SettingsCandidates& c) {
+    const std::string prompt = std::string("Enter name of existing directory in which to store") + NewLine +
+                               "initialization file" + s.state.IniFileName + " and log file " + "Orivane.Log" +
+                               NewLine + "Allowed choices are: " + c.home + " , " + c.config + "  or  " + c.data +
+                               NewLine + "Click Cancel to quit program";
+    for (;;) {
+        std::string answer = s.Input(prompt, "First use of program", c.config);
+        if (answer.empty()) s.EndProgram();
+        std::string trimmed = answer;
+        const auto first = trimmed.find_first_not_of(' ');
+        trimmed = first == std::string::npos ? std::string() : trimmed.substr(first, trimmed.find_last_not_of(' ') - first + 1);
+        // The program's own directories are made when chosen; the home directory must exist.
+        auto stripSlash = [](std::string t) {
+            if (t.size() > 1 && t.back() == '/') t.pop_back();
+            return t;
+        };
+        const std::string chosen = stripSlash(trimmed);
+        if (chosen == c.config || chosen == c.data) {
+            std::error_code ec;
+            std::filesystem::create_directories(chosen, ec);
+        }
+        std::string checked = trimmed;
+        if (CheckDirectory(checked) && (stripSlash(checked) == stripSlash(c.home) || checked == c.config ||
+                                        checked == c.data)) {
+            return checked;
+        }
+    }
+}
+}  // namespace
+
+void Startup(Session& s) {
+    auto& st = s.state;
+    auto& w = s.windows;
+    auto& d = w.DataFace;
+    auto& frame = w.MDIForm1;
+
+    // 1-3
+    st.PlotMarginY = 0.09;
+    for (PlotWindow* p : {&w.OvlPlot, &w.SymmPlot, &w.PeakPlot, &w.RockPlot}) p->visible = false;
+    w.Output.visible = true;
+    w.IRCPlot.caption = "Omega Scan Integral";
+    w.IRCPlot.visible = false;
+    d.BgdMessageBox.foreColor = colors::White;
+    d.BgdMessageBox.backColor = colors::Red;
+    // 4
+    d.windowState = WindowState::Normal;
+    d.top = 0;
+    d.left = 0;
+    d.height = 0.95 * frame.height;
+    d.visible = true;
+    d.width = 0.4 * frame.width;
+    d.caption = DataFaceCaption();
+    LayoutDataFace(d);
+    // 5
+    w.PeakPlot.Get("PeakXY").visible = false;
+    w.PeakPlot.Get("PeakData").visible = false;
+    w.PeakPlot.Get("PrintToLog").visible = false;
+    w.RockPlot.Get("RockXY").visible = false;
+    w.OvlPlot.Get("OvlXY").visible = false;
+    w.SymmPlot.Get("SymmXY").visible = false;
+    d.PeakSymmetry.visible = false;
+    d.PointsOption.visible = true;
+    // 6
+    frame.windowState = WindowState::Maximized;
+    // 7
+    HideCommands(s);
+    HideOffsetBoxes(s);
+    HideFilmBoxes(s);
+    d.ReadPeakFile.tag = "False";
+    d.ReadRockFile.tag = "False";
+    d.PeakTwoThetaBox.visible = false;
+    // 8
+    d.SmoothNumBox.SetText("1");
+    d.NonLinParA.SetText("4");
+    d.AExp.SetText("-7");
+    d.NonLinParB.SetText("2.3");
+    d.BExp.SetText("-12");
+    // 9
+    st.TemplateHeader = MakeTemplateHeader();
+    st.RockHeader = st.TemplateHeader;
+    st.LastHeader = st.TemplateHeader;
+    // 10
+    d.TextureFactorBox.SetText("1");
+    st.CurveLabel1 = "1. Raw data";
+    st.CurveLabel2 = "2. Corrected data";
+    st.CurveLabel3 = "3. Previous curve";
+    st.PlotMarginX = 0.03;
+    // 11
+    auto& out = w.Output;
+    out.left = 0.425 * frame.width;
+    out.width = frame.width - out.left - 130;
+    out.height = d.height - 50;
+    out.top = 0;
+    out.Text.top = 0;
+    out.Text.left = 0;
+    out.Text.height = out.height;
+    out.Text.width = out.width - 50;
+    // 12
+    st.IniFileName = "Orivane.ini";
+    st.LogFilePath = "Orivane.Log";
+    // 13
+    const SettingsCandidates c = SettingsDirectoryCandidates();
+    std::string dir;
+    for (const std::string& candidate : {c.config, c.home, c.data}) {
+        if (FileExist(s, JoinPath(candidate, st.IniFileName), false)) {
+            dir = candidate;
+            break;
+        }
+    }
+    if (dir.empty()) dir = AskSettingsDirectory(s, c);
+    // 14
+    d.IniFileBox.SetText(JoinPath(dir, st.IniFileName));
+    st.LogFilePath = JoinPath(dir, "Orivane.Log");
+    // 15
+    d.SpecimenLengthBox.SetText("20");
+    // 16-17
+    if (GetIniSettings(s)) {
+        ApplyStartupSettings(s);
+    } else {
+        RunFirstUse(s);
+    }
+}
+
+}  // namespace orivane

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "readers/ScanHeader.h"
+#include "numerics/CurveArray.h"
+
+namespace orivane {
+
+// Two doubles indexed 1 and 2, for the pairs the program keeps (background points, marker line).
+struct PointPair {
+    std::array<double, 3> v{};  // element 0 unused
+    double& operator()(int i) { return v.at(static_cast<std::size_t>(i)); }
+    double operator()(int i) const { return v.at(static_cast<std::size_t>(i)); }
+};
+
+// The state of the main data window for the whole run. Every field starts as zero, an empty
+// text or an empty array; start-up assigns the rest. Curve arrays are indexed from 1 unless the
+// comment says from 0. Angles are in degrees unless the name says radians.
+struct AnalysisState {
+    // Header records of the data files.
+    ScanHeader TemplateHeader;
+    ScanHeader LastHeader;
+    ScanHeader PeakHeader;
+    ScanHeader RockHeader;
+
+    // Bragg peak.
+    CurveArray PeakTwoTheta;
+    CurveArray PeakInt;
+    std::int16_t PeakPointCount = 0;
+    double PeakStep = 0;
+    std::int32_t PeakFileNumber = 0;
+    PointPair BgdPointX;
+    PointPair BgdPointY;
+    std::int16_t BgdClickCount = 0;
+    double BgdGradient = 0;
+    double BgdIntercept = 0;
+    double BgdAtPeak = 0;
+    double BgdNoise = 0;
+    std::int16_t RangeStartIndex = 0;
+    double RangeStartAngle = 0;
+    double RangeEndAngle = 0;
+    CurveArray RangeTwoTheta;
+    CurveArray RangeInt;
+    std::int16_t PeakMaxIndex = 0;
+    double PeakMaxInt = 0;
+    double PeakMaxTwoTheta = 0;
+    std::int16_t PeakLoIndex = 0;
+    std::int16_t PeakHiIndex = 0;
+    double PeakFwhm = 0;
+    double PeakHalfLeft = 0;
+    double PeakHalfRight = 0;
+    double PeakCentre = 0;
+    double PeakIntegral = 0;
+    double IntegralBreadth = 0;
+    CurveArray CompInt;
+    CurveArray OffsetInt{0};  // from index 0
+
+    // Omega scan (rocking curve).
+    CurveArray ScanX;
+    CurveArray ScanY;
+    CurveArray RockOmega;
+    CurveArray RockInt;
+    std::int16_t RockPointCount = 0;
+    double RockStep = 0;
+    double RockMaxInt = 0;
+    std::int16_t LeftScanCount = 0;
+    std::int16_t RightScanCount = 0;
+    CurveArray SideBgd{0};  // from index 0
+    double RawRockFwhm = 0;
+
+    // Geometry parameters, copied from the entry boxes when a computing command starts.
+    double DiffRadius = 0;
+    double SpecimenLength = 0;
+    double Displacement = 0;
+    double DivergenceRad = 0;
+    double FixedIllumLength = 0;
+    double SavedDivergence = 0;
+    double SavedIllumLength = 0;
+    double AbsCoeff = 0;
+    double FilmThickness = 0;
+    double BraggTheta = 0;
+    std::int16_t PeakTwoThetaIndex = 0;
+
+    // Theta-scan prediction and correction.
+    double IllumLength = 0;
+    double FlatSpecCorr = 0;
+    double HalfWidthOmegaLo = 0;  // radians
+    double HalfWidthOmegaHi = 0;  // radians
+    CurveArray CorrOmega;
+    CurveArray RockNoBgd;
+    CurveArray CorrRough;
+    CurveArray CorrSmooth;
+    CurveArray PrevCorr;
+    std::int16_t SmoothNum = 0;
+    std::int16_t SmoothBeg = 0;
+    std::int16_t SmoothEnd = 0;
+    double SmoothMax = 0;
+    double Fwhm = 0;
+    double RockCentre = 0;
+    double RockOmegaLeft = 0;
+    double RockOmegaRight = 0;
+    double PlotCentre = 0;
+    std::int16_t OvlPointCount = 0;
+    CurveArray OvlOmega{0};  // from index 0
+    CurveArray OvlMean{0};
+    CurveArray OvlNeg{0};
+    CurveArray OvlPos{0};
+
+    // Plot legends.
+    std::string CurveLabel1;
+    std::string CurveLabel2;
+    std::string CurveLabel3;
+    // Never filled: passed wherever a plot has no second or third curve.
+    const CurveArray NoCurve{1, 10};
+
+    // Program-wide values.
+    std::string IniFileName;
+    std::string LogFilePath;
+    double PlotMarginX = 0;
+    double PlotMarginY = 0;
+
+    // Values that commands keep from one call to the next.
+    std::string PeakFilePath;        // the last peak path read (the read command compares it)
+    PointPair MarkX, MarkY;          // RockPlot marker line being drawn
+    PointPair OldMarkX, OldMarkY;    // RockPlot marker line drawn last
+    double BgdPlotScale = 0;         // y range of the background selection plot, in red-line sums
+    double LastPointerX = 0;         // end of the rubber-band line last drawn (two theta)
+    double LastPointerY = 0;         // and its intensity
+};
+
+}  // namespace orivane

@@ -1,0 +1,169 @@
+#include "session/FileAccess.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "session/Session.h"
+#include "readers/LineText.h"
+
+namespace orivane {
+
+namespace {
+// The host cannot report a drive that is not ready, but should a cause ever map onto it, the
+// user's retries must still come to an end.
+constexpr int kDiskNotReadyRetries = 3;
+
+// The four characters stand between the two sentences of these messages, as they always have.
+constexpr const char* kJoin = "3338";
+
+std::string JoinPath(std::string directory, const std::string& name) {
+    if (directory.empty()) return name;
+    if (directory.back() != '/') directory += '/';
+    return directory + name;
+}
+
+// Splits a UTF-8 text into its characters, so that "?" matches one character, not one byte.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i + 1;
+        while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0U) == 0x80U) ++j;
+        out.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// "*" matches any run of characters, "?" exactly one; everything else itself, case kept.
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+    const auto p = Characters(pattern);
+    const auto n = Characters(name);
+    std::size_t pi = 0, ni = 0, starP = std::string::npos, starN = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == "?" || p[pi] == n[ni])) {
+            ++pi;
+            ++ni;
+        } else if (pi < p.size() && p[pi] == "*") {
+            starP = pi++;
+            starN = ni;
+        } else if (starP != std::string::npos) {
+            pi = starP + 1;
+            ni = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == "*") ++pi;
+    return pi == p.size();
+}
+
+bool IsNormalFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool FindNormalFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    const std::size_t slash = path.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string pattern = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (pattern.empty()) pattern = "*";
+    if (pattern.find_first_of("*?") == std::string::npos) {
+        return pattern[0] != '.' && IsNormalFile(path);
+    }
+    std::error_code ec;
+    fs::directory_iterator it(directory, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        if (WildcardMatch(pattern, name) && IsNormalFile(it->path())) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::string FileErrorTitle(int errorNumber, const std::string& path) {
+    return "Error number " + std::to_string(errorNumber) + " opening file " + path;
+}
+
+std::string FileErrorText(int errorNumber) {
+    switch (errorNumber) {
+        case 52:
+            return "BAD FILE NAME OR NUMBER";
+        case 53:
+            return "FILE NOT FOUND";
+        case 54:
+            return "BAD FILE MODE";
+        case 55:
+            return "FILE ALREADY OPEN";
+        case 61:
+            return std::string("DISK FULL") + kJoin + "INSERT FORMATTED DISK AND PRESS ANY KEY";
+        case 62:
+            return std::string("INPUT BEYOND END OF FILE") + kJoin +
+                   "PROGRAM CONTINUES WITH UNDEFINED VARIABLES";
+        case 64:
+            return "BAD FILE NAME";
+        case 70:
+            return "PERMISSION DENIED";
+        case 71:
+            return std::string("DISK NOT READY") + kJoin + "REMEDY THE SITUATION!!";
+        case 76:
+            return "PATH NOT FOUND";
+        default:
+            return "ERROR NUMBER " + std::to_string(errorNumber) + " HAS BEEN DETECTED" + kJoin +
+                   "PROCEED WITH CAUTION OR QUIT WITH CtrL - C";
+    }
+}
+
+void ReportFileError(Session& s, int errorNumber, const std::string& path, bool report) {
+    if (!report) return;
+    if (errorNumber == InvalidCall) s.EndProgram();
+    s.Message(FileErrorText(errorNumber), FileErrorTitle(errorNumber, path), MsgButtons::OK);
+}
+
+bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int channel,
+                       OpenMode mode, bool report) {
+    s.files.Close(channel);
+    name = TrimBlanks(name);
+    if (name.empty()) return false;
+    const std::string path = JoinPath(std::move(directory), name);
+    int error = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (s.files.Open(channel, path, mode, error)) return true;
+        if (error != DiskNotReady || attempt == kDiskNotReadyRetries) break;
+        s.Message(FileErrorText(DiskNotReady), FileErrorTitle(DiskNotReady, path), MsgButtons::OK);
+    }
+    ReportFileError(s, error, path, report);
+    return false;
+}
+
+bool FileExist(Session& s, const std::string& path, bool pr) {
+    if (FindNormalFile(path)) return true;
+    if (pr) s.Message("File " + path + " not found", "Invalid file name", MsgButtons::OK);
+    return false;
+}
+
+bool CheckDirectory(std::string& text) {
+    namespace fs = std::filesystem;
+    text = TrimBlanks(text);
+    if (text.empty() || text.find('\0') != std::string::npos) return false;
+    std::error_code ec;
+    // A trailing "/" asks for the directory itself; without it a file of that name counts too.
+    const bool found = text.back() == '/' ? fs::is_directory(text, ec) : fs::exists(text, ec);
+    if (!found || ec) return false;
+    if (text.back() == '/' && text.size() > 1) text.pop_back();
+    return true;
+}
+
+std::string StripExtension(const std::string& text) {
+    const std::size_t slash = text.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t point = text.find('.', nameStart);
+    return point == std::string::npos ? text : text.substr(0, point);
+}
+
+}  // namespace orivane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "session/FileChannels.h"
+
+namespace orivane {
+
+class Session;
+
+// File error numbers of the error protocol that the program treats apart.
+enum FileError : int { InvalidCall = 5, DiskNotReady = 71 };
+
+// Opens directory + "/" + name (or the name alone when the directory is empty; a trailing "/" of
+// the directory is not doubled) on the channel, which is closed first. Blanks around the name are
+// removed; an empty name gives false silently. A failure is shown in a message box when `report`
+// is true; error 5 then ends the program.
+bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int channel,
+                       OpenMode mode, bool report);
+
+// The error protocol's title and message for a failed open of a path.
+std::string FileErrorTitle(int errorNumber, const std::string& path);
+std::string FileErrorText(int errorNumber);
+// Shows the failure as the error protocol does (nothing when `report` is false; error 5 ends the
+// program without a message).
+void ReportFileError(Session& s, int errorNumber, const std::string& path, bool report);
+
+// True when the path names a normal file: not a directory, not hidden (a name beginning with
+// "."). "*" and "?" in the file-name part match as wildcards; a path ending in "/" asks whether
+// the directory holds any normal file. When there is none and `pr` is true: message
+// "File " + path + " not found", title "Invalid file name".
+bool FileExist(Session& s, const std::string& path, bool pr);
+
+// True when the text, trimmed of blanks (written back), names an existing directory or file. When
+// it does, one trailing "/" is removed, except from the root "/" itself.
+bool CheckDirectory(std::string& text);
+
+// The text before the first "." of its file-name part (the part after the last "/"), so that a
+// point in a directory name does not cut a path; the whole text when that part has no point.
+std::string StripExtension(const std::string& text);
+
+}  // namespace orivane

@@ -1,0 +1,161 @@
+#include "session/FileChannels.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace orivane {
+
+int FileErrorNumber(int err, OpenMode mode) {
+    switch (err) {
+        case ENOENT:
+            // A file that would be created is missing only because its directory is.
+            return mode == OpenMode::Read ? 53 : 76;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return 70;
+        case ENOTDIR:
+        case ELOOP:
+            return 76;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return 61;
+        case ENAMETOOLONG:
+        case EINVAL:
+        case EISDIR:
+            return 64;
+        case EMFILE:
+        case ENFILE:
+            return 67;
+        case EIO:
+            return 57;
+        default:
+            return 75;
+    }
+}
+
+namespace {
+bool ValidMode(OpenMode mode) {
+    return mode == OpenMode::Read || mode == OpenMode::Write || mode == OpenMode::Append;
+}
+}  // namespace
+
+bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int& errorNumber) {
+    Close(channel);
+    errorNumber = 0;
+    if (channel < 1 || channel > MaxChannel) {
+        errorNumber = 52;
+        return false;
+    }
+    if (!ValidMode(mode)) {
+        errorNumber = 54;
+        return false;
+    }
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        errorNumber = 64;
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const fs::path p(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(p, ec);
+    if (status.type() == fs::file_type::not_found) {
+        if (mode == OpenMode::Read) {
+            std::error_code parentEc;
+            const fs::path parent = p.parent_path();
+            errorNumber = !parent.empty() && !fs::is_directory(parent, parentEc) ? 76 : 53;
+            return false;
+        }
+    } else if (ec) {
+        // The path cannot even be looked at (a directory on the way that may not be searched).
+        errorNumber = FileErrorNumber(ec.value(), mode);
+        return false;
+    } else if (fs::is_directory(status)) {
+        errorNumber = mode == OpenMode::Read ? 53 : 75;
+        return false;
+    }
+    auto file = std::make_unique<OpenFile>();
+    std::ios::openmode m = std::ios::binary;
+    switch (mode) {
+        case OpenMode::Read:
+            m |= std::ios::in;
+            break;
+        case OpenMode::Write:
+            m |= std::ios::out | std::ios::trunc;
+            break;
+        case OpenMode::Append:
+            m |= std::ios::out | std::ios::app;
+            break;
+    }
+    errno = 0;
+    file->stream.open(p, m);
+    if (!file->stream.is_open()) {
+        const int err = errno;
+        errorNumber = err == 0 ? 75 : FileErrorNumber(err, mode);
+        return false;
+    }
+    file->path = path;
+    file->mode = mode;
+    open_[channel] = std::move(file);
+    return true;
+}
+
+void FileChannels::Close(int channel) {
+    open_.erase(channel);
+}
+
+void FileChannels::CloseAll() {
+    open_.clear();
+}
+
+bool FileChannels::IsOpen(int channel) const {
+    return open_.count(channel) != 0;
+}
+
+bool FileChannels::ReadLine(int channel, std::string& line) {
+    line.clear();
+    auto it = open_.find(channel);
+    if (it == open_.end() || it->second->mode != OpenMode::Read) return false;
+    // Reading the buffer directly spares a stream sentry per character.
+    std::streambuf* in = it->second->stream.rdbuf();
+    using Traits = std::char_traits<char>;
+    int c = in->sbumpc();
+    if (c == Traits::eof()) return false;
+    // A line ends at CR (an LF right after it belongs to the same line end) or at a lone LF.
+    for (; c != Traits::eof(); c = in->sbumpc()) {
+        if (c == '\r') {
+            if (in->sgetc() == '\n') in->sbumpc();
+            return true;
+        }
+        if (c == '\n') return true;
+        if (line.size() < MaxLineBytes) line.push_back(Traits::to_char_type(c));
+    }
+    return true;
+}
+
+bool FileChannels::AtEnd(int channel) {
+    auto it = open_.find(channel);
+    if (it == open_.end() || it->second->mode != OpenMode::Read) return true;
+    return it->second->stream.rdbuf()->sgetc() == std::char_traits<char>::eof();
+}
+
+bool FileChannels::Write(int channel, const std::string& text) {
+    auto it = open_.find(channel);
+    if (it == open_.end() || it->second->mode == OpenMode::Read) return false;
+    it->second->stream << text;
+    it->second->stream.flush();
+    return static_cast<bool>(it->second->stream);
+}
+
+long long FileChannels::Length(int channel) {
+    auto it = open_.find(channel);
+    if (it == open_.end()) return 0;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(it->second->path, ec);
+    return ec ? 0 : static_cast<long long>(size);
+}
+
+}  // namespace orivane

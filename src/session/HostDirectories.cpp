@@ -1,0 +1,45 @@
+#include "session/HostDirectories.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace orivane {
+
+namespace {
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? std::string(v) : std::string();
+}
+}  // namespace
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+    if (directory.empty()) return name;
+    if (directory.back() == '/') return directory + name;
+    return directory + "/" + name;
+}
+
+SettingsCandidates SettingsDirectoryCandidates() {
+    SettingsCandidates c;
+    c.home = Env("HOME");
+    if (c.home.empty()) c.home.assign(1, '/');
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty()) config = JoinPath(c.home, ".config");
+    std::string data = Env("XDG_DATA_HOME");
+    if (data.empty()) data = JoinPath(c.home, ".local/share");
+    c.config = JoinPath(config, "orivane");
+    c.data = JoinPath(data, "orivane");
+    return c;
+}
+
+std::string InstallationDirectory() {
+    std::string dir = Env("ORIVANE_INSTALL_DIR");
+    if (dir.empty()) {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        dir = (exe.parent_path().parent_path() / "share" / "orivane").lexically_normal().string();
+    }
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace orivane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "session/AnalysisState.h"
+#include "session/Services.h"
+#include "session/Windows.h"
+#include "session/FileChannels.h"
+
+namespace orivane {
+
+// Thrown when the program ends at once (Quit, Cancel of the start-up prompts, file error 5); the
+// event entry (RunEvent) catches it, so it never reaches the window layer.
+struct ProgramEnded {};
+
+// One run of the program: the analysis state, every window with its controls, the open files
+// and the host's services. Every command receives the session.
+class Session {
+public:
+    explicit Session(Services& services);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    AnalysisState state;
+    Windows windows;
+    FileChannels files;
+    Services& services;
+
+    DataFaceWindow& DataFace() { return windows.DataFace; }
+
+    // Appends a text and CR LF to the output window; TextOut appends without the line end.
+    void AppendOutput(const std::string& text);
+    void TextOut(const std::string& text);
+    void ClearOutput();
+
+    MsgResult Message(const std::string& text, const std::string& title, MsgButtons buttons = MsgButtons::OK,
+                      MsgIcon icon = MsgIcon::None);
+    std::string Input(const std::string& prompt, const std::string& title, const std::string& defaultText = {},
+                      std::optional<double> leftTwips = {}, std::optional<double> topTwips = {});
+    std::string OpenFile(const OpenFileRequest& request);
+
+    // Hourglass pointer on the frame window.
+    void SetBusy(bool busy);
+
+    // Ends the program at once: closes every file, tells the host and unwinds to the event entry.
+    [[noreturn]] void EndProgram();
+    bool Ended() const { return ended_; }
+
+    // The window layer listens here to bring its widgets up to date before a dialog is shown.
+    std::function<void()> onModelChanged;
+    void NotifyModelChanged() {
+        if (onModelChanged) onModelChanged();
+    }
+
+private:
+    bool ended_ = false;
+};
+
+// Shows the hourglass on the frame while a command runs and restores the default pointer on
+// every way out of it.
+class BusyPointer {
+public:
+    explicit BusyPointer(Session& s) : session_(s) { session_.SetBusy(true); }
+    ~BusyPointer() { session_.SetBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Session& session_;
+};
+
+// Runs the handler of one user gesture to its end. The end of the program and any internal
+// failure stop there: the failure is shown in a message box, never passed on to the window
+// layer. Returns false when the program has ended.
+bool RunEvent(Session& s, const std::function<void()>& handler);
+
+}  // namespace orivane

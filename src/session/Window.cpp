@@ -1,0 +1,43 @@
+#include "session/Window.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace orivane {
+
+Window::Window(std::string name, std::string caption) : caption(std::move(caption)), name_(std::move(name)) {}
+
+Control& Window::Add(const std::string& name, ControlKind kind, const std::string& container) {
+    controls_.push_back(std::make_unique<Control>(name, kind, container));
+    Control& added = *controls_.back();
+    if (kind == ControlKind::OptionButton) {
+        added.groupSelect = [this](Control& chosen) {
+            for (auto& c : controls_) {
+                if (c.get() != &chosen && c->Kind() == ControlKind::OptionButton &&
+                    c->Container() == chosen.Container()) {
+                    c->SetSelectedQuietly(false);
+                }
+            }
+        };
+    }
+    return added;
+}
+
+Control* Window::Find(const std::string& name) {
+    for (auto& c : controls_) {
+        if (c->Name() == name) return c.get();
+    }
+    return nullptr;
+}
+
+const Control* Window::Find(const std::string& name) const {
+    return const_cast<Window*>(this)->Find(name);
+}
+
+Control& Window::Get(const std::string& name) {
+    Control* c = Find(name);
+    if (c == nullptr) throw std::out_of_range("no control " + name + " on " + name_);
+    return *c;
+}
+
+}  // namespace orivane

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "session/Window.h"
+
+namespace orivane {
+
+// The frame window that holds every other window.
+struct FrameWindow : Window {
+    FrameWindow();
+};
+
+// A file-open dialog of the main window: what it will be opened with next.
+struct FileDialogModel {
+    std::string initDir;
+    std::string fileName;
+};
+
+// The main data window: entries, mode options and command buttons, named as the program names
+// them. Each member refers to a control owned by the window, so both typed access
+// (`DataFace.PeakNameBox`) and lookup by name (`Find("PeakNameBox")`) reach the same control.
+struct DataFaceWindow : Window {
+    DataFaceWindow();
+
+    // INPUT
+    Control& InputDirBox;
+    Control& PeakNameLabel;
+    Control& PeakNameBox;
+    Control& PeakArrows;
+    Control& ReadPeakFile;
+    Control& PeakBrowse;
+    Control& RockLabel;
+    Control& RockNameBox;
+    Control& RockArrows;
+    Control& ReadRockFile;
+    Control& RockBrowse;
+    // Parameters
+    Control& DiffRadLabel;
+    Control& DiffRadBox;
+    Control& SpecimenGeometryLabel;
+    Control& SpecimenLengthLabel;
+    Control& SpecimenLengthBox;
+    Control& DisplacementLabel;
+    Control& DisplacementBox;
+    Control& TwoThetaLabel;
+    Control& PeakTwoThetaBox;
+    Control& BeamDivLabel;
+    Control& DivergenceLengthBox;
+    Control& ThicknessLabel;
+    Control& ThicknessBox;
+    Control& AbsCoeffLabel;
+    Control& AbsCoeffBox;
+    Control& ThetaOffsetLabel;
+    Control& ThetaOffsetBox;
+    Control& TextureFactorLabel;
+    Control& TextureFactorBox;
+    // Mode option groups
+    Control& BulkOption;
+    Control& ThinFilmOption;
+    Control& FixedSlitsOption;
+    Control& FixedAreaOption;
+    Control& CorrectOption;
+    Control& SimulateOption;
+    Control& OffsetPeakOption;
+    Control& PointsOption;
+    // Detector non-linearity
+    Control& NonLinLabel;
+    Control& NonLinParALabel;
+    Control& NonLinParA;
+    Control& AExpLabel;
+    Control& AExp;
+    Control& NonLinParBLabel;
+    Control& NonLinParB;
+    Control& BExpLabel;
+    Control& BExp;
+    // Commands
+    Control& CorrectRockingCurve;
+    Control& SmoothNumBox;
+    Control& Simulate;
+    Control& OffsetPeak;
+    Control& ReadCompFile;
+    Control& IntegrateRockCurve;
+    Control& IntegFrame;
+    Control& AutoInteg;
+    Control& ManualInteg;
+    Control& PeakSymmetry;
+    Control& StoringResultsLabel;
+    Control& BgdMessageBox;
+    // OUTPUT
+    Control& OutputDirBox;
+    Control& CorrFileLabel;
+    Control& CorrFileBox;
+    Control& OvlFileLabel;
+    Control& OvlFileBox;
+    Control& InfoFileLabel;
+    Control& InfoFileBox;
+    Control& OffsetPeakLabel;
+    Control& OffsetPeakFileBox;
+    Control& OutNameBrowse;
+    Control& StoreResults;
+    Control& StoreOffsetPeak;
+    // Bottom row
+    Control& IniFileLabel;
+    Control& IniFileBox;
+    Control& SaveIniFile;
+    Control& Quit;
+
+    FileDialogModel CommonDialog1;  // input files
+    FileDialogModel CommonDialog2;  // output files
+};
+
+// The text output window with its one multi-line box.
+struct OutputWindow : Window {
+    OutputWindow();
+    Control& Text;
+};
+
+// A plot window; its child controls are added by name (`PeakXY`, `PrintToLog`, ...).
+struct PlotWindow : Window {
+    PlotWindow(const std::string& name, const std::string& caption);
+};
+
+// Every window of the program.
+struct Windows {
+    Windows();
+
+    FrameWindow MDIForm1;
+    DataFaceWindow DataFace;
+    OutputWindow Output;
+    PlotWindow PeakPlot;
+    PlotWindow RockPlot;
+    PlotWindow OvlPlot;
+    PlotWindow SymmPlot;
+    PlotWindow OffsetPlot;
+    PlotWindow IRCPlot;
+
+    // All windows, the frame first; and lookup by name (nullptr when unknown).
+    std::vector<Window*> All();
+    Window* Find(const std::string& name);
+    std::vector<PlotWindow*> Plots();
+    // Brings a window to the front of the window order, or sends it to the back.
+    void BringToFront(Window& w);
+    void SendToBack(Window& w);
+};
+
+}  // namespace orivane

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "plot/Colors.h"
+#include "support/DataFileFixture.h"
+#include "commands/datafile/DataFileReader.h"
+
+namespace orivane {
+namespace {
+
+using DataFileReaderTest = testing::DataFileTest;
+
+// Intensities after the start-up correction I + 4e-7 I^2 + 2.3e-12 I^3, worked by hand.
+constexpr double k50 = 50.0010002875;
+constexpr double k80 = 80.0025611776;
+constexpr double k100 = 100.0040023;
+constexpr double k300 = 300.0360621;
+constexpr double k500 = 500.1002875;
+
+std::string WithLineEnds(std::string text, const std::string& end) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += end;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const std::string kPeak =
+    "SET_0001 Si 111 peak\n 2theta = 28.44\n I: 0.5\n\n R = 0.2 mm\n28.0 100\n28.1 500\n28.2 100\n";
+
+TEST_F(DataFileReaderTest, ReadsAPeakWhateverItsLineEnds) {
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        s.ClearOutput();
+        const std::string path = Write("peak.xyp", WithLineEnds(kPeak, end));
+
+        ASSERT_TRUE(GetPeakData(s, path));
+        const AnalysisState& st = s.state;
+        ASSERT_EQ(st.PeakPointCount, 3);
+        EXPECT_DOUBLE_EQ(st.PeakTwoTheta(1), 28.0);
+        EXPECT_DOUBLE_EQ(st.PeakTwoTheta(3), 28.2);
+        EXPECT_NEAR(st.PeakInt(1), k100, 1e-9);
+        EXPECT_NEAR(st.PeakInt(2), k500, 1e-9);
+        EXPECT_EQ(st.PeakHeader.comment, "Si 111 peak" + std::string(69, ' '));
+        EXPECT_DOUBLE_EQ(st.PeakHeader.values[TwoThetaSlot], 28.44);
+        EXPECT_DOUBLE_EQ(st.PeakHeader.values[IncidentSlot], 0.5);
+        EXPECT_DOUBLE_EQ(st.PeakHeader.values[ReceivingSlot], 0.2);
+        EXPECT_EQ(Output(),
+                  "  Comment lines are:\r\n   SET_0001 Si 111 peak\r\n    2theta = 28.44\r\n    I: "
+                  "0.5\r\n"
+                  "    R = 0.2 mm\r\n   3 INTENSITIES READ IN FROM FILE:  " +
+                      path + "\r\n");
+        EXPECT_FALSE(s.files.IsOpen(PeakChannel));
+    }
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(DataFileReaderTest, DataLinesAndNumberSeparators) {
+    struct Case {
+        std::string bytes;
+        int count;
+        double x1, y1;  // first point, raw intensity
+    };
+    const Case cases[] = {
+        // A blank line ends the data, and so does any line shorter than 3 characters.
+        {"10 100\r\n11 100\r\n\r\n12 100\r\n", 2, 10, 100},
+        {"10 100\r\n11 100\r\n12\r\n13 100\r\n", 2, 10, 100},
+        {"10\t100\r\n11\t100\r\n", 2, 10, 100},
+        // Two tabs read a 0 between the numbers.
+        {"10\t\t100\r\n11\t\t100\r\n", 2, 10, 0},
+        // With a blank on the line a tab is ignored, joining the digits around it.
+        {"10\t20 100\r\n11 100\r\n", 2, 1020, 100},
+        {"   10   100   7\r\n11 100\r\n", 2, 10, 100},
+        {"--5 100\r\n11 100\r\n", 2, 0, 100},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(GetPeakData(s, Write("d.xyp", c.bytes))) << c.bytes;
+        EXPECT_EQ(s.state.PeakPointCount, c.count) << c.bytes;
+        EXPECT_DOUBLE_EQ(s.state.PeakTwoTheta(1), c.x1) << c.bytes;
+        EXPECT_NEAR(s.state.PeakInt(1), c.y1 == 100 ? k100 : c.y1, 1e-9) << c.bytes;
+    }
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(DataFileReaderTest, RefusedPeakFiles) {
+    const std::string empty = "File '%' is empty or does not exist";
+    const std::string separators = "File format incorrect\\nNumber separators must be space or tab";
+    std::string binary;
+    for (int i = 0; i < 512; ++i) binary += static_cast<char>(i % 256);
+    struct Case {
+        std::string name;
+        std::string bytes;  // "-" for no file
+        std::string title, text;
+    };
+    const Case cases[] = {
+        {"missing.xyp", "-", "Invalid Peak File", "   " + empty},
+        {"empty.xyp", "", "Invalid Peak File", "   " + empty},
+        {"header.xyp", "comment\r\n 2theta 45\r\n", "Invalid Peak File", "   " + empty},
+        {"one.xyp", "comment\r\n10 100\r\n", "Invalid Peak File", "   " + empty},
+        {"binary.raw", binary, "Invalid Peak File", "   " + empty},
+        // A trailing word counts as a data line, then has no separator.
+        {"letters.xyp", "10 100\r\n11 100\r\nend\r\n", "Problem with data file", separators},
+        {"nosep.xyp", "12345\r\n67890\r\n", "Problem with data file", separators},
+    };
+    for (const auto& c : cases) {
+        s.ClearOutput();
+        s.DataFace().PeakNameBox.foreColor = colors::Black;
+        s.state.PeakHeader.SetComment("kept");
+        const std::string path = c.bytes == "-" ? PathOf(c.name) : Write(c.name, c.bytes);
+        EXPECT_FALSE(GetPeakData(s, path)) << c.name;
+        std::string text = c.text;
+        if (const auto p = text.find('%'); p != std::string::npos) text.replace(p, 1, path);
+        EXPECT_EQ(NewDialogs(), std::vector<std::string>{Box(c.title, text)}) << c.name;
+        if (c.title == "Invalid Peak File") {
+            EXPECT_EQ(s.DataFace().PeakNameBox.foreColor, colors::LightRed) << c.name;
+            EXPECT_EQ(s.state.PeakHeader.comment.substr(0, 5), "kept ") << c.name;
+        }
+        EXPECT_EQ(Output().find('\0'), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(DataFileReaderTest, CountReportShowsNothingForNoData) {
+    const std::string path = Write("h.xyp", "first\r\nx\r\nthird\r\n");
+    EXPECT_EQ(OpenDataFile(s, path, 2), 0);
+    EXPECT_EQ(
+        Output(),
+        "  Comment lines are:\r\n   first\r\n   third\r\n    INTENSITIES READ IN FROM FILE:  " +
+            path + "\r\n");
+}
+
+TEST_F(DataFileReaderTest, ReadsAnOmegaScan) {
+    const std::string path =
+        Write("scan.oms",
+              "omega scan\r\n 2theta=50\r\n10.0 100 20\r\n10.5\t320\t20\r\n11.0 300\r\n"
+              "11.5 50\r\n");
+    int n = 0, indMax = 0;
+    double maxInt = -1;
+    ASSERT_TRUE(GetScanData(s, n, path, true, maxInt, indMax));
+    EXPECT_EQ(n, 4);
+    EXPECT_DOUBLE_EQ(s.state.ScanX(2), 10.5);
+    EXPECT_NEAR(s.state.ScanY(1), k80, 1e-9);
+    EXPECT_NEAR(s.state.ScanY(2), k300, 1e-9);
+    EXPECT_NEAR(s.state.ScanY(3), k300, 1e-9);
+    EXPECT_NEAR(s.state.ScanY(4), k50, 1e-9);
+    // The first of equal maxima wins.
+    EXPECT_EQ(indMax, 2);
+    EXPECT_DOUBLE_EQ(maxInt, s.state.ScanY(2));
+    EXPECT_DOUBLE_EQ(s.state.LastHeader.values[TwoThetaSlot], 50);
+    EXPECT_FALSE(s.files.IsOpen(ScanChannel));
+}
+
+TEST_F(DataFileReaderTest, OmegaScanEdges) {
+    int n = 0, indMax = 77;
+    double maxInt = 5;
+    // One data line is enough for a scan; no intensity above 0 leaves IndMax alone.
+    ASSERT_TRUE(GetScanData(s, n, Write("one.oms", "10 -5\r\n"), true, maxInt, indMax));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(maxInt, 0);
+    EXPECT_EQ(indMax, 77);
+
+    EXPECT_FALSE(GetScanData(s, n, "", true, maxInt, indMax));
+    EXPECT_FALSE(GetScanData(s, n, PathOf("none.oms"), false, maxInt, indMax));
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(GetScanData(s, n, Write("h.oms", "only words\r\n"), true, maxInt, indMax));
+    EXPECT_FALSE(GetScanData(s, n, PathOf("none.oms"), true, maxInt, indMax));
+    EXPECT_EQ(Dialogs(),
+              (std::vector<std::string>{
+                  Box("Invalid Rocking Curve File", "  No data in file: " + PathOf("h.oms")),
+                  Box("Invalid Rocking Curve File", "  No data in file: " + PathOf("none.oms"))}));
+}
+
+TEST_F(DataFileReaderTest, AbsurdNumbersStayFinite) {
+    const std::string nul("11\0 100\r\n", 9);
+    ASSERT_TRUE(GetPeakData(s, Write("p.xyp", "10 100\r\n" + nul + "12 1e999\r\n")));
+    EXPECT_DOUBLE_EQ(s.state.PeakTwoTheta(2), 11);
+    EXPECT_NEAR(s.state.PeakInt(2), k100, 1e-9);
+    EXPECT_TRUE(std::isfinite(s.state.PeakInt(3)));
+
+    int n = 0, indMax = 0;
+    double maxInt = 0;
+    ASSERT_TRUE(
+        GetScanData(s, n, Write("s.oms", "10 1\r\n11 1e999 -1e999\r\n"), true, maxInt, indMax));
+    EXPECT_TRUE(std::isfinite(s.state.ScanY(2)));
+    EXPECT_EQ(indMax, 2);
+}
+
+TEST_F(DataFileReaderTest, LongLinesAreRead) {
+    const std::string line = "10" + std::string(9990, ' ') + "100\r\n";
+    ASSERT_TRUE(GetPeakData(s, Write("wide.xyp", std::string(10000, 'h') + "\r\n" + line + line)));
+    EXPECT_EQ(s.state.PeakPointCount, 2);
+    EXPECT_NEAR(s.state.PeakInt(2), k100, 1e-9);
+}
+
+TEST_F(DataFileReaderTest, UnreadableFileHasNoData) {
+    const std::string path = Write("locked.xyp", "10 100\r\n11 100\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::ifstream(path).is_open()) GTEST_SKIP() << "permissions do not bind this user";
+    EXPECT_FALSE(GetPeakData(s, path));
+    EXPECT_EQ(Dialogs(),
+              (std::vector<std::string>{
+                  Box("Invalid Peak File", "   File '" + path + "' is empty or does not exist")}));
+}
+
+TEST_F(DataFileReaderTest, ReadOnlyFileIsRead) {
+    const std::string path = Write("ro.xyp", "10 100\r\n11 100\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_TRUE(GetPeakData(s, path));
+}
+
+std::string Repeat(const std::string& line, int times) {
+    std::string out;
+    out.reserve(line.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) out += line;
+    return out;
+}
+
+TEST_F(DataFileReaderTest, SixteenBitLineLimit) {
+    ASSERT_TRUE(GetPeakData(s, Write("max.xyp", Repeat("1 2\r\n", MaxDataFileLines))));
+    EXPECT_EQ(s.state.PeakPointCount, MaxDataFileLines);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(OpenDataFile(s, Write("maxh.xyp", Repeat("x\r\n", MaxDataFileLines) + "1 2\r\n"), 1),
+              1);
+
+    const std::string data = Write("data.xyp", Repeat("1 2\r\n", MaxDataFileLines + 1));
+    const std::string header = Write("head.xyp", Repeat("x\r\n", MaxDataFileLines + 1) + "1 2\r\n");
+    const std::string dataText = "File " + data + " has more than 32767 data lines";
+    const std::string headerText = "File " + header + " has more than 32767 header lines";
+    EXPECT_FALSE(GetPeakData(s, data));
+    EXPECT_EQ(s.state.PeakPointCount, 0);
+    int n = 0, indMax = 0;
+    double maxInt = 0;
+    // Said even when the caller does not ask about missing data: the file is there.
+    EXPECT_FALSE(GetScanData(s, n, header, false, maxInt, indMax));
+    EXPECT_EQ(OpenDataFile(s, data, 2), 0);
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{Box("Invalid Peak File", dataText),
+                                                   Box("Invalid Rocking Curve File", headerText),
+                                                   Box("Problem with data file", dataText)}));
+}
+
+}  // namespace
+}  // namespace orivane

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "support/DataFileFixture.h"
+#include "commands/datafile/DataFileReader.h"
+
+namespace orivane {
+namespace {
+
+using NonLinearDetectorTest = testing::DataFileTest;
+
+TEST_F(NonLinearDetectorTest, CorrectsWithTheNumbersInTheBoxes) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        std::string a, aExp, b, bExp;
+        double I, expected;
+    };
+    const Case cases[] = {
+        {"4", "-7", "2.3", "-12", 500, 500.1002875},
+        {"4", "-7", "2.3", "-12", 1000, 1000.4023},
+        {"4", "-7", "2.3", "-12", 0, 0},
+        {" 4", "-7 ", "2.3E0", "-1.2D1", 1000, 1000.4023},
+        {"0", "0", "0", "0", 123, 123},
+        // A box without a number leaves its term out.
+        {"", "-7", "2.3", "-12", 1000, 1000.0023},
+        {"4", "x", "2.3", "-12", 1000, 1000.0023},
+        {"4", "-7", "abc", "-12", 1000, 1000.4},
+        {"4", "-7", "2.3", "", 1000, 1000.4},
+        // A term beyond the range of doubles is left out, and so is one whose sum would be.
+        {"4", "999", "0", "0", 1000, 1000},
+        {"1", "300", "1", "300", 1e5, 1e5},
+        {"1", "108", "1", "8", 1e100, 1e308},
+        {"4", "-7", "2.3", "-12", kMax, kMax},
+    };
+    for (const auto& c : cases) {
+        SetCorrection(c.a, c.aExp, c.b, c.bExp);
+        EXPECT_NEAR(NonLinearDetector(s, c.I), c.expected, std::abs(c.expected) * 1e-13)
+            << c.a << " " << c.aExp << " " << c.b << " " << c.bExp << " I=" << c.I;
+    }
+}
+
+}  // namespace
+}  // namespace orivane

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commands/selection/SelectionFixture.h"
+
+namespace orivane {
+namespace {
+
+using testing::SelectionWindow;
+
+// The read commands are not offered, so that only the choice itself is seen.
+struct BrowseWindow : SelectionWindow {
+    BrowseWindow() {
+        d.ReadPeakFile.visible = false;
+        d.ReadRockFile.visible = false;
+    }
+};
+
+TEST(BrowseCommands, ThePeakDialogSetsDirectoryAndName) {
+    BrowseWindow w;
+    w.dir.Write("Data/Peak12.XYP", "x");
+    w.services.QueueFile(w.dir.File("Data/Peak12.XYP"));
+    w.Click(w.d.PeakBrowse);
+    EXPECT_EQ(w.DialogLines().at(0),
+              "OPEN title=Open peak file | filter=X-ray data ( *.xyp; *.tts; *.raw )|*.xyp; "
+              "*.tts; *.raw|All (*.*)|*.* | dir=" +
+                  w.dir.Path() + " | file= -> " + w.dir.File("Data/Peak12.XYP"));
+    EXPECT_EQ(w.d.PeakNameBox.Text(), "Peak12.XYP");
+    EXPECT_EQ(w.d.InputDirBox.Text(), w.dir.File("Data"));
+    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.File("Data"));
+    EXPECT_EQ(w.d.RockNameBox.tag, w.dir.File("Data"));
+    EXPECT_EQ(w.d.PeakArrows.Value(), 12);
+}
+
+TEST(BrowseCommands, ChoosingTheNamedFileAgainOrCancellingChangesNothing) {
+    BrowseWindow w;
+    w.d.PeakNameBox.SetText("peak1.xyp");
+    w.d.PeakNameBox.foreColor = colors::Black;
+    w.d.InputDirBox.SetText(w.dir.Path() + "/");
+    w.d.PeakNameBox.tag = "kept";
+    w.services.QueueFile(w.dir.File("peak1.xyp"));
+    w.Click(w.d.PeakBrowse);
+    w.Click(w.d.PeakBrowse);  // cancelled
+    EXPECT_EQ(w.services.Dialogs().size(), 2u);
+    EXPECT_EQ(w.d.PeakNameBox.foreColor, colors::Black);
+    EXPECT_EQ(w.d.PeakNameBox.tag, "kept");
+    // The same name in another case is another file on this host.
+    w.services.QueueFile(w.dir.File("Peak1.xyp"));
+    w.Click(w.d.PeakBrowse);
+    EXPECT_EQ(w.d.PeakNameBox.Text(), "Peak1.xyp");
+    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.Path());
+}
+
+TEST(BrowseCommands, TheRockingCurveDialogLeavesThePeakDirectory) {
+    BrowseWindow w;
+    w.d.RockNameBox.SetText("old3.xyp");
+    w.services.QueueFile(w.dir.File("scans/scan7.oms"));
+    w.Click(w.d.RockBrowse);
+    EXPECT_EQ(w.DialogLines().at(0),
+              "OPEN title=Open rocking curve file | filter=X-ray data (*.xyp; *.oms)|*.xyp; "
+              "*.oms|All (*.*)|*.* | dir=" +
+                  w.dir.Path() + " | file=old3.xyp -> " + w.dir.File("scans/scan7.oms"));
+    EXPECT_EQ(w.d.RockNameBox.Text(), "scan7.oms");
+    EXPECT_EQ(w.d.RockNameBox.tag, w.dir.File("scans"));
+    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.Path());
+    EXPECT_EQ(w.d.InputDirBox.Text(), w.dir.File("scans"));
+    EXPECT_EQ(w.d.RockArrows.Value(), 7);
+    EXPECT_EQ(w.d.CorrFileBox.Text() + " " + w.d.OvlFileBox.Text() + " " + w.d.InfoFileBox.Text(),
+              "scan7.crc scan7.ovl scan7.inf");
+}
+
+TEST(BrowseCommands, TheOutputDialogSetsDirectoryAndTheThreeNames) {
+    BrowseWindow w;
+    w.d.OutputDirBox.SetText(w.dir.Path());
+    w.d.CorrFileBox.SetText("scan7.crc");
+    // Closed on the preset name, or cancelled: nothing changes.
+    w.services.QueueFile("scan7.crc");
+    w.Click(w.d.OutNameBrowse);
+    w.Click(w.d.OutNameBrowse);
+    EXPECT_EQ(w.DialogLines().at(0),
+              "OPEN title=Select output file name | filter=Output files (*.crc)|*.crc|All "
+              "(*.*)|*.* | dir=" +
+                  w.dir.Path() + " | file=scan7.crc -> scan7.crc");
+    EXPECT_EQ(w.d.OutputDirBox.Text(), w.dir.Path());
+    EXPECT_EQ(w.d.CorrFileBox.Text(), "scan7.crc");
+    w.services.QueueFile(w.dir.File("Results/Alumina.crc"));
+    w.Click(w.d.OutNameBrowse);
+    EXPECT_EQ(w.d.OutputDirBox.Text(), w.dir.File("Results"));
+    EXPECT_EQ(w.d.CommonDialog2.initDir, w.dir.File("Results"));
+    EXPECT_EQ(w.d.CorrFileBox.Text() + " " + w.d.OvlFileBox.Text() + " " + w.d.InfoFileBox.Text(),
+              "Alumina.crc Alumina.ovl Alumina.inf");
+}
+
+TEST(BrowseCommands, ChoosingAPeakReadsItWhenReadPeakFileIsOffered) {
+    SelectionWindow w;
+    w.dir.Write("other/peak1.xyp", "x");
+    const std::string chosen = w.dir.File("samples/textured peak.xyp");
+    std::filesystem::create_directories(w.dir.File("samples"));
+    std::filesystem::copy_file(std::string(ORIVANE_SOURCE_DIR) + "/data/textured peak.xyp", chosen);
+    w.d.PeakNameBox.SetText("peak1.xyp");
+    w.d.InputDirBox.SetText(w.dir.File("other"));
+    w.services.QueueFile(chosen);
+    w.Click(w.d.PeakBrowse);
+    EXPECT_EQ(w.s.state.PeakPointCount, 201);
+    EXPECT_NE(w.s.windows.Output.Text.Text().find(chosen), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orivane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "session/ScriptedServices.h"
+#include "session/Session.h"
+#include "readers/ScanHeader.h"
+
+namespace orivane::testing {
+
+// A session over scripted services with the reader's start-up values (the detector correction
+// boxes and the template header), and a scratch directory for the files a test writes.
+class DataFileTest : public ::testing::Test {
+  protected:
+    DataFileTest() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orivane-datafile-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+        s.state.TemplateHeader = MakeTemplateHeader();
+        s.state.LastHeader = s.state.TemplateHeader;
+        SetCorrection("4", "-7", "2.3", "-12");
+    }
+    ~DataFileTest() override {
+        std::error_code ec;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void SetCorrection(const std::string& a, const std::string& aExp, const std::string& b,
+                       const std::string& bExp) {
+        s.DataFace().NonLinParA.SetText(a);
+        s.DataFace().AExp.SetText(aExp);
+        s.DataFace().NonLinParB.SetText(b);
+        s.DataFace().BExp.SetText(bExp);
+    }
+
+    const std::string& Dir() const { return dir_; }
+    std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+    // Writes the bytes as given (line ends included) and returns the file's path.
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        std::filesystem::create_directories(std::filesystem::path(PathOf(name)).parent_path());
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+        return PathOf(name);
+    }
+
+    std::string Output() const { return s.windows.Output.Text.Text(); }
+    // The dialogs shown (NewDialogs: since its last call), without the runner's mark for a
+    // dialog no answer was queued for.
+    std::vector<std::string> Dialogs() const { return ShownLines(services.Dialogs()); }
+    std::vector<std::string> NewDialogs() { return ShownLines(services.TakeNewDialogs()); }
+    static std::vector<std::string> ShownLines(
+        const std::vector<ScriptedServices::Shown>& shownDialogs) {
+        const std::string mark = " (unanswered)";
+        std::vector<std::string> lines;
+        for (const auto& shown : shownDialogs) {
+            std::string line = shown.line;
+            if (shown.unanswered && line.ends_with(mark)) line.erase(line.size() - mark.size());
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static std::string Box(const std::string& title, const std::string& text) {
+        return "MSGBOX title=" + title + " | text=" + text + " | buttons=OK -> OK";
+    }
+
+    ScriptedServices services;
+    Session s{services};
+
+  private:
+    std::string dir_;
+};
+
+}  // namespace orivane::testing
