@@ -1,0 +1,60 @@
+#include "analysis/texture/CorrectionWidth.h"
+
+#include <cmath>
+
+#include "analysis/texture/CorrectionParabola.h"
+#include "numerics/HalfMaximum.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+double CorrectedPeakHeight(const CurveArray& x, const CurveArray& smooth, double SmoothMax) {
+    const double p = ParabolaPeak(x, smooth, 0.75 * SmoothMax);
+    return p == NoParabolaPeak ? SmoothMax : p;
+}
+
+CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smooth, int SmoothBeg,
+                                     int SmoothEnd, int IMax, double height, double previousCentre,
+                                     double previousLeft, double previousRight) {
+    CorrectedWidth out;
+    const double half = height / 2.0;
+    if (!(height > 0.0) || !std::isfinite(height) || smooth(SmoothBeg) > half ||
+        smooth(SmoothEnd) > half) {
+        out.outcome = CorrectedWidth::Outcome::NotPeaked;
+        out.Report.push_back("   FWHM cannot be calculated");
+        out.Message = std::string("Rocking curve is not peaked") + NewLine;
+        out.RockOmegaLeft = previousLeft;
+        out.RockOmegaRight = previousRight;
+        return out;
+    }
+
+    out.Report.push_back("   For raw rocking curve:");
+    out.RockCentre = previousCentre;
+    out.RockOmegaLeft = previousLeft;
+    out.RockOmegaRight = previousRight;
+    double fwhm = 0.0;
+    const double w = CalcWidth(x, smooth, SmoothBeg, IMax, SmoothEnd, half, out.RockCentre,
+                               out.RockOmegaLeft, out.RockOmegaRight, fwhm,
+                               [&out](const std::string& line) { out.Report.push_back(line); });
+    out.Fwhm = w;
+    if (w != 0.0) {
+        out.outcome = CorrectedWidth::Outcome::Measured;
+        out.Message =
+            "Center of rocking curve =" + FormatNumber(out.RockCentre, "#0.0##") + NewLine;
+    } else {
+        out.outcome = CorrectedWidth::Outcome::Noisy;
+        out.Message = std::string("Rocking curve too noisy to calculate FWHM") + NewLine;
+    }
+    return out;
+}
+
+int CentreIndex(double RockCentre, const CurveArray& x, double RockStep, int N) {
+    if (N < 1 || RockStep == 0.0) return 0;
+    const double g = (RockCentre - x(1)) / RockStep + 1.0;
+    if (!std::isfinite(g) || g < 0.5 || g > N + 0.5) return 0;
+    const int index = RoundToInt32(g);
+    return index >= 1 && index <= N ? index : 0;
+}
+
+}  // namespace orivane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numerics/CurveArray.h"
+
+namespace orivane {
+
+// Height of the smoothed corrected curve: the vertex of a parabola through its top quarter, or
+// the smoothed maximum itself when the top has no vertex to fit.
+double CorrectedPeakHeight(const CurveArray& x, const CurveArray& smooth, double SmoothMax);
+
+// Width and centre of the smoothed corrected curve at half its height.
+struct CorrectedWidth {
+    enum class Outcome {
+        NotPeaked,  // the curve does not fall to half its height within the smoothed range
+        Noisy,      // no half-height crossing could be measured
+        Measured
+    };
+    Outcome outcome = Outcome::NotPeaked;
+    double Fwhm = 0;
+    double RockCentre = 0;
+    double RockOmegaLeft = 0;
+    double RockOmegaRight = 0;
+    std::vector<std::string> Report;  // lines for the output window, in order
+    std::string Message;              // the first line(s) of the centre question, ending in CR LF
+};
+
+// The previous centre and half-height positions are what a run that measures no width leaves
+// in place. A height that is not positive (a curve with nothing above zero) leaves no half
+// height to cross and counts as not peaked. IMax is the index of the smoothed maximum.
+CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smooth, int SmoothBeg,
+                                     int SmoothEnd, int IMax, double height, double previousCentre,
+                                     double previousLeft, double previousRight);
+
+// Index of the scan point nearest the centre (halves to even), or 0 when the centre lies
+// outside the scan's N points or the scan has no step to count in.
+int CentreIndex(double RockCentre, const CurveArray& x, double RockStep, int N);
+
+}  // namespace orivane
