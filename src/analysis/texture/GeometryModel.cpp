@@ -1,0 +1,157 @@
+#include "analysis/texture/GeometryModel.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "numerics/Angles.h"
+
+namespace orivane {
+namespace {
+
+constexpr int RayIntervals = 40;
+constexpr int RayCount = RayIntervals + 1;
+
+double FiniteOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// One ray of the beam sampling the peak. Sets `stop` when the ray has left the peak on the side
+// that the rest of the rays, further out, can only leave further.
+double RayValue(const GeometryParams& g, double ThetaR, double OmegaR, double alpha, double gamma,
+                bool& stop) {
+    // A ray running along the surface has an unbounded defocus: it lies far outside the peak.
+    if (std::sin(ThetaR + OmegaR - gamma) == 0.0) return 0.0;
+    const double delta = DeltaScatR(g, ThetaR, OmegaR, gamma);
+    const double d = delta / Rad(g.PeakStep);
+    if (!std::isfinite(d)) return 0.0;
+    // The offset is compared in double precision: a grazing ray whose offset would not fit a
+    // 16-bit index still falls on its own side of the peak and ends the sum there.
+    const double c = std::floor(d);
+    const double b = g.PeakTwoThetaIndex + c;
+    if (b < g.PeakLoIndex) {
+        if (OmegaR > 0) stop = true;
+        return 0.0;
+    }
+    if (b >= g.PeakHiIndex) {
+        if (OmegaR < 0) stop = true;
+        return 0.0;
+    }
+    const int i = static_cast<int>(b);
+    // Limits that reach past the stored peak have nothing to sample there.
+    if (!g.RangeInt.Contains(i) || !g.RangeInt.Contains(i + 1)) return 0.0;
+    const double u = d - c;
+    return (g.RangeInt(i) * (1 - u) + g.RangeInt(i + 1) * u) *
+           KFac(2 * ThetaR + delta, alpha - gamma);
+}
+
+}  // namespace
+
+double KFac(double ScatR, double AngIncR) {
+    const double exitSine = std::sin(ScatR - AngIncR);
+    const double denominator = std::sin(AngIncR) + exitSine;
+    if (denominator == 0.0) return 0.0;
+    return FiniteOrZero(2 * exitSine / denominator);
+}
+
+double EdgeAngle(const GeometryParams& g, double X, double Phi) {
+    const double sinPhi = std::sin(Phi);
+    if (X == 0.0 || sinPhi == 0.0) return 0.0;
+    const double q = (g.DiffRadius / X + std::cos(Phi)) / sinPhi;
+    if (q == 0.0) return std::copysign(std::numbers::pi / 2, X);
+    return FiniteOrZero(std::atan(1 / q));
+}
+
+bool IllumAreaBounded(const GeometryParams& g, double AngInc) {
+    const double s = std::sin(AngInc);
+    const double h = std::sin(g.DivergenceRad / 2);
+    return s * s - h * h > 0.0;
+}
+
+double IllumArea(const GeometryParams& g, double AngInc) {
+    if (!IllumAreaBounded(g, AngInc)) return 0.0;
+    const double s = std::sin(AngInc);
+    const double h = std::sin(g.DivergenceRad / 2);
+    return FiniteOrZero(g.DiffRadius * std::sin(g.DivergenceRad) * s / (s * s - h * h));
+}
+
+double DeltaScatR(const GeometryParams& g, double ThetaR, double OmegaR, double HalfDivR) {
+    const double S = std::sin(ThetaR + OmegaR - HalfDivR);
+    if (S == 0.0) return 0.0;
+    const double sinHalf = std::sin(HalfDivR);
+    const double delta =
+        2 * (sinHalf * std::sin(ThetaR) / S - std::sin(OmegaR)) * sinHalf * std::cos(ThetaR) / S;
+    if (g.Displacement == 0.0 || g.DiffRadBoxValue == 0.0) return FiniteOrZero(delta);
+    return FiniteOrZero(delta + (g.Displacement / (g.DiffRadBoxValue * 1000)) *
+                                    std::sin(2 * ThetaR + delta) / S);
+}
+
+double DelTwoTheta(const GeometryParams& g, double X, double ThetaR, double OmegaR) {
+    const double R = g.DiffRadius;
+    if (R == 0.0) return 0.0;
+    const double xc = X * std::cos(OmegaR);
+    const double v =
+        2 * std::cos(ThetaR) *
+        (xc * xc * std::sin(ThetaR) / R - X * std::sin(OmegaR) + g.Displacement / 1000) / R *
+        DegreesPerRadian;
+    return FiniteOrZero(v);
+}
+
+double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
+    const double alpha = ThetaR + OmegaR;
+    if (!(alpha > 0)) return 0.0;
+
+    double f = 0;
+    double Lb = 0;
+    if (g.FixedArea) {
+        f = 100;  // an angular limit the edge angles never reach
+        Lb = g.FixedIllumLength;
+    } else {
+        f = g.DivergenceRad / 2;
+        Lb = g.SpecimenLength;
+    }
+
+    double m = 0;
+    double w = 0;
+    if (Lb == 0) {
+        bool stop = false;
+        m = RayValue(g, ThetaR, OmegaR, alpha, 0.0, stop);
+        w = g.DivergenceRad;
+    } else {
+        double lo = EdgeAngle(g, -Lb / 2, alpha);
+        if (std::abs(lo) > f) lo = -f;
+        double hi = EdgeAngle(g, Lb / 2, alpha);
+        if (std::abs(hi) > f) hi = f;
+        const double step = (hi - lo) / RayIntervals;
+        // Where the specimen, not the slit, ends the beam the grid is moved (keeping its width)
+        // so that the central ray falls on it.
+        if ((lo != -f || hi != f) && step != 0.0) {
+            const double c = (lo + hi) / (2 * step);
+            double r = c - std::floor(c);
+            if (r > 0.5) r = r - 1;
+            lo -= r * step;
+            hi -= r * step;
+        }
+        // Each ray angle is the previous one plus the step, as the ends of the sum at the peak
+        // limits depend on it. The count bound keeps a zero or not-a-number step from looping.
+        std::array<double, RayCount> values{};
+        bool stop = false;
+        double gamma = lo;
+        for (int k = 0; k < RayCount && gamma <= hi + step / 2; ++k) {
+            values[static_cast<std::size_t>(k)] = RayValue(g, ThetaR, OmegaR, alpha, gamma, stop);
+            if (stop) break;
+            gamma += step;
+        }
+        for (double v : values) m += v;
+        w = step;
+    }
+
+    if (!g.ThinFilm) return FiniteOrZero(m * w);
+    const double Kc = KFac(2 * ThetaR, alpha);
+    const double mut = g.AbsCoeff * g.FilmThickness;
+    const double factor = (1 - std::exp(-mut / ((Kc / 2) * std::sin(alpha)))) /
+                          (1 - std::exp(-2 * mut / std::sin(ThetaR)));
+    return FiniteOrZero(m * w * factor);
+}
+
+}  // namespace orivane

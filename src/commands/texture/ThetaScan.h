@@ -1,0 +1,24 @@
+#pragma once
+
+namespace orivane {
+
+class Session;
+
+// The first stage of "Correct Texture Scan": reports the beam geometry at the symmetric Bragg
+// position, removes the background from the texture scan and divides each point by the
+// intensity an untextured specimen would give at its tilt.
+//
+// Call it after storing DiffRadius, SpecimenLength and DivergenceRad (fixed slits) or
+// FixedIllumLength (fixed area), and AbsCoeff/FilmThickness for a thin film. It reads
+// PeakTwoThetaBox, DivergenceLengthBox, SpecimenLengthBox, the mode options and RockPlot's tag.
+//
+// Fills in AnalysisState: PeakTwoThetaIndex, BraggTheta, CorrOmega, RockNoBgd, CorrRough
+// (1..N), CorrSmooth (1..N of zeros), PrevCorr (resized to 1..N keeping its values),
+// IllumLength, FixedIllumLength (fixed area), HalfWidthOmegaLo/Hi (radians), FlatSpecCorr.
+//
+// Returns false only when the user cancels the "Unusual Data" warning (beam longer than the
+// specimen); the report up to that point is written and CorrOmega, PeakTwoThetaIndex,
+// BraggTheta, IllumLength and the half-width tilts are stored, the corrected curves are not.
+bool ThetaScan(Session& s);
+
+}  // namespace orivane
