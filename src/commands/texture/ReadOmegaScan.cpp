@@ -1,9 +1,252 @@
 #include "commands/texture/ReadOmegaScan.h"
 
+#include <string>
+
+#include "analysis/texture/OmegaScanChecks.h"
+#include "analysis/texture/OmegaScanWidth.h"
+#include "commands/datafile/DataFileReader.h"
+#include "commands/peak/BackgroundSelection.h"
+#include "commands/plot/PlotEngine.h"
+#include "commands/startup/Modes.h"
+#include "commands/startup/Settings.h"
+#include "commands/texture/SideBackgroundScans.h"
+#include "session/FileAccess.h"
+#include "session/HostDirectories.h"
+#include "session/Session.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
 namespace orivane {
 
-// The command itself arrives with the omega-scan reading; until then the browse button that
-// calls it only names the file.
-void ReadOmegaScanCommand(Session&) {}
+namespace {
+
+// The way out of every read: the integration's "File Data" is offered again (the pointer comes
+// back with the BusyPointer).
+class ReadEnd {
+  public:
+    explicit ReadEnd(Session& s) : session_(s) {}
+    ~ReadEnd() { session_.windows.IRCPlot.Get("PrintToLog").backColor = colors::Cyan; }
+    ReadEnd(const ReadEnd&) = delete;
+    ReadEnd& operator=(const ReadEnd&) = delete;
+
+  private:
+    Session& session_;
+};
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += NewLine;
+        text += line;
+    }
+    return text;
+}
+
+// A scan whose angles are not centred where the peak says may be a wrong file; the user may
+// still read it, normally or on its own. Gives false for Cancel.
+bool ConfirmRange(Session& s, double A, double B, bool& fileOnly) {
+    const double twoTheta = s.state.PeakMaxTwoTheta;
+    if (OmegaRangeCentred(twoTheta, A, B)) return true;
+    const MsgResult answer = s.Message(
+        Lines({"Peak two theta = " + PaddedNumberText(twoTheta) + "°, and therefore",
+               "theta angle range should be centered on" + PaddedNumberText(twoTheta / 2) + "°,",
+               "but instead is centered on " + PaddedNumberText((A + B) / 2),
+               "Click Yes if you want to continue normally",
+               "Click No if you want to read this file only", "Or Click Cancel to go back"}),
+        "Confirm file", MsgButtons::YesNoCancel);
+    if (answer == MsgResult::Cancel) return false;
+    fileOnly = answer == MsgResult::No;
+    return true;
+}
+
+// The two theta at which the scan was taken, from its header or from the user; it goes into
+// PeakTwoThetaBox. When it is not the peak maximum's, the peak intensity there replaces
+// PeakMaxInt, since the correction normalises with it. Gives false when the read must stop.
+bool MatchTwoTheta(Session& s, double A, double B) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    double v = HeaderValue(st.RockHeader, " 2theta");
+    if (static_cast<float>(v) == 0.0f) {
+        v = LeadingNumber(
+            s.Input("Enter two theta used for collecting omega scan: " + std::string(NewLine) +
+                        "Default value calculated from limits of theta scan",
+                    "Peak two theta not in Rocking Curve File", FormatNumber(A + B, "0#.###")));
+    }
+    d.PeakTwoThetaBox.SetText(PlainNumberText(v));
+    double g = BoxNumber(d.PeakTwoThetaBox);
+    if (g == 0) return false;
+    if (TwoThetaMatchesPeak(st.PeakMaxTwoTheta, g)) return true;
+
+    g = LeadingNumber(
+        s.Input(Lines({"Two theta at peak maximum =" + FormatNumber(st.PeakMaxTwoTheta, "##0.0##"),
+                       "Two theta read from rocking curve file =" + d.PeakTwoThetaBox.Text(),
+                       "Enter two theta used for collecting omega scan: "}),
+                "Peak and Omega scan two theta values do not match", PlainNumberText(g)));
+    if (g == 0) return false;
+    const RangePoint point = NearestRangePoint(st.RangeTwoTheta, g);
+    if (!point.inRange) {
+        s.Message("Correct problem", FormatNumber(g, "##.#°") + " is not in peak range",
+                  MsgButtons::OK);
+        return false;
+    }
+    d.PeakTwoThetaBox.SetText(PaddedNumberText(g));
+    double p = st.RangeInt(point.index);
+    if (!IntensityMatchesPeak(st.PeakMaxInt, p)) {
+        p = LeadingNumber(s.Input(
+            Lines({"Intensity at peak maximum =" + FormatNumber(st.PeakMaxInt, "#####0.0##"),
+                   "Intensity at RC two theta =" + FormatNumber(p, "#####0.0#"),
+                   "Enter peak intensity at texture scan two theta value: "}),
+            "Intensities do not match ", FormatNumber(p, "#####0.0##")));
+    }
+    st.PeakMaxInt = p;
+    return true;
+}
+
+// With fixed slits the divergence of the scan is the one the correction uses. Gives false when
+// the user stops at the receiving-slit question.
+bool MatchSlits(Session& s) {
+    AnalysisState& st = s.state;
+    Control& box = s.DataFace().DivergenceLengthBox;
+    const double rock = HeaderValue(st.RockHeader, " I");
+    const double peak = HeaderValue(st.PeakHeader, " I");
+    switch (CompareDivergence(rock, peak)) {
+        case DivergenceMatch::Missing:
+            box.SetText(s.Input("Enter incident beam divergence: ",
+                                "No incident beam divergence in data file", box.Text()));
+            break;
+        case DivergenceMatch::Same:
+            box.SetText(PaddedNumberText(peak));
+            break;
+        case DivergenceMatch::Different:
+            box.SetText(s.Input("Enter incident beam divergence: ",
+                                "Incident beam divergences do not match", PlainNumberText(rock)));
+            break;
+    }
+    if (ReceivingSlitsMatch(HeaderValue(st.RockHeader, " R"), HeaderValue(st.PeakHeader, " R"))) {
+        return true;
+    }
+    return s.Message(std::string("Peak and rocking curves do not match") + NewLine +
+                         "Click OK to continue, Cancel to retry",
+                     "Unmatched receiving slits", MsgButtons::OKCancel) != MsgResult::Cancel;
+}
+
+// A scan of one point has no step; refusing it keeps the scan and the commands of before.
+void RefuseSinglePoint(Session& s, const std::string& path, const CurveArray& scanX,
+                       const CurveArray& scanY, const ScanHeader& lastHeader, bool integrate[3]) {
+    s.Message("  File " + path + " holds only one data point:" + NewLine +
+                  "  an omega scan needs at least two",
+              "Invalid Rocking Curve File", MsgButtons::OK);
+    AnalysisState& st = s.state;
+    st.ScanX = scanX;
+    st.ScanY = scanY;
+    st.LastHeader = lastHeader;
+    auto& d = s.DataFace();
+    d.IntegrateRockCurve.visible = integrate[0];
+    d.IntegFrame.visible = integrate[1];
+    d.StoringResultsLabel.visible = integrate[2];
+}
+
+// The scan's comment without blanks at either end, left-aligned in its place in the header.
+std::string TrimComment(ScanHeader& header) {
+    const std::string& c = header.comment;
+    const std::size_t first = c.find_first_not_of(' ');
+    const std::string trimmed =
+        first == std::string::npos ? "" : c.substr(first, c.find_last_not_of(' ') - first + 1);
+    header.SetComment(trimmed);
+    return trimmed;
+}
+
+}  // namespace
+
+void ReadOmegaScanCommand(Session& s) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    bool integrate[3] = {d.IntegrateRockCurve.visible, d.IntegFrame.visible,
+                         d.StoringResultsLabel.visible};
+    d.IntegrateRockCurve.visible = false;
+    d.IntegFrame.visible = false;
+    d.StoringResultsLabel.visible = false;
+    BusyPointer busy(s);
+    ReadEnd end(s);
+
+    const std::string path = JoinPath(d.RockNameBox.tag, d.RockNameBox.Text());
+    const std::string& bgdState = s.windows.PeakPlot.tag;
+    if (bgdState == GetBgdTag || bgdState == ReDoBgdTag) {
+        s.Message(" Click OK and draw background", "Error!", MsgButtons::OK);
+        s.windows.BringToFront(s.windows.PeakPlot);
+        return;
+    }
+    if (!FileExist(s, path, true)) return;
+    s.TextOut(std::string(NewLine) + "   *****   ROCKING CURVE FILE:  " + path + "   *****" +
+              NewLine + NewLine);
+
+    const CurveArray oldX = st.ScanX;
+    const CurveArray oldY = st.ScanY;
+    const ScanHeader oldHeader = st.LastHeader;
+    int N = 0;
+    int IndMax = 1;
+    double MaxInt = 0;
+    if (!GetScanData(s, N, path, true, MaxInt, IndMax)) return;
+    if (N < MinOmegaScanPoints) {
+        RefuseSinglePoint(s, path, oldX, oldY, oldHeader, integrate);
+        return;
+    }
+
+    st.PrevCorr.Clear();
+    st.RockHeader = st.LastHeader;
+    st.RockStep = st.ScanX(2) - st.ScanX(1);
+    d.BgdMessageBox.visible = false;
+    st.RockPointCount = static_cast<std::int16_t>(N);
+    st.RockOmega = st.ScanX;
+    st.RockInt = st.ScanY;
+
+    const double A = st.RockOmega(1);
+    const double B = st.RockOmega(N);
+    s.TextOut("   Start Angle = " + FormatNumber(A, "##0.0##") +
+              " °  End Angle = " + FormatNumber(B, "##0.0##") + " °" + NewLine);
+
+    bool fileOnly = false;
+    if (!ConfirmRange(s, A, B, fileOnly)) return;
+    st.LeftScanCount = 0;
+    st.RightScanCount = 0;
+    if (!fileOnly) {
+        FindSideBackgrounds(s, path);
+        d.ReadRockFile.tag = "Omega";
+        d.PeakTwoThetaBox.visible = true;
+        if (!MatchTwoTheta(s, A, B)) return;
+        s.TextOut("   Background intensity at peak = " + FormatNumber(st.BgdAtPeak, "####.0#") +
+                  NewLine);
+        if (d.FixedSlitsOption.Selected() && !MatchSlits(s)) return;
+    }
+
+    const RawScanWidth width =
+        RawOmegaScanWidth(st.RockOmega, st.RockInt, N, IndMax, MaxInt, st.Fwhm);
+    for (const std::string& line : width.lines) s.AppendOutput(line);
+    st.Fwhm = width.fwhm;
+    st.RawRockFwhm = width.width;
+
+    const std::string comment = TrimComment(st.RockHeader);
+    st.CurveLabel1 =
+        "1. Raw Data:  " + comment + ". Raw FWHM = " + FormatNumber(st.RawRockFwhm, "#0.0##°");
+    PlotWindow& plot = s.windows.RockPlot;
+    PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta (°)",
+              st.CurveLabel1, "", "", 0);
+    plot.caption = "Rocking Curve Plot: " + d.RockNameBox.Text();
+    plot.tag = plot.caption;
+    CascadeWindow(s, plot, 350);
+
+    d.ReadRockFile.backColor = colors::DarkCyan;
+    d.CorrectRockingCurve.visible = true;
+    d.CorrectRockingCurve.backColor = colors::Cyan;
+    d.IntegFrame.visible = true;
+    d.StoringResultsLabel.visible = true;
+    d.IntegrateRockCurve.visible = true;
+    d.RockNameBox.foreColor = colors::Black;
+    d.SmoothNumBox.visible = true;
+    ShowReadyCommands(s);
+    st.RockMaxInt = MaxInt;
+    StoreIniFile(s);
+    if (d.OffsetPeakOption.Selected()) d.ReadCompFile.visible = true;
+}
 
 }  // namespace orivane

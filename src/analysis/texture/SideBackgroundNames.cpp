@@ -1,0 +1,36 @@
+#include "analysis/texture/SideBackgroundNames.h"
+
+namespace orivane {
+
+namespace {
+// A day has no time after 2400: with no later theta scan every later omega scan qualifies.
+constexpr int EndOfDay = 2400;
+
+std::string InDirectory(const std::string& directory, const std::string& name) {
+    if (directory.empty() || directory.back() == '/') return directory + name;
+    return directory + "/" + name;
+}
+}  // namespace
+
+bool IsSeriesScanName(const std::string& name) {
+    const std::size_t point = name.find('.');
+    return point != std::string::npos && name.substr(point + 1) == "oms";
+}
+
+SideBackgroundFiles NamedSideBackgrounds(const std::string& pathWithoutExtension) {
+    return {pathWithoutExtension + "L" + ".xyp", pathWithoutExtension + "R" + ".xyp"};
+}
+
+SideBackgroundFiles SeriesSideBackgrounds(const SeriesNeighbours& found,
+                                          const std::string& directory) {
+    SideBackgroundFiles files;
+    const int limit = found.nextTtsTime == found.scanTime ? EndOfDay : found.nextTtsTime;
+    if (found.nextOms.empty() || !(found.nextOmsTime < limit)) return files;
+    files.left = InDirectory(directory, found.nextOms);
+    if (!found.afterNextOms.empty() && found.afterNextOmsTime < limit) {
+        files.right = InDirectory(directory, found.afterNextOms);
+    }
+    return files;
+}
+
+}  // namespace orivane
