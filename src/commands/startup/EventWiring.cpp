@@ -5,7 +5,6 @@
 #include "commands/startup/Settings.h"
 #include "commands/peak/PeakEvents.h"
 #include "commands/selection/SelectionEvents.h"
-#include "commands/studies/StudiesEvents.h"
 #include "commands/texture/TextureEvents.h"
 
 namespace orivane {
@@ -16,7 +15,6 @@ void WireEvents(Session& s) {
     WirePlotReadouts(s);
     WireSelectionEvents(s);
     WirePeakEvents(s);
-    WireStudiesEvents(s);
     WireTextureEvents(s);
     s.DataFace().SaveIniFile.onClick = [&s] { StoreIniFile(s); };
     s.DataFace().Quit.onClick = [&s] { s.EndProgram(); };
