@@ -65,7 +65,7 @@ double EdgeAngle(const GeometryParams& g, double X, double Phi) {
 bool IllumAreaBounded(const GeometryParams& g, double AngInc) {
     const double s = std::sin(AngInc);
     const double h = std::sin(g.DivergenceRad / 2);
-    return s * s - h * h > 0.0;
+    return AngInc > g.DivergenceRad / 2 && s * s - h * h > 0.0;
 }
 
 double IllumArea(const GeometryParams& g, double AngInc) {
