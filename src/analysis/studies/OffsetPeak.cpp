@@ -1,0 +1,109 @@
+#include "analysis/studies/OffsetPeak.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "numerics/Angles.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsDigitChar(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Digits from `at` on; how many.
+std::size_t Digits(const std::string& t, std::size_t& at) {
+    const std::size_t from = at;
+    while (at < t.size() && IsDigitChar(t[at])) ++at;
+    return at - from;
+}
+
+// A column of the file: the number by its pattern, a negative number's sign moved from before
+// the pattern's leading blanks to its digits, so that the blanks still part the columns.
+std::string Column(double value, std::string_view pattern) {
+    std::string text = FormatNumber(value, pattern);
+    if (text.size() > 1 && text[0] == '-' && text[1] == ' ') {
+        const std::size_t digits = text.find_first_not_of(' ', 1);
+        if (digits != std::string::npos) {
+            text.erase(0, 1);
+            text.insert(digits - 1, 1, '-');
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> OffsetNumber(std::string_view text) {
+    std::string t;
+    for (char c : text) {
+        if (!IsBlank(c)) t += c;
+    }
+    std::size_t at = 0;
+    if (at < t.size() && (t[at] == '+' || t[at] == '-')) ++at;
+    std::size_t mantissa = Digits(t, at);
+    if (at < t.size() && t[at] == '.') {
+        ++at;
+        mantissa += Digits(t, at);
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (at < t.size() && (t[at] == 'E' || t[at] == 'e' || t[at] == 'D' || t[at] == 'd')) {
+        ++at;
+        if (at < t.size() && (t[at] == '+' || t[at] == '-')) ++at;
+        if (Digits(t, at) == 0) return std::nullopt;
+    }
+    if (at != t.size()) return std::nullopt;
+    const double value = LeadingNumber(t);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<StudyFault> CheckOffset(std::string_view offsetText, double braggTheta,
+                                      double divergenceRad) {
+    if (!(divergenceRad > 0) || !std::isfinite(divergenceRad)) return DivergenceFault();
+    const std::optional<double> offset = OffsetNumber(offsetText);
+    if (!offset) {
+        return StudyFault{"The theta offset \"" + std::string(offsetText) +
+                              "\" is not a number. Enter the offset in degrees.",
+                          "Invalid theta offset"};
+    }
+    if (Rad(braggTheta) < std::abs(Rad(*offset))) {
+        return StudyFault{"Offset greater than Bragg angle!!!!", "Orivane"};
+    }
+    return std::nullopt;
+}
+
+CurveArray CalcOffsetPeak(const CurveArray& rangeTwoTheta, int pointCount, double k,
+                          double divergenceRad, double offsetDeg,
+                          const OffsetDefocusModel& defocus) {
+    const int n = rangeTwoTheta.Upper();
+    CurveArray offsetInt(0, std::max(pointCount, n));
+    const double offsetR = Rad(offsetDeg);
+    for (int i = 1; i <= n; ++i) {
+        const double thetaR = Rad(rangeTwoTheta(i) / 2);
+        offsetInt(i) = k / divergenceRad * defocus(i, thetaR, offsetR);
+    }
+    return offsetInt;
+}
+
+std::vector<std::string> OffsetFileLines(const CurveArray& rangeTwoTheta,
+                                         const CurveArray& offsetInt, const CurveArray& compInt) {
+    std::vector<std::string> lines;
+    for (int i = rangeTwoTheta.Lower(); i <= rangeTwoTheta.Upper(); ++i) {
+        const double predicted = offsetInt.Contains(i) ? offsetInt(i) : 0.0;
+        const double compared = compInt.Contains(i) ? compInt(i) : 0.0;
+        lines.push_back(Column(rangeTwoTheta(i), "  0.00") + Column(predicted, "   0.00") +
+                        Column(compared, "    0.00"));
+    }
+    return lines;
+}
+
+}  // namespace orivane

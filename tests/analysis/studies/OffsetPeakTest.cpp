@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/studies/OffsetPeak.h"
+#include "numerics/Angles.h"
+#include "numerics/MakeCurveArray.h"
+
+namespace orivane {
+namespace {
+
+using testing::MakeCurveArray;
+
+TEST(OffsetNumber, TakesOnlyATextThatIsOneNumber) {
+    const std::vector<std::pair<const char*, std::optional<double>>> cases{
+        {"2.5", 2.5},  {" 2.50 ", 2.5},      {"-1", -1.0},     {".5", 0.5},   {"0", 0.0},
+        {"+3", 3.0},   {"1E1", 10.0},        {"2.5d-1", 0.25}, {"1 0", 10.0}, {"2.5x", {}},
+        {"", {}},      {"   ", {}},          {"-", {}},        {".", {}},     {"1e", {}},
+        {"1.2.3", {}}, {"Theta Offset", {}}, {"x2.5", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(OffsetNumber(text), expected) << '"' << text << '"';
+    }
+}
+
+TEST(CheckOffset, AcceptsOffsetsUpToTheBraggAngleEitherWay) {
+    for (const char* ok : {"0", "-3", "20", "-20", "19.99"}) {
+        EXPECT_FALSE(CheckOffset(ok, 20, 0.01)) << ok;
+    }
+    for (const char* tooLarge : {"20.01", "-25"}) {
+        const auto fault = CheckOffset(tooLarge, 20, 0.01);
+        ASSERT_TRUE(fault) << tooLarge;
+        EXPECT_EQ(fault->text, "Offset greater than Bragg angle!!!!");
+        EXPECT_EQ(fault->title, "Orivane");
+    }
+    const auto notNumber = CheckOffset("2.5x", 20, 0.01);
+    ASSERT_TRUE(notNumber);
+    EXPECT_EQ(notNumber->title, "Invalid theta offset");
+    EXPECT_NE(notNumber->text.find("\"2.5x\""), std::string::npos);
+    const auto noDivergence = CheckOffset("2", 20, 0);
+    ASSERT_TRUE(noDivergence);
+    EXPECT_EQ(noDivergence->title, "Invalid divergence");
+}
+
+TEST(CalcOffsetPeak, PassesEveryPointThroughTheModelAtItsOwnTheta) {
+    const CurveArray twoTheta = MakeCurveArray({40, 40.5, 41});
+    struct Call {
+        int index;
+        double thetaR, omegaR;
+    };
+    std::vector<Call> calls;
+    const CurveArray out = CalcOffsetPeak(twoTheta, 5, 2, 0.5, -3, [&](int i, double t, double o) {
+        calls.push_back({i, t, o});
+        return 10.0 * i;
+    });
+    ASSERT_EQ(out.Lower(), 0);
+    ASSERT_EQ(out.Upper(), 5);
+    EXPECT_EQ(out(0), 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(out(i), 2 / 0.5 * 10 * i);
+    EXPECT_EQ(out(4), 0);
+    EXPECT_EQ(out(5), 0);
+    ASSERT_EQ(calls.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(calls[i].index, i + 1);
+        EXPECT_DOUBLE_EQ(calls[i].thetaR, Rad(twoTheta(i + 1) / 2));
+        EXPECT_DOUBLE_EQ(calls[i].omegaR, Rad(-3));
+    }
+}
+
+TEST(OffsetFileLines, ThreeColumnsWithTwoDecimalsAndNoHeader) {
+    const CurveArray twoTheta = MakeCurveArray({40.68, 140.7});
+    const CurveArray predicted = MakeCurveArray({0, 1234.567, -2.004}, 0);
+    const std::vector<std::string> lines =
+        OffsetFileLines(twoTheta, predicted, MakeCurveArray({-15.5}, 1));
+    // Negative intensities (noise of a background-subtracted peak) keep the columns apart.
+    const std::vector<std::string> expected{"  40.68   1234.57    -15.50",
+                                            "  140.70   -2.00    0.00"};
+    EXPECT_EQ(lines, expected);
+}
+
+}  // namespace
+}  // namespace orivane
