@@ -141,6 +141,14 @@ bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int 
     return false;
 }
 
+bool CloseFileWithCheck(Session& s, int channel, bool report) {
+    const std::string path = s.files.Path(channel);
+    const int error = s.files.Close(channel);
+    if (error == 0) return true;
+    ReportFileError(s, error, path, report);
+    return false;
+}
+
 bool FileExist(Session& s, const std::string& path, bool pr) {
     if (FindNormalFile(path)) return true;
     if (pr) s.Message("File " + path + " not found", "Invalid file name", MsgButtons::OK);

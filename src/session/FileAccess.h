@@ -18,6 +18,12 @@ enum FileError : int { InvalidCall = 5, DiskNotReady = 71 };
 bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int channel,
                        OpenMode mode, bool report);
 
+// Closes the channel; a file opened for writing then replaces its target (see FileChannels). A
+// failure of that (a write that failed, a full disk, a rename refused) leaves the target as it was
+// and is shown as the error protocol shows a failed open when `report` is true. True when the
+// channel closed cleanly.
+bool CloseFileWithCheck(Session& s, int channel, bool report);
+
 // The error protocol's title and message for a failed open of a path.
 std::string FileErrorTitle(int errorNumber, const std::string& path);
 std::string FileErrorText(int errorNumber);

@@ -78,6 +78,14 @@ bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int
         return false;
     }
     auto file = std::make_unique<OpenFile>();
+    if (mode == OpenMode::Write) {
+        errorNumber = file->replacement.Open(path);
+        if (errorNumber != 0) return false;
+        file->path = path;
+        file->mode = mode;
+        open_[channel] = std::move(file);
+        return true;
+    }
     std::ios::openmode m = std::ios::binary;
     switch (mode) {
         case OpenMode::Read:
@@ -103,7 +111,16 @@ bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int
     return true;
 }
 
-void FileChannels::Close(int channel) {
+int FileChannels::Close(int channel) {
+    auto it = open_.find(channel);
+    if (it == open_.end()) return 0;
+    const int error = it->second->mode == OpenMode::Write ? it->second->replacement.Commit() : 0;
+    open_.erase(it);
+    return error;
+}
+
+void FileChannels::Discard(int channel) {
+    // Destroying an unfinished replacement removes its temporary.
     open_.erase(channel);
 }
 
@@ -113,6 +130,11 @@ void FileChannels::CloseAll() {
 
 bool FileChannels::IsOpen(int channel) const {
     return open_.count(channel) != 0;
+}
+
+std::string FileChannels::Path(int channel) const {
+    auto it = open_.find(channel);
+    return it == open_.end() ? std::string() : it->second->path;
 }
 
 bool FileChannels::ReadLine(int channel, std::string& line) {
@@ -145,6 +167,7 @@ bool FileChannels::AtEnd(int channel) {
 bool FileChannels::Write(int channel, const std::string& text) {
     auto it = open_.find(channel);
     if (it == open_.end() || it->second->mode == OpenMode::Read) return false;
+    if (it->second->mode == OpenMode::Write) return it->second->replacement.Write(text);
     it->second->stream << text;
     it->second->stream.flush();
     return static_cast<bool>(it->second->stream);
@@ -153,6 +176,7 @@ bool FileChannels::Write(int channel, const std::string& text) {
 long long FileChannels::Length(int channel) {
     auto it = open_.find(channel);
     if (it == open_.end()) return 0;
+    if (it->second->mode == OpenMode::Write) return it->second->replacement.Size();
     std::error_code ec;
     const auto size = std::filesystem::file_size(it->second->path, ec);
     return ec ? 0 : static_cast<long long>(size);

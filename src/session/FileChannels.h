@@ -6,16 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "session/SafeFile.h"
+
 namespace orivane {
 
-// How a file is opened on a channel.
+// How a file is opened on a channel. Write builds a new content that replaces the file only when
+// the channel is closed (see SafeFile); Append adds to the file as it goes.
 enum class OpenMode : int { Read = -1, Write = 0, Append = 1 };
 
 // Maps the host's failure cause (an errno value) onto the file error numbers shown to the user.
 int FileErrorNumber(int err, OpenMode mode);
 
 // Open files held on small channel numbers chosen by the caller; opening a channel first closes
-// what it holds. Lines read may end in CR LF, CR or LF.
+// what it holds. Lines read may end in CR LF, CR or LF. A file opened for writing takes its
+// target's name when its channel is closed; ending the session (CloseAll, destruction) with it
+// still open discards it, so an unfinished file never replaces a whole one.
 class FileChannels {
   public:
     static constexpr int MaxChannel = 255;
@@ -28,9 +33,16 @@ class FileChannels {
     // 61 disk full, 64 bad file name, 70 permission denied, 76 path not found, or another
     // number for any other cause).
     bool Open(int channel, const std::string& path, OpenMode mode, int& errorNumber);
-    void Close(int channel);
+    // Closes the channel. A file opened for writing then replaces its target, unless a write to it
+    // failed or the replacement fails: it is then dropped, the target stays as it was and the
+    // error number is given. 0 otherwise (also for a channel that holds nothing).
+    int Close(int channel);
+    // Closes the channel; a file opened for writing is dropped and its target left as it was.
+    void Discard(int channel);
     void CloseAll();
     bool IsOpen(int channel) const;
+    // The path the channel's file was opened with (empty when the channel holds nothing).
+    std::string Path(int channel) const;
 
     // Reads the next line without its line end; false at the end of the file.
     bool ReadLine(int channel, std::string& line);
@@ -43,6 +55,7 @@ class FileChannels {
   private:
     struct OpenFile {
         std::fstream stream;
+        SafeFile replacement;  // used instead of the stream for OpenMode::Write
         std::string path;
         OpenMode mode = OpenMode::Read;
     };

@@ -1,13 +1,7 @@
 #include "commands/startup/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-
 #include "session/FileAccess.h"
+#include "session/SafeFile.h"
 #include "readers/LineText.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
@@ -29,70 +23,7 @@ void ReadEntries(const std::string& line, Control& first, Control& second) {
     first.SetText(TrimBlanks(line.substr(0, comma)));
     second.SetText(comma == std::string::npos ? std::string() : TrimBlanks(line.substr(comma + 1)));
 }
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 }  // namespace
-
-int ReplaceFileContents(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    if (path.empty() || path.find('\0') != std::string::npos) return 64;
-    std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    if (fs::is_directory(target, ec)) return 75;
-    // Only a file that could be written in place is replaced: one the user may not write (made
-    // read-only to keep it as it is) stays untouched, as an open for writing would leave it.
-    if (fs::exists(target, ec) && ::access(target.c_str(), W_OK) != 0) {
-        return FileErrorNumber(errno, OpenMode::Write);
-    }
-    const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-    // A fresh name beside the file, hidden so that no listing of the directory takes it for data.
-    int fd = -1;
-    fs::path temporary;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = parent / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                              "-" + std::to_string(attempt) + ".tmp");
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return FileErrorNumber(errno, OpenMode::Write);
-    }
-    if (fd < 0) return 75;
-    // The new file keeps the permissions of the one it replaces.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) {
-        (void)::fchmod(fd, static_cast<mode_t>(old.permissions() & fs::perms::mask));
-    }
-
-    int failure = 0;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) failure = errno;
-    if (::close(fd) != 0 && failure == 0) failure = errno;
-    if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
-    if (failure != 0) {
-        ::unlink(temporary.c_str());
-        return FileErrorNumber(failure, OpenMode::Write);
-    }
-    // Make the new name itself durable; a failure here leaves a complete file all the same.
-    const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        (void)::close(dirFd);
-    }
-    return 0;
-}
 
 bool GetIniSettings(Session& s) {
     auto& d = s.DataFace();

@@ -15,11 +15,4 @@ void StoreIniFile(Session& s);
 // name's directory and the output names.
 void ApplyStartupSettings(Session& s);
 
-// Replaces the file at `path` by `bytes` so that the old content stays whole until the new one
-// is complete on disk: the bytes go to a new file beside it, which then takes its name. A path
-// that is a symbolic link replaces the link's target; a file the user may not write is left as it
-// is. Gives 0, or the file error number of the failure (61 disk full, 70 permission denied, 76
-// path not found, ...).
-int ReplaceFileContents(const std::string& path, const std::string& bytes);
-
 }  // namespace orivane

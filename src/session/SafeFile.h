@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orivane {
+
+// A file that replaces its target only once it is complete: the bytes go to a fresh, hidden file
+// beside the target, which is flushed, synced to disk and then renamed over the target. Until
+// the rename the old file stays whole, so a crash, a full disk or a failed write never leaves a
+// half-written file under the target's name. Failures are file error numbers of the error
+// protocol (61 disk full, 64 bad file name, 70 permission denied, 76 path not found, ...).
+class SafeFile {
+  public:
+    SafeFile() = default;
+    // An unfinished file is discarded: the target keeps what it held.
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    // Starts a new content for `path`. A path that is a symbolic link replaces the link's target;
+    // a file the user may not write is refused, as an open for writing would be. Gives 0 or the
+    // error number.
+    int Open(const std::string& path);
+    // Adds bytes; false when this or an earlier write failed (the failure is kept for Commit).
+    bool Write(std::string_view bytes);
+    // Makes the written bytes the target's content. Gives 0, or the error number of the first
+    // failure; on failure the temporary is removed and the target is left as it was.
+    int Commit();
+    // Drops what was written; the target stays as it was.
+    void Discard();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    long long Size() const { return size_; }
+
+  private:
+    int fd_ = -1;
+    int failure_ = 0;  // errno of the first failed write
+    long long size_ = 0;
+    std::string target_;
+    std::string temporary_;
+};
+
+// Replaces the file at `path` by `bytes` through a SafeFile. Gives 0 or the error number.
+int ReplaceFileContents(const std::string& path, const std::string& bytes);
+
+}  // namespace orivane

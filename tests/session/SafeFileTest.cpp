@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "session/FileAccess.h"
+#include "session/SafeFile.h"
+#include "support/DataFileFixture.h"
+#include "text/NewLine.h"
+
+namespace orivane {
+namespace {
+
+namespace fs = std::filesystem;
+using SafeFileTest = testing::DataFileTest;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Listing(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Lets every write past `bytes` in this process fail as a full disk would (EFBIG), even for root.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SafeFileTest, TheTargetChangesOnlyAtCommitAndHoldsTheLinesAsWritten) {
+    const std::string path = Write("scan.crc", "old\r\n");
+    SafeFile file;
+    ASSERT_EQ(file.Open(path), 0);
+    EXPECT_TRUE(file.Write(std::string(" Theta   Omega") + NewLine));
+    EXPECT_TRUE(file.Write(std::string("   0.5") + NewLine));
+    // While the new content is written the old file is whole under its name.
+    EXPECT_EQ(ReadAll(path), "old\r\n");
+    EXPECT_EQ(file.Size(), 24);
+    EXPECT_EQ(file.Commit(), 0);
+    EXPECT_EQ(ReadAll(path), " Theta   Omega\r\n   0.5\r\n");
+    EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"scan.crc"});
+
+    // A new file, and one whose name is near the longest allowed.
+    const std::string longName = std::string(250, 'n') + ".ovl";
+    EXPECT_EQ(ReplaceFileContents(PathOf("new.inf"), "a\r\n"), 0);
+    EXPECT_EQ(ReplaceFileContents(PathOf(longName), "b\r\n"), 0);
+    EXPECT_EQ(ReadAll(PathOf("new.inf")), "a\r\n");
+    EXPECT_EQ(ReadAll(PathOf(longName)), "b\r\n");
+    EXPECT_EQ(Listing(Dir()), (std::vector<std::string>{"new.inf", longName, "scan.crc"}));
+}
+
+TEST_F(SafeFileTest, ADiscardedOrFailedFileLeavesTheTargetAndNoTemporary) {
+    const std::string path = Write("scan.ovl", "earlier\r\n");
+    {
+        SafeFile file;
+        ASSERT_EQ(file.Open(path), 0);
+        file.Write("half");
+        file.Discard();
+    }
+    {
+        SafeFile file;
+        ASSERT_EQ(file.Open(path), 0);
+        file.Write("half");  // dropped by the destructor
+    }
+    EXPECT_EQ(ReadAll(path), "earlier\r\n");
+    EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"scan.ovl"});
+
+    // A full disk during the write.
+    {
+        SafeFile file;
+        ASSERT_EQ(file.Open(path), 0);
+        FileSizeLimit limit(8);
+        EXPECT_FALSE(file.Write(std::string(100, 'x')));
+        EXPECT_FALSE(file.Write("more"));
+        EXPECT_EQ(file.Commit(), 61);
+    }
+    EXPECT_EQ(ReadAll(path), "earlier\r\n");
+    EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"scan.ovl"});
+
+    // The rename refused: a directory took the name while the file was written.
+    {
+        SafeFile file;
+        ASSERT_EQ(file.Open(PathOf("taken")), 0);
+        file.Write("x");
+        fs::create_directories(PathOf("taken/inside"));
+        EXPECT_NE(file.Commit(), 0);
+    }
+    EXPECT_EQ(Listing(Dir()), (std::vector<std::string>{"scan.ovl", "taken"}));
+}
+
+TEST_F(SafeFileTest, TargetsThatCannotBeReplacedAreRefusedAtOpen) {
+    struct Case {
+        std::string path;
+        int error;
+    };
+    const Case cases[] = {
+        {PathOf("missing/dir/x.crc"), 76},
+        {Dir(), 75},
+        {PathOf(std::string(300, 'n')), 64},
+        {"", 64},
+    };
+    for (const Case& c : cases) {
+        SafeFile file;
+        EXPECT_EQ(file.Open(c.path), c.error) << c.path;
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_TRUE(Listing(Dir()).empty());
+}
+
+TEST_F(SafeFileTest, AReadOnlyDirectoryOrFileKeepsWhatItHolds) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    const std::string locked = PathOf("locked");
+    const std::string inLocked = Write("locked/scan.inf", "kept\r\n");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(ReplaceFileContents(inLocked, "new\r\n"), 70);
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(ReadAll(inLocked), "kept\r\n");
+    EXPECT_EQ(Listing(locked), std::vector<std::string>{"scan.inf"});
+
+    const std::string readOnly = Write("readonly.crc", "kept\r\n");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    EXPECT_EQ(ReplaceFileContents(readOnly, "new\r\n"), 70);
+    EXPECT_EQ(ReadAll(readOnly), "kept\r\n");
+}
+
+TEST_F(SafeFileTest, OutputChannelsReplaceOnCloseAndDiscardOnError) {
+    const std::string path = Write("scan.inf", "earlier\r\n");
+    // Open, write lines, close: the file is replaced.
+    ASSERT_TRUE(OpenFileWithCheck(s, Dir(), "scan.inf", 10, OpenMode::Write, true));
+    s.files.Write(10, std::string("line 1") + NewLine);
+    EXPECT_EQ(ReadAll(path), "earlier\r\n");
+    EXPECT_TRUE(CloseFileWithCheck(s, 10, true));
+    EXPECT_EQ(ReadAll(path), "line 1\r\n");
+    EXPECT_FALSE(s.files.IsOpen(10));
+
+    // A write that fails: the close reports it with the error protocol and keeps the old file.
+    ASSERT_TRUE(OpenFileWithCheck(s, Dir(), "scan.inf", 10, OpenMode::Write, true));
+    {
+        FileSizeLimit limit(4);
+        EXPECT_FALSE(s.files.Write(10, "too long for the disk\r\n"));
+    }
+    EXPECT_FALSE(CloseFileWithCheck(s, 10, true));
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{Box("Error number 61 opening file " + path,
+                                                      "DISK FULL3338INSERT FORMATTED DISK AND "
+                                                      "PRESS ANY KEY")});
+    EXPECT_EQ(ReadAll(path), "line 1\r\n");
+
+    // Ending the session with a file still open drops it; the log-style append is unaffected.
+    ASSERT_TRUE(OpenFileWithCheck(s, Dir(), "scan.inf", 10, OpenMode::Write, true));
+    s.files.Write(10, "unfinished");
+    ASSERT_TRUE(OpenFileWithCheck(s, Dir(), "log", 1, OpenMode::Append, true));
+    s.files.Write(1, "appended\r\n");
+    s.files.CloseAll();
+    EXPECT_EQ(ReadAll(path), "line 1\r\n");
+    EXPECT_EQ(ReadAll(PathOf("log")), "appended\r\n");
+    EXPECT_EQ(Listing(Dir()), (std::vector<std::string>{"log", "scan.inf"}));
+    EXPECT_EQ(Dialogs().size(), 1U);
+}
+
+}  // namespace
+}  // namespace orivane
