@@ -1,0 +1,165 @@
+#include "commands/texture/CorrectTextureScan.h"
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/texture/CorrectionLabels.h"
+#include "analysis/texture/CorrectionSmoothing.h"
+#include "analysis/texture/CorrectionWidth.h"
+#include "commands/plot/PlotEngine.h"
+#include "commands/startup/Modes.h"
+#include "commands/texture/CorrectAutoIntegration.h"
+#include "commands/texture/OverlapPlot.h"
+#include "commands/texture/ThetaScan.h"
+#include "numerics/Angles.h"
+#include "session/Session.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+std::int16_t Short(int v) {
+    return static_cast<std::int16_t>(v);
+}
+
+// Steps 3 and 4: the specimen and instrument parameters; false when a thin film lacks one.
+bool TakeParameters(Session& s) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    if (d.ThinFilmOption.Selected()) {
+        st.AbsCoeff = BoxNumber(d.AbsCoeffBox);
+        st.FilmThickness = BoxNumber(d.ThicknessBox) / 1000.0;
+        if (st.AbsCoeff == 0 || st.FilmThickness == 0) {
+            s.Message("Fix problem!", "Coefficient and/or thickness = 0");
+            return false;
+        }
+        s.TextOut(std::string(NewLine) + "   Thin film specimen corrections applied:" + NewLine);
+        s.TextOut("   Thin film thickness = " + d.ThicknessBox.Text() + " nm" + NewLine);
+        s.TextOut("   Absorption coefficient = " + d.AbsCoeffBox.Text() + " (1/microns)" + NewLine);
+    } else {
+        s.TextOut(std::string("   Bulk specimen corrections applied:") + NewLine);
+    }
+    st.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+    if (d.FixedSlitsOption.Selected()) {
+        st.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
+    } else {
+        st.FixedIllumLength = BoxNumber(d.DivergenceLengthBox);
+    }
+    st.DiffRadius = BoxNumber(d.DiffRadBox);
+    return true;
+}
+
+// Steps 7 to 11: smoothing, height, labels, width and centre. Gives the first line of the
+// centre question.
+std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    const int n = st.RockPointCount;
+
+    SmoothedCurve smoothed = SmoothCorrectedCurve(st.CorrRough, n, choice);
+    st.SmoothBeg = Short(smoothed.SmoothBeg);
+    st.SmoothEnd = Short(smoothed.SmoothEnd);
+    st.SmoothMax = smoothed.SmoothMax;
+    st.CorrSmooth = std::move(smoothed.CorrSmooth);
+
+    const double height = CorrectedPeakHeight(st.CorrOmega, st.CorrSmooth, st.SmoothMax);
+
+    const std::string comment = TrimBlanks(st.RockHeader.comment);
+    st.RockHeader.SetComment(comment);
+    st.CurveLabel1 = RawCurveLabel(comment);
+    st.CurveLabel2 = CorrectedCurveLabel(d.DiffRadBox.Text(), d.SpecimenLengthBox.Text(),
+                                         d.DivergenceLengthBox.Text(), d.PeakTwoThetaBox.Text());
+
+    const CorrectedWidth width = MeasureCorrectedWidth(
+        st.CorrOmega, st.CorrSmooth, st.SmoothBeg, st.SmoothEnd, smoothed.IMax, height,
+        st.RockCentre, st.RockOmegaLeft, st.RockOmegaRight);
+    for (const std::string& line : width.Report) s.AppendOutput(line);
+    st.Fwhm = width.Fwhm;
+    st.RockCentre = width.RockCentre;
+    st.RockOmegaLeft = width.RockOmegaLeft;
+    st.RockOmegaRight = width.RockOmegaRight;
+    if (width.outcome == CorrectedWidth::Outcome::Noisy) {
+        s.Message(std::string("Full Width at Half Max could not be calculated due to noisy data") +
+                      NewLine + "Check data for excesive noise",
+                  "Noisy data!!");
+    }
+    if (d.ThinFilmOption.Selected()) {
+        st.CurveLabel2 += FilmLabel(d.ThicknessBox.Text(), d.AbsCoeffBox.Text());
+    }
+    return width.Message;
+}
+
+// Steps 2 to 17; false when the run stops before the overlap curves.
+bool Correct(Session& s) {
+    BusyPointer busy(s);
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    d.BgdMessageBox.visible = false;
+    if (!TakeParameters(s)) return false;
+
+    const SmoothingChoice choice = ChooseSmoothing(BoxNumber(d.SmoothNumBox));
+    st.SmoothNum = Short(choice.SmoothNum);
+    d.SmoothNumBox.SetText(PlainNumberText(choice.SmoothNum));
+    // A window wider than the scan leaves no smoothed range to measure.
+    if (!SmoothingFits(choice, st.RockPointCount)) {
+        s.Message("The smoothing number may not exceed the number of points of the texture scan (" +
+                      PlainNumberText(st.RockPointCount) + ")",
+                  "Smoothing too wide");
+        return false;
+    }
+
+    return ThetaScan(s) && FinishCorrection(s);
+}
+
+}  // namespace
+
+bool FinishCorrection(Session& s) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    const std::string centreMessage = MeasureCorrectedCurve(s, ChooseSmoothing(st.SmoothNum));
+
+    const int g = CentreIndex(st.RockCentre, st.CorrOmega, st.RockStep, st.RockPointCount);
+    if (g == 0) {
+        s.Message("Overlap curves cannot be calculated", "No well defined center to rocking curve");
+        return false;
+    }
+    st.PlotCentre = st.CorrOmega(g);
+    PlotWindow& rock = s.windows.RockPlot;
+    PlotGraph(s, rock, st.CorrOmega, st.RockNoBgd, st.CorrSmooth, st.PrevCorr, "Omega (\u00b0)",
+              st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
+    rock.caption = rock.tag;
+    CascadeWindow(s, rock, 350);
+
+    const std::string answer = s.Input(
+        centreMessage + "Enter center omega value for overlap plot:" + NewLine +
+            "Click Cancel for no overlap ",
+        "Split rocking curve for overlap plot", FormatNumber(st.RockCentre, "#0.0##"), 100, 4300);
+    if (answer.empty()) return false;
+
+    st.PlotCentre = LeadingNumber(answer);
+    MakeOverlapCurves(s);
+
+    st.PrevCorr = st.CorrSmooth;
+    st.CurveLabel3 = PreviousCurveLabel(st.CurveLabel2);
+
+    d.CorrectRockingCurve.backColor = colors::DarkCyan;
+    d.StoreResults.backColor = colors::Cyan;
+    d.StoreResults.visible = true;
+    d.IntegFrame.visible = true;
+    d.StoringResultsLabel.visible = true;
+    d.IntegrateRockCurve.visible = true;
+    d.IntegrateRockCurve.backColor = colors::Cyan;
+    return true;
+}
+
+void CorrectTextureScanCommand(Session& s) {
+    if (s.state.RockPointCount == 0) {
+        s.Message("Correct problem", "No texture data!!");
+        return;
+    }
+    if (Correct(s) && s.DataFace().AutoInteg.Selected()) IntegrateAfterCorrection(s);
+}
+
+}  // namespace orivane

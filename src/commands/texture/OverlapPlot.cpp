@@ -1,0 +1,57 @@
+#include "commands/texture/OverlapPlot.h"
+
+#include <algorithm>
+
+#include "analysis/texture/OverlapCurves.h"
+#include "commands/plot/PlotEngine.h"
+#include "session/Session.h"
+
+namespace orivane {
+
+void MakeOverlapCurves(Session& s) {
+    AnalysisState& st = s.state;
+    OverlapCurves curves =
+        BuildOverlapCurves(st.PlotCentre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
+                           st.RockStep, st.SmoothBeg, st.SmoothEnd);
+    st.OvlPointCount = static_cast<std::int16_t>(std::clamp(curves.Count, -32768, 32767));
+    if (!curves.Built()) {
+        s.Message("Problem with data - Range = 0", "", MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    const OverlapFramePlace place = PlaceOverlapFrame(curves);
+    st.OvlOmega = std::move(curves.OvlOmega);
+    st.OvlPos = std::move(curves.OvlPos);
+    st.OvlNeg = std::move(curves.OvlNeg);
+    st.OvlMean = std::move(curves.OvlMean);
+
+    PlotOverlapCurves(s);
+
+    PlotWindow& plot = s.windows.OvlPlot;
+    plot.Get("OverlapOption").Select();
+    Control& frame = plot.Get("OvlFrame");
+    frame.top = place.Top;
+    frame.left = place.Left;
+    frame.visible = true;
+}
+
+void PlotOverlapCurves(Session& s) {
+    BusyPointer busy(s);
+    AnalysisState& st = s.state;
+    PlotWindow& rock = s.windows.RockPlot;
+    PlotGraph(s, rock, st.CorrOmega, st.RockNoBgd, st.CorrSmooth, st.PrevCorr, "Omega (\u00b0)",
+              st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
+    rock.caption = rock.tag;
+    CascadeWindow(s, rock, 350);
+    s.windows.BringToFront(s.windows.DataFace);
+
+    const OverlapLegends legends =
+        MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
+    PlotWindow& ovl = s.windows.OvlPlot;
+    PlotGraph(s, ovl, st.OvlOmega, st.OvlMean, st.OvlNeg, st.OvlPos, "Omega (\u00b0)",
+              legends.Label1, legends.Label2, legends.Label3, 0);
+    ovl.caption = "Overlap Curve Plot: " + s.DataFace().OvlFileBox.Text();
+    CascadeWindow(s, ovl, 700);
+    s.windows.SendToBack(s.windows.DataFace);
+}
+
+}  // namespace orivane
