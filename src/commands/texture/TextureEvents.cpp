@@ -1,5 +1,6 @@
 #include "commands/texture/TextureEvents.h"
 
+#include "commands/texture/CorrectTextureScan.h"
 #include "commands/texture/ReadOmegaScan.h"
 #include "session/Session.h"
 
@@ -7,6 +8,7 @@ namespace orivane {
 
 void WireTextureEvents(Session& s) {
     s.DataFace().ReadRockFile.onClick = [&s] { ReadOmegaScanCommand(s); };
+    s.DataFace().CorrectRockingCurve.onClick = [&s] { CorrectTextureScanCommand(s); };
 }
 
 }  // namespace orivane
