@@ -1,6 +1,7 @@
 #include "analysis/texture/OmegaScanChecks.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orivane {
 
@@ -12,6 +13,12 @@ double HeaderValue(const ScanHeader& header, const std::string& keyword) {
         if (header.keywords[i] == probe.keywords[0]) return header.values[i];
     }
     return 0.0;
+}
+
+bool ZeroInSinglePrecision(double value) {
+    // Half the smallest single-precision value and less rounds to 0 (a cast of a value beyond
+    // the single range would not be defined, so the test is made in double).
+    return std::abs(value) <= static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2;
 }
 
 bool OmegaRangeCentred(double peakMaxTwoTheta, double A, double B) {
@@ -41,7 +48,7 @@ bool IntensityMatchesPeak(double peakMaxInt, double p) {
 }
 
 DivergenceMatch CompareDivergence(double rockDivergence, double peakDivergence) {
-    if (static_cast<float>(rockDivergence) == 0.0f) return DivergenceMatch::Missing;
+    if (ZeroInSinglePrecision(rockDivergence)) return DivergenceMatch::Missing;
     return peakDivergence == rockDivergence ? DivergenceMatch::Same : DivergenceMatch::Different;
 }
 

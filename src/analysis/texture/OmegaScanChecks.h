@@ -17,6 +17,9 @@ inline constexpr int MinOmegaScanPoints = 2;
 // header does not hold the keyword, as for a file that does not give the value.
 double HeaderValue(const ScanHeader& header, const std::string& keyword);
 
+// True when the value, stored in single precision as the files' header values are, would be 0.
+bool ZeroInSinglePrecision(double value);
+
 // True when the angle range from A to B needs no confirmation: an omega range centred on zero
 // (A + B = 0), or a theta range whose centre lies within 1 % of half the peak's two theta.
 bool OmegaRangeCentred(double peakMaxTwoTheta, double A, double B);

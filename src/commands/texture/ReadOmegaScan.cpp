@@ -66,7 +66,7 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     double v = HeaderValue(st.RockHeader, " 2theta");
-    if (static_cast<float>(v) == 0.0f) {
+    if (ZeroInSinglePrecision(v)) {
         v = LeadingNumber(
             s.Input("Enter two theta used for collecting omega scan: " + std::string(NewLine) +
                         "Default value calculated from limits of theta scan",
@@ -84,7 +84,8 @@ bool MatchTwoTheta(Session& s, double A, double B) {
                 "Peak and Omega scan two theta values do not match", PlainNumberText(g)));
     if (g == 0) return false;
     const RangePoint point = NearestRangePoint(st.RangeTwoTheta, g);
-    if (!point.inRange) {
+    // A range whose intensities were not computed (a failed selection) offers none.
+    if (!point.inRange || !st.RangeInt.Contains(point.index)) {
         s.Message("Correct problem", FormatNumber(g, "##.#°") + " is not in peak range",
                   MsgButtons::OK);
         return false;

@@ -73,6 +73,8 @@ TEST(OmegaScanChecks, SlitsComparedExactly) {
     EXPECT_EQ(CompareDivergence(0, 0.5), DivergenceMatch::Missing);
     // Below single precision's range the value counts as missing.
     EXPECT_EQ(CompareDivergence(1e-50, 1e-50), DivergenceMatch::Missing);
+    EXPECT_EQ(CompareDivergence(1e-44, 1e-44), DivergenceMatch::Same);
+    EXPECT_EQ(CompareDivergence(1e300, 1e300), DivergenceMatch::Same);
     EXPECT_TRUE(ReceivingSlitsMatch(0.2, 0.2));
     EXPECT_FALSE(ReceivingSlitsMatch(0.2, 0.2000001));
 }
