@@ -1,0 +1,96 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "numerics/CurveArray.h"
+
+namespace orivane {
+
+// The texts of the three result files of a rocking curve: the corrected curve (.crc), the overlap
+// curves (.ovl) and the information file (.inf). Every line ends with CR LF; numbers appear only as
+// pattern texts. Paths arrive joined; box texts arrive as they stand.
+
+// Time of day as hh:mm:ss (24-hour clock) and date as mm-dd-yyyy.
+std::string StoreTimeText(const std::tm& t);
+std::string StoreDateText(const std::tm& t);
+
+// Width and centre of the curve a file describes.
+struct CurveWidth {
+    double Fwhm = 0;
+    double Left = 0;  // half-maximum positions
+    double Right = 0;
+    double Centre = 0;
+};
+
+// The rocking curve of this run as the result files write it. After a correction all five
+// columns are filled and the points the smoothing does not reach are left out; after a
+// simulation only the scan angles and the simulated curve exist (`simulated`), and every point is
+// written.
+struct RockingCurveColumns {
+    bool simulated = false;
+    CurveArray Theta;      // RockOmega
+    CurveArray Omega;      // CorrOmega
+    CurveArray Raw;        // RockNoBgd
+    CurveArray Corrected;  // CorrRough
+    CurveArray Smoothed;   // CorrSmooth
+    int PointCount = 0;    // RockPointCount
+    int SmoothNum = 0;
+    CurveWidth width;
+};
+
+// Width and centre of a curve that has not been corrected (a simulated one), measured from its
+// largest point over 1..count as the simulation measures it; all 0 when no width is found.
+CurveWidth UncorrectedCurveWidth(const CurveArray& x, const CurveArray& y, int count);
+
+// The first and last index of the curve lines: the smoothing's reach after a correction, all
+// points after a simulation. Indices beyond an array that does not reach them are left out.
+void CurveLineRange(const RockingCurveColumns& c, int& first, int& last);
+
+std::string CorrectedCurveFileText(const RockingCurveColumns& c);
+
+struct OverlapColumns {
+    CurveArray Omega{0};
+    CurveArray Mean{0};
+    CurveArray Neg{0};
+    CurveArray Pos{0};
+    int PointCount = 0;  // OvlPointCount: lines for 0..PointCount
+    CurveWidth width;
+};
+std::string OverlapFileText(const OverlapColumns& o);
+
+// Everything the head of the information file reads.
+struct InfoHeadValues {
+    std::tm time{};
+    std::string DiffRadText, SpecimenLengthText, DivergenceLengthText;
+    bool FixedArea = false;
+    bool ThinFilm = false;
+    std::string Comment;
+    std::string PeakPath;  // input directory joined with the peak name
+    double RangeStartAngle = 0, RangeEndAngle = 0, PeakMaxInt = 0, BgdAtPeak = 0,
+           PeakMaxTwoTheta = 0, PeakFwhm = 0, PeakHalfLeft = 0, PeakHalfRight = 0, PeakCentre = 0;
+    double PeakTwoTheta = 0;  // the number in the two-theta box
+    double FixedIllumLength = 0, BraggTheta = 0, IllumLength = 0, FlatSpecCorr = 0;
+    double HalfWidthOmegaLo = 0, HalfWidthOmegaHi = 0;  // radians
+    std::string RockPath;  // input directory joined with the rocking curve's name
+    // The line of the points read, written for a simulated curve: its count and first and last
+    // scan angle.
+    bool PointsLine = false;
+    int PointCount = 0;
+    double FirstOmega = 0, LastOmega = 0;
+    std::string ThicknessText;
+    double AbsCoeff = 0;  // the leading number of its box
+    double RockMaxInt = 0;
+    // The smoothing line; a simulated curve is not smoothed and has none.
+    bool SmoothLine = true;
+    int SmoothNum = 0;
+};
+std::string InfoFileHead(const InfoHeadValues& v);
+
+// The closing lines of the information file.
+std::string InfoCorrectedFileLine(const std::string& crcPath);
+std::string InfoOverlapFileLine(const std::string& ovlPath);
+// The two width lines; empty when the width is 0.
+std::string InfoWidthLines(const CurveWidth& w);
+
+}  // namespace orivane
