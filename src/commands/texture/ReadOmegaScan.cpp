@@ -25,7 +25,11 @@ namespace {
 class ReadEnd {
   public:
     explicit ReadEnd(Session& s) : session_(s) {}
-    ~ReadEnd() { session_.windows.IRCPlot.Get("PrintToLog").backColor = colors::Cyan; }
+    ~ReadEnd() {
+        if (Control* file = session_.windows.IRCPlot.Find("PrintToLog")) {
+            file->backColor = colors::Cyan;
+        }
+    }
     ReadEnd(const ReadEnd&) = delete;
     ReadEnd& operator=(const ReadEnd&) = delete;
 
@@ -131,20 +135,47 @@ bool MatchSlits(Session& s) {
                      "Unmatched receiving slits", MsgButtons::OKCancel) != MsgResult::Cancel;
 }
 
+// What a read hides before it knows whether the file can be read at all.
+struct IntegrateCommands {
+    bool integrate, frame, storing;
+
+    static IntegrateCommands Hide(DataFaceWindow& d) {
+        const IntegrateCommands shown{d.IntegrateRockCurve.visible, d.IntegFrame.visible,
+                                      d.StoringResultsLabel.visible};
+        d.IntegrateRockCurve.visible = false;
+        d.IntegFrame.visible = false;
+        d.StoringResultsLabel.visible = false;
+        return shown;
+    }
+    void Restore(DataFaceWindow& d) const {
+        d.IntegrateRockCurve.visible = integrate;
+        d.IntegFrame.visible = frame;
+        d.StoringResultsLabel.visible = storing;
+    }
+};
+
+// The reader's working values, kept so that a refused scan leaves no trace of itself.
+struct ReaderValues {
+    CurveArray ScanX, ScanY;
+    ScanHeader LastHeader;
+
+    explicit ReaderValues(const AnalysisState& st)
+        : ScanX(st.ScanX), ScanY(st.ScanY), LastHeader(st.LastHeader) {}
+    void Restore(AnalysisState& st) const {
+        st.ScanX = ScanX;
+        st.ScanY = ScanY;
+        st.LastHeader = LastHeader;
+    }
+};
+
 // A scan of one point has no step; refusing it keeps the scan and the commands of before.
-void RefuseSinglePoint(Session& s, const std::string& path, const CurveArray& scanX,
-                       const CurveArray& scanY, const ScanHeader& lastHeader, bool integrate[3]) {
+void RefuseSinglePoint(Session& s, const std::string& path, const ReaderValues& reader,
+                       const IntegrateCommands& shown) {
     s.Message("  File " + path + " holds only one data point:" + NewLine +
                   "  an omega scan needs at least two",
               "Invalid Rocking Curve File", MsgButtons::OK);
-    AnalysisState& st = s.state;
-    st.ScanX = scanX;
-    st.ScanY = scanY;
-    st.LastHeader = lastHeader;
-    auto& d = s.DataFace();
-    d.IntegrateRockCurve.visible = integrate[0];
-    d.IntegFrame.visible = integrate[1];
-    d.StoringResultsLabel.visible = integrate[2];
+    reader.Restore(s.state);
+    shown.Restore(s.DataFace());
 }
 
 // The scan's comment without blanks at either end, left-aligned in its place in the header.
@@ -162,11 +193,7 @@ std::string TrimComment(ScanHeader& header) {
 void ReadOmegaScanCommand(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    bool integrate[3] = {d.IntegrateRockCurve.visible, d.IntegFrame.visible,
-                         d.StoringResultsLabel.visible};
-    d.IntegrateRockCurve.visible = false;
-    d.IntegFrame.visible = false;
-    d.StoringResultsLabel.visible = false;
+    const IntegrateCommands shown = IntegrateCommands::Hide(d);
     BusyPointer busy(s);
     ReadEnd end(s);
 
@@ -181,15 +208,13 @@ void ReadOmegaScanCommand(Session& s) {
     s.TextOut(std::string(NewLine) + "   *****   ROCKING CURVE FILE:  " + path + "   *****" +
               NewLine + NewLine);
 
-    const CurveArray oldX = st.ScanX;
-    const CurveArray oldY = st.ScanY;
-    const ScanHeader oldHeader = st.LastHeader;
+    const ReaderValues reader(st);
     int N = 0;
     int IndMax = 1;
     double MaxInt = 0;
     if (!GetScanData(s, N, path, true, MaxInt, IndMax)) return;
     if (N < MinOmegaScanPoints) {
-        RefuseSinglePoint(s, path, oldX, oldY, oldHeader, integrate);
+        RefuseSinglePoint(s, path, reader, shown);
         return;
     }
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/peak/PeakFixture.h"
+#include "session/Gestures.h"
+
+namespace orivane::testing {
+namespace {
+
+// A made-up omega scan about zero at the made-up peak's two theta.
+std::string ScanText(int points) {
+    std::ostringstream out;
+    out << "Made-up omega scan\r\n 2theta = 41\r\n";
+    for (int i = 0; i < points; ++i) {
+        const double x = -2.0 + 4.0 * i / (points > 1 ? points - 1 : 1);
+        out << x << ' ' << 100 + 1000 / (1 + x * x) << "\r\n";
+    }
+    return out.str();
+}
+
+class ReadOmegaScanTest : public PeakTest {
+  protected:
+    ReadOmegaScanTest() {
+        s.DataFace().RockNameBox.tag = dir.Path();
+        s.DataFace().IniFileBox.SetText(dir.File("Orivane.ini"));
+        Read();
+        AcceptRedLine();
+        NewDialogs();
+    }
+    void ReadScan(const std::string& name, const std::string& text) {
+        dir.Write(name, text);
+        s.DataFace().RockNameBox.SetText(name);
+        ASSERT_TRUE(gestures::Click(s, s.DataFace(), s.DataFace().ReadRockFile));
+    }
+    std::string Settings() {
+        std::ifstream in(dir.File("Orivane.ini"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+// What a refused read must leave as it was.
+struct Snapshot {
+    AnalysisState state;
+    bool integrate, frame, storing, correct;
+    std::string plotCaption;
+    unsigned long long plotRevision;
+};
+Snapshot Take(Session& s) {
+    auto& d = s.DataFace();
+    return {s.state,
+            d.IntegrateRockCurve.visible,
+            d.IntegFrame.visible,
+            d.StoringResultsLabel.visible,
+            d.CorrectRockingCurve.visible,
+            s.windows.RockPlot.caption,
+            s.windows.RockPlot.surface.revision};
+}
+
+TEST_F(ReadOmegaScanTest, OnePointScanIsRefusedAndChangesNothing) {
+    ReadScan("good.xyp", ScanText(21));
+    ASSERT_EQ(s.state.RockPointCount, 21);
+    s.state.PrevCorr = CurveArray(1, 3);  // a correction of the scan before
+    NewDialogs();
+    const Snapshot before = Take(s);
+    ASSERT_TRUE(before.integrate);
+
+    ReadScan("one.xyp", ScanText(1));
+    const std::vector<std::string> dialogs = NewDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("title=Invalid Rocking Curve File"), std::string::npos);
+    const Snapshot after = Take(s);
+    EXPECT_TRUE(after.state.RockOmega == before.state.RockOmega);
+    EXPECT_TRUE(after.state.RockInt == before.state.RockInt);
+    EXPECT_EQ(after.state.RockStep, before.state.RockStep);
+    EXPECT_EQ(after.state.RockPointCount, before.state.RockPointCount);
+    EXPECT_TRUE(after.state.RockHeader == before.state.RockHeader);
+    EXPECT_TRUE(after.state.LastHeader == before.state.LastHeader);
+    EXPECT_TRUE(after.state.ScanX == before.state.ScanX);
+    EXPECT_TRUE(after.state.PrevCorr == before.state.PrevCorr);
+    EXPECT_EQ(after.state.RawRockFwhm, before.state.RawRockFwhm);
+    EXPECT_EQ(after.integrate, before.integrate);
+    EXPECT_EQ(after.frame, before.frame);
+    EXPECT_EQ(after.storing, before.storing);
+    EXPECT_EQ(after.correct, before.correct);
+    EXPECT_EQ(after.plotCaption, before.plotCaption);
+    EXPECT_EQ(after.plotRevision, before.plotRevision);
+    EXPECT_FALSE(s.windows.MDIForm1.busy);
+}
+
+TEST_F(ReadOmegaScanTest, SettingsAreWrittenOnlyByAReadThatEnds) {
+    // The user goes back at the centring question: nothing is written.
+    ts.services.QueueButton(MsgResult::Cancel);
+    ReadScan("offcentre.xyp", "Made-up\r\n 2theta = 41\r\n1 10\r\n2 30\r\n3 10\r\n");
+    EXPECT_EQ(Settings(), "");
+    // Read on its own: the settings name it.
+    ts.services.QueueButton(MsgResult::No);
+    ASSERT_TRUE(gestures::Click(s, s.DataFace(), s.DataFace().ReadRockFile));
+    EXPECT_NE(Settings().find("offcentre.xyp\r\n"), std::string::npos);
+    EXPECT_EQ(ts.services.UnusedAnswers(), 0u);
+}
+
+}  // namespace
+}  // namespace orivane::testing
