@@ -5,6 +5,7 @@
 #include "commands/startup/Settings.h"
 #include "commands/peak/PeakEvents.h"
 #include "commands/selection/SelectionEvents.h"
+#include "commands/results/ResultsEvents.h"
 #include "commands/texture/TextureEvents.h"
 
 namespace orivane {
@@ -16,6 +17,7 @@ void WireEvents(Session& s) {
     WireSelectionEvents(s);
     WirePeakEvents(s);
     WireTextureEvents(s);
+    WireResultsEvents(s);
     s.DataFace().SaveIniFile.onClick = [&s] { StoreIniFile(s); };
     s.DataFace().Quit.onClick = [&s] { s.EndProgram(); };
 }

@@ -1,0 +1,164 @@
+#include "commands/results/IntegrateTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/results/TextureIntegral.h"
+#include "commands/plot/PlotEngine.h"
+#include "commands/plot/PlotReadout.h"
+#include "commands/plot/PlotSurface.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr int LogChannel = 1;
+constexpr const char* LimitTitle = "Integrate Rocking curve";
+
+// The curve the option group of the overlap plot chooses; the negative side when none is set.
+const CurveArray& ChosenCurve(Session& s) {
+    PlotWindow& ovl = s.windows.OvlPlot;
+    if (ovl.Get("OverlapOption").Selected()) return s.state.OvlMean;
+    if (ovl.Get("AboveOption").Selected()) return s.state.OvlPos;
+    return s.state.OvlNeg;
+}
+
+// True when the log's last byte ends a line (or there is nothing to finish), so that a line left
+// unfinished by an interrupted write does not swallow the next one.
+bool EndsWithLineEnd(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) return true;
+    file.seekg(-1, std::ios::end);
+    char last = '\n';
+    file.get(last);
+    return !file || last == '\n' || last == '\r';
+}
+
+// The results box at the top right of the plot, "File Data" below its right end.
+void PlaceIntegralBox(Session& s, int lineCount) {
+    PlotWindow& plot = s.windows.IRCPlot;
+    const PlotSurface& surface = plot.surface;
+    Control& box = plot.Get("Integral");
+    Control& button = plot.Get("PrintToLog");
+    Control& readout = plot.Get("PeakXY");
+
+    double textWidth = 0;
+    std::size_t start = 0;
+    const std::string& text = box.Text();
+    while (start < text.size()) {
+        std::size_t end = text.find(NewLine, start);
+        if (end == std::string::npos) end = text.size();
+        textWidth = std::max(textWidth, TextWidth(s, plot, text.substr(start, end - start)));
+        start = end + 2;
+    }
+    const double textHeight = TextHeight(s, plot) * lineCount;
+    box.width = 1.3 * textWidth;
+    box.height = textHeight;
+    box.top = surface.scaleTop * (1 - s.state.PlotMarginY) + readout.height;
+    box.left = surface.scaleLeft + surface.scaleWidth * (1 - s.state.PlotMarginX) - box.width;
+
+    // The button is sized from its caption in the plot's units, like the peak plot's.
+    button.width = 1.4 * TextWidth(s, plot, button.caption);
+    button.height = 1.6 * TextHeight(s, plot);
+    button.top = box.top + textHeight;
+    button.left = box.left + box.width - button.width;
+}
+
+}  // namespace
+
+void IntegrateRockCurveClick(Session& s) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    const int last = st.OvlPointCount;
+    if (last < 1 || !st.OvlOmega.Contains(last)) {
+        // A correction whose overlap range came out empty still offers the command.
+        s.Message("There are no overlap curves to integrate", LimitTitle, MsgButtons::OK);
+        return;
+    }
+    const double top = st.OvlOmega(last);
+    const std::string topText = TopLimitText(top);
+    const std::string prompt = "Enter top limit of integration, up to " + topText + "\u00b0 : ";
+    double limit = 0;
+    do {
+        limit = LeadingNumber(s.Input(prompt, LimitTitle, topText));
+    } while (!TopLimitAccepted(limit, top));
+    // Cancel, an empty answer and 0 end the command; so does a negative limit, which has no
+    // range to integrate.
+    if (!(limit > 0)) return;
+
+    BusyPointer busy(s);
+    const TextureIntegral r =
+        IntegrateTexture(st.OvlOmega, ChosenCurve(s), last, st.RockStep, limit);
+    if (r.failure != TextureIntegral::Failure::None || !std::isfinite(r.Raw) ||
+        !std::isfinite(r.Net)) {
+        s.Message("The overlap curve cannot be integrated", LimitTitle, MsgButtons::OK);
+        return;
+    }
+
+    PlotWindow& plot = s.windows.IRCPlot;
+    PlotGraph(s, plot, r.x, r.f, st.NoCurve, st.NoCurve, "Omega (\u00b0)", "", "", "", 0);
+    plot.caption = "Omega Scan Integral: " + d.RockNameBox.Text();
+    CascadeWindow(s, plot, 1050);
+
+    Control& box = plot.Get("Integral");
+    box.visible = true;
+    box.SetText(IntegralBoxText(r));
+    plot.tag = IntegralSummary(r);
+    s.TextOut(VolumeFractionText(r));
+    d.IntegrateRockCurve.backColor = colors::DarkCyan;
+    PlaceIntegralBox(s, 4);
+    plot.Get("PrintToLog").visible = true;
+
+    if (d.AutoInteg.Selected()) FileOmegaScanData(s);
+}
+
+void FileOmegaScanData(Session& s) {
+    PlotWindow& plot = s.windows.IRCPlot;
+    if (plot.tag.empty()) {
+        s.Message(" No data to file", "Error!", MsgButtons::OK);
+        return;
+    }
+    const std::string path = TrimBlanks(s.state.LogFilePath);
+    const bool finishLastLine = !EndsWithLineEnd(path);
+    if (!OpenFileWithCheck(s, "", path, LogChannel, OpenMode::Append, true)) return;
+    const AnalysisState& st = s.state;
+    std::string text = finishLastLine ? NewLine : "";
+    text += OmegaScanLogLine(StripExtension(s.DataFace().RockNameBox.Text()), st.Fwhm,
+                             st.RockCentre, plot.tag, st.RockHeader.comment);
+    const bool written = s.files.Write(LogChannel, text);
+    s.files.Close(LogChannel);
+    if (!written) {
+        s.Message("The omega scan results could not be written to " + path, "Problem with log file",
+                  MsgButtons::OK);
+        return;
+    }
+    plot.Get("PrintToLog").backColor = colors::DarkCyan;
+}
+
+void IRCPlotMouseMove(Session& s, double x, double y) {
+    PlotWindow& plot = s.windows.IRCPlot;
+    ShowAngleReadout(s, plot, plot.Get("PeakXY"), x, y, UpperReadoutTop(plot.surface));
+}
+
+void IRCPrintToLogMouseDown(Session& s, int button) {
+    if (button != RightButton) return;
+    const std::string& path = s.state.LogFilePath;
+    if (!FileExist(s, path, false)) return;
+    const MsgResult answer =
+        s.Message("Click OK to delete " + path + NewLine + "Click Cancel to abort delete",
+                  "Delete peak data logfile?", MsgButtons::OKCancel);
+    if (answer != MsgResult::OK) return;
+    std::error_code ec;
+    if (!std::filesystem::remove(path, ec)) {
+        s.Message("The log file " + path + " could not be deleted", "Problem with log file",
+                  MsgButtons::OK);
+    }
+}
+
+}  // namespace orivane

@@ -1,0 +1,204 @@
+#include "commands/results/StoreResults.h"
+
+#include <algorithm>
+
+#include "analysis/results/ResultFiles.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
+#include "session/HostDirectories.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr int CrcChannel = 5;
+constexpr int OvlChannel = 8;
+constexpr int InfoChannel = 10;
+
+// The information file's lines go only to a file that is open: one that could not be opened
+// has been reported, and its lines are skipped.
+void WriteInfo(Session& s, const std::string& text) {
+    if (s.files.IsOpen(InfoChannel)) s.files.Write(InfoChannel, text);
+}
+
+// After a simulation the correction's curves and the overlap curves are not this run's: they
+// are empty or left from an earlier correction.
+bool SimulatedRun(Session& s) {
+    return s.DataFace().SimulateOption.Selected();
+}
+
+CurveWidth RunWidth(Session& s) {
+    const AnalysisState& st = s.state;
+    if (SimulatedRun(s))
+        return UncorrectedCurveWidth(st.RockOmega, st.RockNoBgd, st.RockPointCount);
+    return CurveWidth{st.Fwhm, st.RockOmegaLeft, st.RockOmegaRight, st.RockCentre};
+}
+
+double LargestPoint(const CurveArray& y, int count) {
+    double max = 0;
+    for (int i = 1; i <= count && y.Contains(i); ++i) max = std::max(max, y(i));
+    return max;
+}
+
+InfoHeadValues HeadValues(Session& s, const std::string& comment) {
+    const AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    InfoHeadValues v;
+    v.time = s.services.Now();
+    v.DiffRadText = d.DiffRadBox.Text();
+    v.SpecimenLengthText = d.SpecimenLengthBox.Text();
+    v.DivergenceLengthText = d.DivergenceLengthBox.Text();
+    v.FixedArea = d.FixedAreaOption.Selected();
+    v.ThinFilm = d.ThinFilmOption.Selected();
+    v.Comment = comment;
+    v.PeakPath = JoinPath(d.InputDirBox.Text(), d.PeakNameBox.Text());
+    v.RangeStartAngle = st.RangeStartAngle;
+    v.RangeEndAngle = st.RangeEndAngle;
+    v.PeakMaxInt = st.PeakMaxInt;
+    v.BgdAtPeak = st.BgdAtPeak;
+    v.PeakMaxTwoTheta = st.PeakMaxTwoTheta;
+    v.PeakFwhm = st.PeakFwhm;
+    v.PeakHalfLeft = st.PeakHalfLeft;
+    v.PeakHalfRight = st.PeakHalfRight;
+    v.PeakCentre = st.PeakCentre;
+    v.PeakTwoTheta = LeadingNumber(d.PeakTwoThetaBox.Text());
+    v.FixedIllumLength = st.FixedIllumLength;
+    v.BraggTheta = st.BraggTheta;
+    v.IllumLength = st.IllumLength;
+    v.FlatSpecCorr = st.FlatSpecCorr;
+    v.HalfWidthOmegaLo = st.HalfWidthOmegaLo;
+    v.HalfWidthOmegaHi = st.HalfWidthOmegaHi;
+    v.RockPath = JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text());
+    v.ThicknessText = d.ThicknessBox.Text();
+    v.AbsCoeff = LeadingNumber(d.AbsCoeffBox.Text());
+    v.RockMaxInt = st.RockMaxInt;
+    v.SmoothNum = st.SmoothNum;
+    if (SimulatedRun(s)) {
+        // The simulated curve's own angles, height and (absent) smoothing, not the correction's.
+        const int n = st.RockPointCount;
+        v.PointsLine = d.ReadRockFile.tag == "Omega" && n >= 1 && st.RockOmega.Contains(1) &&
+                       st.RockOmega.Contains(n);
+        if (v.PointsLine) {
+            v.PointCount = n;
+            v.FirstOmega = st.RockOmega(1);
+            v.LastOmega = st.RockOmega(n);
+        }
+        v.RockMaxInt = LargestPoint(st.RockNoBgd, n);
+        v.SmoothLine = false;
+    }
+    return v;
+}
+
+RockingCurveColumns CurveColumns(Session& s) {
+    const AnalysisState& st = s.state;
+    RockingCurveColumns c;
+    c.simulated = SimulatedRun(s);
+    c.Theta = st.RockOmega;
+    c.Raw = st.RockNoBgd;
+    if (!c.simulated) {
+        c.Omega = st.CorrOmega;
+        c.Corrected = st.CorrRough;
+        c.Smoothed = st.CorrSmooth;
+    }
+    c.PointCount = st.RockPointCount;
+    c.SmoothNum = st.SmoothNum;
+    c.width = RunWidth(s);
+    return c;
+}
+
+OverlapColumns OverlapCurves(Session& s) {
+    const AnalysisState& st = s.state;
+    OverlapColumns o;
+    o.Omega = st.OvlOmega;
+    o.Mean = st.OvlMean;
+    o.Neg = st.OvlNeg;
+    o.Pos = st.OvlPos;
+    o.PointCount = st.OvlPointCount;
+    o.width = RunWidth(s);
+    return o;
+}
+
+// Writes a whole file on its channel; true when it now stands under its name.
+bool WriteWhole(Session& s, int channel, const std::string& text) {
+    s.files.Write(channel, text);
+    return CloseFileWithCheck(s, channel, true);
+}
+
+}  // namespace
+
+void MakeInfoFile(Session& s) {
+    auto& d = s.DataFace();
+    const std::string prompt =
+        "   This is the comment from:  " + JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text()) +
+        NewLine + "   It will be stored in info file:  " + NewLine + "    " +
+        JoinPath(d.OutputDirBox.Text(), d.InfoFileBox.Text()) + NewLine +
+        "   Change the comment if you want" + NewLine +
+        "   To store crc and ovl files but no inf file, set comment = Q" + NewLine +
+        "   Click cancel to abort filing results completely";
+    const std::string answer =
+        s.Input(prompt, "Enter / Change Comment", TrimBlanks(s.state.RockHeader.comment));
+    if (answer.empty()) {
+        d.CorrFileBox.tag = NoOutputFiles;
+        return;
+    }
+    if (answer == "Q" || answer == "q") {
+        d.CorrFileBox.tag = NoInfFile;
+        return;
+    }
+    const std::string comment = TrimBlanks(answer);
+    if (!OpenFileWithCheck(s, d.OutputDirBox.Text(), d.InfoFileBox.Text(), InfoChannel,
+                           OpenMode::Write, true)) {
+        s.AppendOutput("   Information file " +
+                       JoinPath(d.OutputDirBox.Text(), d.InfoFileBox.Text()) + " not stored");
+        return;
+    }
+    s.files.Write(InfoChannel, InfoFileHead(HeadValues(s, comment)));
+}
+
+void StoreResultsClick(Session& s) {
+    auto& d = s.DataFace();
+    MakeInfoFile(s);
+    if (d.CorrFileBox.tag == NoOutputFiles) {
+        d.CorrFileBox.tag.clear();
+        return;
+    }
+    BusyPointer busy(s);
+    const bool info = d.CorrFileBox.tag != NoInfFile;
+    const std::string& dir = d.OutputDirBox.Text();
+    const bool simulated = SimulatedRun(s);
+
+    const std::string crcPath = JoinPath(dir, d.CorrFileBox.Text());
+    if (OpenFileWithCheck(s, dir, d.CorrFileBox.Text(), CrcChannel, OpenMode::Write, true) &&
+        WriteWhole(s, CrcChannel, CorrectedCurveFileText(CurveColumns(s)))) {
+        if (info) WriteInfo(s, InfoCorrectedFileLine(crcPath));
+        s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
+    }
+
+    const std::string ovlPath = JoinPath(dir, d.OvlFileBox.Text());
+    if (simulated) {
+        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() +
+                       " not stored: a simulated rocking curve has no overlap curves");
+    } else if (OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
+               WriteWhole(s, OvlChannel, OverlapFileText(OverlapCurves(s)))) {
+        s.AppendOutput("   Overlap file " + ovlPath + " stored");
+        if (info) WriteInfo(s, InfoOverlapFileLine(ovlPath));
+    } else {
+        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() + " not stored");
+    }
+
+    if (info) WriteInfo(s, InfoWidthLines(RunWidth(s)));
+    if (s.files.IsOpen(InfoChannel)) {
+        const std::string infoPath = JoinPath(dir, d.InfoFileBox.Text());
+        if (!CloseFileWithCheck(s, InfoChannel, true)) {
+            s.AppendOutput("   Information file " + infoPath + " not stored");
+        }
+    }
+
+    d.StoreResults.backColor = colors::DarkCyan;
+    d.ReadPeakFile.backColor = colors::Cyan;
+    d.CorrFileBox.tag.clear();
+}
+
+}  // namespace orivane
