@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "commands/texture/ThetaScan.h"
+#include "support/TestSession.h"
+
+namespace orivane::testing {
+namespace {
+
+// A session after "Read Omega Scan" and the parameter reads of "Correct Texture Scan": a peak
+// of 5000 cps at 41.68 degrees two theta on a background of 60, and a scan of 21 points.
+class ThetaScanCommand : public ::testing::Test {
+  protected:
+    ThetaScanCommand() {
+        AnalysisState& st = s.state;
+        auto& d = s.DataFace();
+        d.DiffRadBox.SetText("200");
+        d.SpecimenLengthBox.SetText("20");
+        d.DivergenceLengthBox.SetText("0.5");
+        d.PeakTwoThetaBox.SetText("41.68");
+        st.DiffRadius = 200;
+        st.SpecimenLength = 20;
+        st.DivergenceRad = 0.5 / 57.2957795;
+        st.PeakStep = 0.01;
+        st.RangeStartAngle = 40.68;
+        st.RangeInt.Redim(1, 201);
+        for (int i = 1; i <= 201; ++i) {
+            const double x = 40.68 + (i - 1) * 0.01 - 41.68;
+            st.RangeInt(i) = 5000 * std::exp(-4 * std::log(2.0) * x * x / (0.06 * 0.06));
+        }
+        st.PeakLoIndex = 60;
+        st.PeakHiIndex = 140;
+        st.PeakMaxInt = 5000;
+        st.BgdAtPeak = 60;
+        st.PeakFwhm = 0.06;
+        s.windows.RockPlot.tag = "Rocking Curve Plot: made-up.xyp";
+        Scan(-10, 1);
+    }
+
+    // 21 points from `first` in steps of `step`, a texture peak on a background of 60.
+    void Scan(double first, double step) {
+        AnalysisState& st = s.state;
+        st.RockPointCount = 21;
+        st.RockOmega.Redim(1, 21);
+        st.RockInt.Redim(1, 21);
+        for (int i = 1; i <= 21; ++i) {
+            st.RockOmega(i) = first + (i - 1) * step;
+            st.RockInt(i) = 60 + 3000 * std::exp(-std::pow(i - 11, 2) / 8.0);
+        }
+        st.RockMaxInt = 3060;
+        st.RockStep = step;
+    }
+
+    std::string Output() const { return s.windows.Output.Text.Text(); }
+
+    TestSession ts;
+    Session& s = ts.s;
+};
+
+// The report joined with \n for the line ends, which are all CR LF.
+std::string Lines(const std::string& crlf) {
+    std::string out;
+    for (std::size_t i = 0; i < crlf.size(); ++i) {
+        if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') continue;
+        out += crlf[i];
+    }
+    return out;
+}
+
+TEST_F(ThetaScanCommand, FixedSlitsReportWithTheDefocusAtTheScansEnds) {
+    ASSERT_TRUE(ThetaScan(s));
+    EXPECT_EQ(Lines(Output()),
+              "   Maximum intensity of raw rocking curve = 3060.0. \n"
+              "   At omega = 0 intensity =  3060.0\n"
+              "   Compare with max raw peak intensity = 5060.0\n"
+              "   Max raw peak intensity / Rocking curve(0) = 1.6536\n"
+              "\n"
+              "   At symmetric Bragg condition ( 20.84 °) : \n"
+              "   - total illuminated area is 4.91 mm\n"
+              "   - specimen illuminated area is  4.91 mm\n"
+              "   - flat specimen correction at end of illuminated area = .0057 degrees\n"
+              "   Note also:\n"
+              "   - whole specimen illuminated when omega =  -15.83\n"
+              "   - defocus at end of total illuminated area is half-peakwidth (.03 deg)\n"
+              "     when omega = -1.23 deg (area: 5.2 mm) and 1.39 deg (area: 4.61 mm) \n"
+              "   - defocus = -.007  when omega is -10.0 deg and gamma = -.25\n"
+              "   - defocus = .008  when omega is -10.0 deg and gamma = .25\n"
+              "   - defocus = .003  when omega is 10.0 deg and gamma = -.25\n"
+              "   - defocus = -.003  when omega is 10.0 deg and gamma = .25\n"
+              "\n");
+    EXPECT_TRUE(ts.services.Dialogs().empty());
+    const AnalysisState& st = s.state;
+    EXPECT_EQ(st.PeakTwoThetaIndex, 101);
+    EXPECT_EQ(st.BraggTheta, 20.84);
+    EXPECT_EQ(st.CorrOmega, st.RockOmega);
+    EXPECT_NEAR(st.IllumLength, 4.906, 1e-3);
+    EXPECT_NEAR(st.FlatSpecCorr, 0.0057, 1e-4);
+    EXPECT_EQ(st.CorrSmooth, CurveArray(1, 21));
+    EXPECT_EQ(st.PrevCorr.Count(), 21);
+    // The background is gone at the symmetric point, where the whole beam on the specimen
+    // keeps the intensity about as measured; the defocus at larger tilts is given back.
+    EXPECT_NEAR(st.RockNoBgd(11), 3000, 1e-9);
+    EXPECT_NEAR(st.CorrRough(11) / st.RockNoBgd(11), 1.0, 0.05);
+    EXPECT_GT(st.CorrRough(16), st.RockNoBgd(16));
+    EXPECT_GT(st.CorrRough(6), st.RockNoBgd(6));
+}
+
+TEST_F(ThetaScanCommand, DescendingScanInThetaEndsItsTable) {
+    Scan(22.84, -0.2);  // theta 22.84 down to 18.84: omega +2 down to -2
+    ASSERT_TRUE(ThetaScan(s));
+    const std::string out = Lines(Output());
+    EXPECT_NE(out.find("   - defocus = .001  when omega is 2.0 deg and gamma = -.25\n"
+                       "   - defocus = -.001  when omega is 2.0 deg and gamma = .25\n"
+                       "   - defocus = -.001  when omega is -2.0 deg and gamma = -.25\n"
+                       "   - defocus = .001  when omega is -2.0 deg and gamma = .25\n\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NEAR(s.state.CorrOmega(21), -2, 1e-9);
+}
+
+TEST_F(ThetaScanCommand, FixedAreaReport) {
+    auto& d = s.DataFace();
+    d.FixedSlitsOption.SetSelectedQuietly(false);
+    d.FixedAreaOption.SetSelectedQuietly(true);
+    d.DivergenceLengthBox.SetText("10");
+    s.state.FixedIllumLength = 10;
+    ASSERT_TRUE(ThetaScan(s));
+    const std::string out = Lines(Output());
+    EXPECT_NE(out.find("   At symmetric Bragg condition ( 20.84 °) : \n"
+                       "   - total illuminated area is 10.0 mm\n"
+                       "   - specimen illuminated area is  10.0 mm\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("     when omega = -1.28 and 1.28 deg\n"
+                       "   - defocus at end of illuminated area when omega is -15 deg = 1.475 deg\n"
+                       "   - defocus at end of illuminated area when omega is 15 deg = -1.297 deg\n"
+                       "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(s.state.FixedIllumLength, 10);
+}
+
+TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeometry) {
+    auto& d = s.DataFace();
+    d.SpecimenLengthBox.SetText("3");
+    s.state.SpecimenLength = 3;
+    ts.services.QueueButton(MsgResult::Cancel);
+    EXPECT_FALSE(ThetaScan(s));
+    ASSERT_EQ(ts.services.Dialogs().size(), 1u);
+    EXPECT_EQ(ts.services.Dialogs()[0].line,
+              "MSGBOX title=Unusual Data | text=Beam larger than specimen at symmetric "
+              "position\\nCancel to quit,   OK to continue | buttons=OKCancel -> Cancel");
+    EXPECT_TRUE(
+        Lines(Output()).ends_with("1.6536\n\n   At symmetric Bragg condition ( 20.84 °) : \n"))
+        << Output();
+    EXPECT_EQ(s.state.CorrOmega, s.state.RockOmega);
+    EXPECT_NEAR(s.state.IllumLength, 4.906, 1e-3);
+    EXPECT_EQ(s.state.CorrRough, CurveArray(1, 21));
+
+    // OK goes on with the specimen as the lit length.
+    s.windows.Output.Text.SetText("");
+    ts.services.QueueButton(MsgResult::OK);
+    EXPECT_TRUE(ThetaScan(s));
+    EXPECT_NE(Lines(Output()).find("   - total illuminated area is 4.91 mm\n"
+                                   "   - specimen illuminated area is  3.0 mm\n"),
+              std::string::npos);
+}
+
+// Degenerate entries leave no infinity or NaN in the report or the curves.
+TEST_F(ThetaScanCommand, UndefinedDivisionsReportFiniteNumbers) {
+    AnalysisState& st = s.state;
+    for (int i = 1; i <= 21; ++i) st.RockInt(i) = 0;  // nothing at omega 0
+    st.SpecimenLength = 0;
+    s.DataFace().SpecimenLengthBox.SetText("0");
+    st.RockOmega(1) = -40;  // beyond the Bragg angle: no incidence there
+    ts.services.QueueButton(MsgResult::OK);
+    ASSERT_TRUE(ThetaScan(s));
+    const std::string out = Lines(Output());
+    EXPECT_NE(out.find("   At omega = 0 intensity =  .0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("   Max raw peak intensity / Rocking curve(0) = 0.0\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("NaN"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Inf"), std::string::npos) << out;
+    for (int i = 1; i <= 21; ++i) {
+        EXPECT_TRUE(std::isfinite(st.CorrRough(i))) << i;
+        EXPECT_TRUE(std::isfinite(st.RockNoBgd(i))) << i;
+    }
+    EXPECT_EQ(st.CorrRough(1), 0);
+}
+
+}  // namespace
+}  // namespace orivane::testing
