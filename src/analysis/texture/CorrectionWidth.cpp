@@ -9,6 +9,16 @@
 
 namespace orivane {
 
+namespace {
+// The array 1..n in the opposite order.
+CurveArray Reversed(const CurveArray& a) {
+    const int n = a.Upper();
+    CurveArray r(1, n);
+    for (int i = 1; i <= n; ++i) r(i) = a(n + 1 - i);
+    return r;
+}
+}  // namespace
+
 double CorrectedPeakHeight(const CurveArray& x, const CurveArray& smooth, double SmoothMax) {
     const double p = ParabolaPeak(x, smooth, 0.75 * SmoothMax);
     return p == NoParabolaPeak ? SmoothMax : p;
@@ -34,9 +44,19 @@ CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smoo
     out.RockOmegaLeft = previousLeft;
     out.RockOmegaRight = previousRight;
     double fwhm = 0.0;
-    const double w = CalcWidth(x, smooth, SmoothBeg, IMax, SmoothEnd, half, out.RockCentre,
-                               out.RockOmegaLeft, out.RockOmegaRight, fwhm,
-                               [&out](const std::string& line) { out.Report.push_back(line); });
+    const auto report = [&out](const std::string& line) { out.Report.push_back(line); };
+    double w = 0.0;
+    if (x(SmoothEnd) < x(SmoothBeg)) {
+        // A scan recorded from high to low omega is measured as the same curve in ascending
+        // order, so that its width is positive and its flanks are reported from low to high.
+        const int n = x.Upper();
+        w = CalcWidth(Reversed(x), Reversed(smooth), n + 1 - SmoothEnd, n + 1 - IMax,
+                      n + 1 - SmoothBeg, half, out.RockCentre, out.RockOmegaLeft,
+                      out.RockOmegaRight, fwhm, report);
+    } else {
+        w = CalcWidth(x, smooth, SmoothBeg, IMax, SmoothEnd, half, out.RockCentre,
+                      out.RockOmegaLeft, out.RockOmegaRight, fwhm, report);
+    }
     out.Fwhm = w;
     if (w != 0.0) {
         out.outcome = CorrectedWidth::Outcome::Measured;

@@ -29,7 +29,8 @@ struct CorrectedWidth {
 
 // The previous centre and half-height positions are what a run that measures no width leaves
 // in place. A height that is not positive (a curve with nothing above zero) leaves no half
-// height to cross and counts as not peaked. IMax is the index of the smoothed maximum.
+// height to cross and counts as not peaked. IMax is the index of the smoothed maximum. A scan
+// recorded from high to low omega is measured in ascending order: its width stays positive.
 CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smooth, int SmoothBeg,
                                      int SmoothEnd, int IMax, double height, double previousCentre,
                                      double previousLeft, double previousRight);

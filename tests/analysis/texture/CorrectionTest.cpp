@@ -158,6 +158,21 @@ TEST(MeasureCorrectedWidth, MeasuredPeakReportsWidthAndCentre) {
     EXPECT_EQ(w.Message, "Center of rocking curve =0.3\r\n");
 }
 
+TEST(MeasureCorrectedWidth, DescendingScanHasTheSameWidthAndCentre) {
+    Triangle t;
+    CurveArray x(1, 61), y(1, 61);
+    for (int i = 1; i <= 61; ++i) {
+        x(i) = t.x(62 - i);
+        y(i) = t.y(62 - i);
+    }
+    const CorrectedWidth w = MeasureCorrectedWidth(x, y, 2, 60, 28, 100, 9, 9, 9);
+    ASSERT_EQ(w.outcome, CorrectedWidth::Outcome::Measured);
+    EXPECT_NEAR(w.Fwhm, 1.5, 1e-9);
+    EXPECT_NEAR(w.RockCentre, 0.3, 1e-9);
+    EXPECT_NEAR(w.RockOmegaLeft, -0.45, 1e-9);
+    EXPECT_NEAR(w.RockOmegaRight, 1.05, 1e-9);
+}
+
 TEST(MeasureCorrectedWidth, CurvesWithoutAHalfHeightOnBothEnds) {
     Triangle t;
     // The smoothed range ends above half the height on one side: not peaked, centre 0.
