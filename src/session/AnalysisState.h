@@ -109,6 +109,15 @@ struct AnalysisState {
     CurveArray OvlNeg{0};
     CurveArray OvlPos{0};
 
+    // Peak symmetry: the centre the peak is folded about (kept from run to run) and the folded
+    // curves, offsets 0..SymmPointCount.
+    double SymmCentre = 0;
+    std::int16_t SymmPointCount = 0;
+    CurveArray SymmOffset{0};  // from index 0
+    CurveArray SymmLower{0};
+    CurveArray SymmUpper{0};
+    CurveArray SymmAsym{0};
+
     // Plot legends.
     std::string CurveLabel1;
     std::string CurveLabel2;

@@ -5,6 +5,7 @@
 #include "commands/startup/Settings.h"
 #include "commands/peak/PeakEvents.h"
 #include "commands/selection/SelectionEvents.h"
+#include "commands/studies/StudiesEvents.h"
 #include "commands/results/ResultsEvents.h"
 #include "commands/texture/TextureEvents.h"
 
@@ -16,6 +17,7 @@ void WireEvents(Session& s) {
     WirePlotReadouts(s);
     WireSelectionEvents(s);
     WirePeakEvents(s);
+    WireStudiesEvents(s);
     WireTextureEvents(s);
     WireResultsEvents(s);
     s.DataFace().SaveIniFile.onClick = [&s] { StoreIniFile(s); };

@@ -1,0 +1,115 @@
+#include "commands/studies/PeakSymmetryCommand.h"
+
+#include <optional>
+#include <string>
+
+#include "analysis/studies/PeakSymmetry.h"
+#include "commands/plot/PlotEngine.h"
+#include "commands/plot/PlotReadout.h"
+#include "readers/TextNumbers.h"
+#include "session/Session.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
+
+void ShowZoomHelp(Session& s) {
+    Control& box = s.DataFace().BgdMessageBox;
+    box.SetText(std::string("Left click: change") + NewLine + "Xmax and Ymax" + NewLine +
+                "Right click: reset both");
+    box.height = 1000;
+    box.width = 2500;
+    box.top = 6100;
+    box.left = 3500;
+    box.visible = true;
+}
+
+std::optional<SymmetryCurves> Fold(const AnalysisState& st, double centre, double range) {
+    return AsyMeas(st.RangeTwoTheta, st.RangeInt, st.PeakStep, centre, range);
+}
+
+// Asks for the centre until the answer leaves an offset on both sides; none on Cancel. The
+// prompt shows the centre about which the asymmetric part integrates to zero, when the search
+// finds one, and the present centre otherwise.
+std::optional<double> AskCentre(Session& s, double range) {
+    const AnalysisState& st = s.state;
+    const std::optional<double> zero =
+        FindSymmetryZero(st.RangeTwoTheta, st.RangeInt, st.PeakStep, st.PeakCentre, range);
+    const std::string prompt =
+        "Bragg peak two theta that gives zero for integral of asymmetric part = " +
+        FormatNumber(zero.value_or(st.SymmCentre), "#0.00##") + NewLine +
+        "Enter desired peak center (click Cancel to quit): ";
+    const std::string defaultText = FormatNumber(st.SymmCentre, "#0.00##");
+    for (;;) {
+        const std::string answer =
+            s.Input(prompt, "Peak center two theta for symmetry plot", defaultText, 300.0, 4300.0);
+        if (answer.empty()) return std::nullopt;
+        const double centre = LeadingNumber(answer);
+        if (Fold(st, centre, range)) return centre;
+    }
+}
+
+}  // namespace
+
+void PeakSymmetryCommand(Session& s) {
+    AnalysisState& st = s.state;
+    PlotWindow& plot = s.windows.SymmPlot;
+    ShowZoomHelp(s);
+
+    double range = 0;
+    double yMax = 0;
+    if (Contains(plot.tag, "YMax") && st.SymmCentre != 0) {
+        std::string request = plot.tag;
+        range = TakeNumber(request);
+        yMax = TakeNumber(request);
+        if (range == 0) range = 4 * st.Fwhm;
+    }
+    if (Contains(plot.tag, "New Peak")) st.SymmCentre = st.PeakCentre;
+
+    std::optional<SymmetryCurves> curves;
+    if (Contains(plot.tag, "Max")) curves = Fold(st, st.SymmCentre, range);
+    // A kept centre that no longer fits the peak is asked for like a new one.
+    if (!curves) {
+        const std::optional<double> centre = AskCentre(s, range);
+        if (!centre) return;
+        st.SymmCentre = *centre;
+        curves = Fold(st, st.SymmCentre, range);
+        if (!curves) return;
+    }
+
+    st.SymmPointCount = static_cast<std::int16_t>(curves->pointCount);
+    st.SymmOffset = curves->offset;
+    st.SymmLower = curves->lower;
+    st.SymmUpper = curves->upper;
+    st.SymmAsym = curves->asym;
+    const std::string c = FormatNumber(st.SymmCentre, "#0.000#");
+    PlotGraph(s, plot, st.SymmOffset, st.SymmLower, st.SymmUpper, st.SymmAsym, "Two Theta \u00b0",
+              "Peak intensity below " + c, "Peak intensity above " + c,
+              "Asymmetric intensity:  integral = " + FormatNumber(curves->integral, "###0.0#"),
+              yMax);
+    plot.caption = "Bragg Peak Symmetry Plot";
+    CascadeWindow(s, plot, 350);
+}
+
+void SymmPlotMouseDown(Session& s, int button, double x, double y) {
+    PlotWindow& plot = s.windows.SymmPlot;
+    if (button == LeftButton) {
+        plot.tag = PaddedNumberText(x) + " = XMax  " + PaddedNumberText(-y) + "= YMax";
+    } else if (button == RightButton) {
+        plot.tag = "-1 = X";
+    }
+    PeakSymmetryCommand(s);
+}
+
+void SymmPlotMouseMove(Session& s, double x, double y) {
+    PlotWindow& plot = s.windows.SymmPlot;
+    ShowAngleReadout(s, plot, plot.Get("SymmXY"), x, y, FrameReadoutTop(plot.surface));
+}
+
+}  // namespace orivane

@@ -1,0 +1,123 @@
+#include "commands/studies/SimulateRockingCurve.h"
+
+#include <string>
+
+#include "analysis/studies/RockingSimulation.h"
+#include "analysis/texture/GeometryModel.h"
+#include "commands/plot/PlotEngine.h"
+#include "commands/startup/Modes.h"
+#include "commands/texture/GeometryModelSession.h"
+#include "numerics/Angles.h"
+#include "session/Session.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr const char* SimulatedCaption = "Simulated Rocking Curve";
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+// The scan angles to simulate on: a grid of its own after a new peak, otherwise the rocking
+// curve's (its count and step unchanged).
+CurveArray SimulationAngles(AnalysisState& st, bool ownGrid) {
+    if (ownGrid) {
+        st.RockOmega = OwnSimulationGrid(st.BraggTheta);
+        st.RockPointCount = static_cast<std::int16_t>(st.RockOmega.Upper());
+        st.RockStep = OwnGridStep;
+        return st.RockOmega;
+    }
+    CurveArray angles(1, st.RockPointCount);
+    for (int i = 1; i <= st.RockPointCount; ++i) angles(i) = st.RockOmega(i);
+    return angles;
+}
+
+void ShowSimulatedCurve(Session& s) {
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    const std::string comment = "     Raw FWHM = " + FormatNumber(st.RawRockFwhm, "#0.0## \u00b0");
+    st.RockHeader.SetComment(comment);
+    st.CurveLabel1 = "1. Raw Data:  " + Trimmed(comment);
+
+    PlotWindow& plot = s.windows.RockPlot;
+    PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta\u00b0",
+              st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
+    d.ReadRockFile.tag = "Omega";
+    plot.tag = SimulatedCaption;
+    plot.caption = SimulatedCaption;
+    CascadeWindow(s, plot, 350);
+    d.StoreResults.visible = true;
+    d.StoreResults.backColor = colors::Cyan;
+    d.RockNameBox.SetText(SimulatedCaption);
+}
+
+}  // namespace
+
+void SimulateCommand(Session& s) {
+    BusyPointer busy(s);
+    AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+
+    // Everything is read and checked before anything is stored, so that a refusal leaves the
+    // state as it was.
+    const bool ownGrid = d.ReadRockFile.tag == "False";
+    const std::string twoThetaText =
+        ownGrid ? FormatNumber(st.PeakCentre, "##0.###") : d.PeakTwoThetaBox.Text();
+    SimulationEntries e;
+    e.r = BoxNumber(d.TextureFactorBox);
+    e.divergenceDeg = BoxNumber(d.DivergenceLengthBox);
+    e.braggTheta = LeadingNumber(twoThetaText) / 2;
+    e.thinFilm = d.ThinFilmOption.Selected();
+    e.illumLength = st.IllumLength;
+    e.diffRadius = BoxNumber(d.DiffRadBox);
+    e.ownGrid = ownGrid;
+    e.measuredCount = std::min<int>(st.RockPointCount, st.RockOmega.Upper());
+    const double absCoeff = BoxNumber(d.AbsCoeffBox);
+    const double thickness = BoxNumber(d.ThicknessBox) / 1000;
+
+    auto storeEntries = [&] {
+        st.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+        st.DivergenceRad = Rad(e.divergenceDeg);
+        st.DiffRadius = e.diffRadius;
+        if (ownGrid) d.PeakTwoThetaBox.SetText(twoThetaText);
+        st.BraggTheta = e.braggTheta;
+        if (e.thinFilm) {
+            st.AbsCoeff = absCoeff;
+            st.FilmThickness = thickness;
+        }
+    };
+    // A film without absorption or thickness is the one case that ends without a word.
+    if (e.thinFilm && (absCoeff == 0 || thickness == 0)) {
+        storeEntries();
+        return;
+    }
+    const SimulationSetup setup = CheckSimulation(e);
+    if (setup.fault) {
+        s.Message(setup.fault->text, setup.fault->title, MsgButtons::OK);
+        return;
+    }
+    storeEntries();
+    st.DivergenceRad = setup.divergenceRad;
+
+    const CurveArray angles = SimulationAngles(st, ownGrid);
+    st.PeakTwoThetaIndex =
+        RoundToInt16((BoxNumber(d.PeakTwoThetaBox) - st.RangeStartAngle) / st.PeakStep) + 1;
+    const GeometryParams model = GeometryFromSession(s);
+    const SimulatedCurve curve = SimulateRockingCurve(
+        angles, e.r, st.DivergenceRad, st.BraggTheta,
+        [&model](double thetaR, double omegaR) { return TwoCircleDefocus(model, thetaR, omegaR); });
+    st.RockInt = curve.intensity;
+    st.RockNoBgd = curve.intensity;
+    for (const std::string& line : curve.widthReport) s.AppendOutput(line);
+    st.RawRockFwhm = curve.rawFwhm;
+    if (curve.fwhm) st.Fwhm = *curve.fwhm;
+    ShowSimulatedCurve(s);
+}
+
+}  // namespace orivane
