@@ -1,5 +1,6 @@
 #include "commands/studies/SimulateRockingCurve.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analysis/studies/RockingSimulation.h"
@@ -33,8 +34,9 @@ CurveArray SimulationAngles(AnalysisState& st, bool ownGrid) {
         st.RockStep = OwnGridStep;
         return st.RockOmega;
     }
-    CurveArray angles(1, st.RockPointCount);
-    for (int i = 1; i <= st.RockPointCount; ++i) angles(i) = st.RockOmega(i);
+    const int count = std::min<int>(st.RockPointCount, st.RockOmega.Upper());
+    CurveArray angles(1, count);
+    for (int i = 1; i <= count; ++i) angles(i) = st.RockOmega(i);
     return angles;
 }
 
