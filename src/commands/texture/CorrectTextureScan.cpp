@@ -24,7 +24,8 @@ std::int16_t Short(int v) {
     return static_cast<std::int16_t>(v);
 }
 
-// Steps 3 and 4: the specimen and instrument parameters; false when a thin film lacks one.
+// The specimen and instrument parameters, as the boxes hold them now; false when a thin film
+// lacks its coefficient or thickness.
 bool TakeParameters(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
@@ -51,8 +52,8 @@ bool TakeParameters(Session& s) {
     return true;
 }
 
-// Steps 7 to 11: smoothing, height, labels, width and centre. Gives the first line of the
-// centre question.
+// Smoothing, height, legends, width and centre of the corrected curve. Gives the first line of
+// the centre question.
 std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
@@ -91,7 +92,8 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
     return width.Message;
 }
 
-// Steps 2 to 17; false when the run stops before the overlap curves.
+// Everything but the hand-over to the integration, under the hourglass; false when the run
+// stops before the overlap curves.
 bool Correct(Session& s) {
     BusyPointer busy(s);
     AnalysisState& st = s.state;

@@ -92,8 +92,8 @@ TEST(ParabolaPeak, VertexOfTheTopAndItsRefusals) {
     for (int i = 1; i <= 13; ++i) y(i) = 10 - (x(i) - 1) * (x(i) - 1);
     EXPECT_NEAR(ParabolaPeak(x, y, 0), 10.0, 1e-9);
     // Four points above the threshold are too few; five are enough.
-    EXPECT_EQ(ParabolaPeak(x, y, 9.0), NoParabolaPeak);  // x = 0.5, 1, 1.5 only... and 0, 2 at 9
-    EXPECT_NEAR(ParabolaPeak(x, y, 5.5), 10.0, 1e-9);    // x = -1 .. 3 above 5.5 minus the ends
+    EXPECT_EQ(ParabolaPeak(x, y, 9.0), NoParabolaPeak);  // only x = 0.5, 1 and 1.5 lie above 9
+    EXPECT_NEAR(ParabolaPeak(x, y, 5.5), 10.0, 1e-9);    // x = -1 .. 3 lie above 5.5
     // No point above the threshold at all.
     EXPECT_EQ(ParabolaPeak(x, y, 100), NoParabolaPeak);
 

@@ -98,7 +98,8 @@ TEST_F(CorrectionTest, CompletedRunBuildsOverlapAndOffersTheNextCommands) {
     EXPECT_TRUE(ovl.Get("OvlFrame").visible);
     EXPECT_TRUE(ovl.Get("OverlapOption").Selected());
     EXPECT_EQ(ovl.Get("OvlFrame").top, static_cast<double>(static_cast<float>(-st.OvlMean(0))));
-    EXPECT_EQ(ovl.Get("OvlFrame").left, static_cast<double>(static_cast<float>(0.75 * st.OvlOmega(44))));
+    EXPECT_EQ(ovl.Get("OvlFrame").left,
+              static_cast<double>(static_cast<float>(0.75 * st.OvlOmega(44))));
     EXPECT_EQ(s.windows.RockPlot.caption, "Rocking Curve Plot: sample.xyp");
     EXPECT_FALSE(ts.services.Busy());
 }
