@@ -168,6 +168,28 @@ TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeomet
               std::string::npos);
 }
 
+TEST_F(ThetaScanCommand, BackgroundFromTheSimulationTagOrTheMeasuredSideScans) {
+    AnalysisState& st = s.state;
+    // A simulated curve has no background.
+    s.windows.RockPlot.tag = "Simulated Rocking Curve";
+    ASSERT_TRUE(ThetaScan(s));
+    EXPECT_EQ(st.RockNoBgd, st.RockInt);
+
+    // Measured side scans, when either count is set, replace the calculated background.
+    s.windows.RockPlot.tag = "Rocking Curve Plot: made-up.xyp";
+    st.RightScanCount = 1;
+    st.SideBgd.Redim(0, 21);
+    for (int i = 0; i <= 21; ++i) st.SideBgd(i) = 50;
+    ASSERT_TRUE(ThetaScan(s));
+    for (int i = 1; i <= 21; ++i) EXPECT_EQ(st.RockNoBgd(i), st.RockInt(i) - 50) << i;
+
+    // Neither: the peak's background scaled to each tilt.
+    st.RightScanCount = 0;
+    ASSERT_TRUE(ThetaScan(s));
+    EXPECT_NEAR(st.RockNoBgd(11), st.RockInt(11) - 60, 1e-9);
+    EXPECT_NE(st.RockNoBgd(1), st.RockInt(1) - 60);
+}
+
 // Degenerate entries leave no infinity or NaN in the report or the curves.
 TEST_F(ThetaScanCommand, UndefinedDivisionsReportFiniteNumbers) {
     AnalysisState& st = s.state;
