@@ -16,13 +16,37 @@ double FiniteOrZero(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+// The sines and cosines of one call's Bragg angle and tilt, shared by its 41 rays.
+struct TiltTrig {
+    double sinTheta, cosTheta, sinOmega;
+};
+
+// The intensity factor from the sines of the exit and incidence angles.
+double KFacOfSines(double exitSine, double incidenceSine) {
+    const double denominator = incidenceSine + exitSine;
+    if (denominator == 0.0) return 0.0;
+    return FiniteOrZero(2 * exitSine / denominator);
+}
+
+// The ray's defocus from S, the sine of its incidence angle (not 0), and the sine of its angle
+// off the central ray.
+double RayDefocus(const GeometryParams& g, const TiltTrig& t, double ThetaR, double S,
+                  double sinHalf) {
+    const double delta = 2 * (sinHalf * t.sinTheta / S - t.sinOmega) * sinHalf * t.cosTheta / S;
+    if (g.Displacement == 0.0 || g.DiffRadBoxValue == 0.0) return FiniteOrZero(delta);
+    return FiniteOrZero(delta + (g.Displacement / (g.DiffRadBoxValue * 1000)) *
+                                    std::sin(2 * ThetaR + delta) / S);
+}
+
 // One ray of the beam sampling the peak. Sets `stop` when the ray has left the peak on the side
 // that the rest of the rays, further out, can only leave further.
-double RayValue(const GeometryParams& g, double ThetaR, double OmegaR, double alpha, double gamma,
-                bool& stop) {
+double RayValue(const GeometryParams& g, const TiltTrig& t, double ThetaR, double OmegaR,
+                double alpha, double gamma, bool& stop) {
+    const double incidence = alpha - gamma;
+    const double S = std::sin(incidence);
     // A ray running along the surface has an unbounded defocus: it lies far outside the peak.
-    if (std::sin(ThetaR + OmegaR - gamma) == 0.0) return 0.0;
-    const double delta = DeltaScatR(g, ThetaR, OmegaR, gamma);
+    if (S == 0.0) return 0.0;
+    const double delta = RayDefocus(g, t, ThetaR, S, std::sin(gamma));
     const double d = delta / Rad(g.PeakStep);
     if (!std::isfinite(d)) return 0.0;
     // The offset is compared in double precision: a grazing ray whose offset would not fit a
@@ -41,17 +65,14 @@ double RayValue(const GeometryParams& g, double ThetaR, double OmegaR, double al
     // Limits that reach past the stored peak have nothing to sample there.
     if (!g.RangeInt.Contains(i) || !g.RangeInt.Contains(i + 1)) return 0.0;
     const double u = d - c;
-    return (g.RangeInt(i) * (1 - u) + g.RangeInt(i + 1) * u) *
-           KFac(2 * ThetaR + delta, alpha - gamma);
+    const double k = KFacOfSines(std::sin(2 * ThetaR + delta - incidence), S);
+    return (g.RangeInt(i) * (1 - u) + g.RangeInt(i + 1) * u) * k;
 }
 
 }  // namespace
 
 double KFac(double ScatR, double AngIncR) {
-    const double exitSine = std::sin(ScatR - AngIncR);
-    const double denominator = std::sin(AngIncR) + exitSine;
-    if (denominator == 0.0) return 0.0;
-    return FiniteOrZero(2 * exitSine / denominator);
+    return KFacOfSines(std::sin(ScatR - AngIncR), std::sin(AngIncR));
 }
 
 double EdgeAngle(const GeometryParams& g, double X, double Phi) {
@@ -78,12 +99,8 @@ double IllumArea(const GeometryParams& g, double AngInc) {
 double DeltaScatR(const GeometryParams& g, double ThetaR, double OmegaR, double HalfDivR) {
     const double S = std::sin(ThetaR + OmegaR - HalfDivR);
     if (S == 0.0) return 0.0;
-    const double sinHalf = std::sin(HalfDivR);
-    const double delta =
-        2 * (sinHalf * std::sin(ThetaR) / S - std::sin(OmegaR)) * sinHalf * std::cos(ThetaR) / S;
-    if (g.Displacement == 0.0 || g.DiffRadBoxValue == 0.0) return FiniteOrZero(delta);
-    return FiniteOrZero(delta + (g.Displacement / (g.DiffRadBoxValue * 1000)) *
-                                    std::sin(2 * ThetaR + delta) / S);
+    const TiltTrig t{std::sin(ThetaR), std::cos(ThetaR), std::sin(OmegaR)};
+    return RayDefocus(g, t, ThetaR, S, std::sin(HalfDivR));
 }
 
 double DelTwoTheta(const GeometryParams& g, double X, double ThetaR, double OmegaR) {
@@ -111,11 +128,12 @@ double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
         Lb = g.SpecimenLength;
     }
 
+    const TiltTrig t{std::sin(ThetaR), std::cos(ThetaR), std::sin(OmegaR)};
     double m = 0;
     double w = 0;
     if (Lb == 0) {
         bool stop = false;
-        m = RayValue(g, ThetaR, OmegaR, alpha, 0.0, stop);
+        m = RayValue(g, t, ThetaR, OmegaR, alpha, 0.0, stop);
         w = g.DivergenceRad;
     } else {
         double lo = EdgeAngle(g, -Lb / 2, alpha);
@@ -138,7 +156,8 @@ double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
         bool stop = false;
         double gamma = lo;
         for (int k = 0; k < RayCount && gamma <= hi + step / 2; ++k) {
-            values[static_cast<std::size_t>(k)] = RayValue(g, ThetaR, OmegaR, alpha, gamma, stop);
+            values[static_cast<std::size_t>(k)] =
+                RayValue(g, t, ThetaR, OmegaR, alpha, gamma, stop);
             if (stop) break;
             gamma += step;
         }
