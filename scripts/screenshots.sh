@@ -7,8 +7,13 @@
 #
 #   bash scripts/screenshots.sh [BUILD_DIR]      (default: build; configured and built if needed)
 #
-# ORIVANE_SCREEN sets the virtual screen (default 1600x1000). Each tour starts as a first use, in
-# a scratch home, on the sample data that comes with the program.
+# The program is installed into a staging directory first, so the pictures show it as installed
+# (and the install rules are tried on the way). Each tour starts as a first use, in a scratch
+# home, on the sample data that comes with the program.
+#
+# ORIVANE_SCREEN sets the virtual screen (default 1600x1000); ORIVANE_PICTURES another folder for
+# the pictures (default docs/images), to look at the windows at another size without touching
+# the guide.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -20,11 +25,16 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORIVANE_BUILD_UI=ON
 fi
 cmake --build "$build" -j2 --target orivane
-program=$(realpath "$build/bin/orivane")
-mkdir -p docs/images
+pictures=$(realpath -m "${ORIVANE_PICTURES:-docs/images}")
+mkdir -p "$pictures"
 
-scratch=$(mktemp -d)
+# A fixed place, so that the paths the pictures show do not change from one run to the next.
+scratch=${TMPDIR:-/tmp}/orivane-guide
+rm -rf "$scratch"
+mkdir -p "$scratch"
 trap 'rm -rf "$scratch"' EXIT
+cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+program="$scratch/usr/bin/orivane"
 # A fresh home for each run, so that each starts as a first use.
 fresh_home() {
     rm -rf "$scratch/home"
@@ -40,7 +50,7 @@ for tour in docs/tours/*.scn; do
     fresh_home
     echo "== $name"
     status=0
-    xvfb-run -a -s "-screen 0 ${screen}x24" "$program" --tour "$tour" docs/images \
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$program" --tour "$tour" "$pictures" \
         >"$scratch/$name.transcript" 2>"$scratch/$name.errors" || status=$?
     grep -E '^(SNAP|IGNORED|ERROR|STOP|END)' "$scratch/$name.transcript" || true
     cat "$scratch/$name.errors" >&2
@@ -61,5 +71,5 @@ awk -v file="$scratch/runner.txt" '
 ' docs/runner.md >"$scratch/runner.md"
 cp "$scratch/runner.md" docs/runner.md
 
-echo "pictures in docs/images; look at them before committing"
+echo "pictures in $pictures; look at them before committing"
 exit "$failed"

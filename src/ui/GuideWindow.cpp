@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,10 +13,33 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/ProgramInfo.h"
 
 namespace orivane {
+
+namespace {
+// The guide's pictures are screenshots of the whole screen: each is shown at most as wide as the
+// page, so that the page reads without scrolling sideways.
+class GuideBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::ImageResource) return resource;
+        QImage image;
+        if (resource.canConvert<QImage>()) image = resource.value<QImage>();
+        if (image.isNull() && resource.canConvert<QByteArray>()) {
+            image.loadFromData(resource.toByteArray());
+        }
+        const int widest = std::max(200, viewport()->width() - 24);
+        if (image.isNull() || image.width() <= widest) return resource;
+        return image.scaledToWidth(widest, Qt::SmoothTransformation);
+    }
+};
+}  // namespace
 
 GuideWindow::GuideWindow(QWidget* parent, const QString& path) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Orivane User Guide"));
@@ -24,7 +48,7 @@ GuideWindow::GuideWindow(QWidget* parent, const QString& path) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new GuideBrowser(this);
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
     browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::MarkdownResource);

@@ -17,6 +17,7 @@
 #include "runner/ScriptRunner.h"
 #include "runner/TranscriptServices.h"
 #include "ui/ChildWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtServices.h"
@@ -102,6 +103,20 @@ class Tour {
                 &frame_, outDir_ + "/" + QString::fromStdString(words[1]) + ".png");
             std::cout << "SNAP " << words[1] << " (the next file dialog)\n";
             return true;
+        }
+        if (words.size() == 2 && words[0] == "guide") {
+            GuideWindow::Show(&frame_);
+            Settle(frame_);
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* guide = dynamic_cast<GuideWindow*>(top);
+                if (guide == nullptr || !guide->isVisible()) continue;
+                const QString path = outDir_ + "/" + QString::fromStdString(words[1]) + ".png";
+                if (!guide->grab().save(path)) return Fail("cannot write " + path.toStdString());
+                guide->close();
+                std::cout << "SNAP " << words[1] << '\n';
+                return true;
+            }
+            return Fail("the user guide is not installed");
         }
         if (words.size() == 3 && words[0] == "frame") {
             frame_.showNormal();

@@ -9,6 +9,7 @@ namespace orivane {
 //   #> snap NAME            the whole frame to OUTDIR/NAME.png
 //   #> snap NAME WINDOW     one window (DataFace, Output, PeakPlot, ...) to OUTDIR/NAME.png
 //   #> browse NAME          the next file dialog, shown as the program shows it, to NAME.png
+//   #> guide NAME           the user guide's window (Help > User Guide) to NAME.png
 //   #> frame WIDTH HEIGHT   the frame's size in pixels (at start: the screen's)
 //   #> front WINDOW         brings a window forward, as a click on its title bar does
 //   #> size WINDOW W H      the user drags a window's edges until it is W x H pixels
