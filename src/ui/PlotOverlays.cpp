@@ -1,5 +1,6 @@
 #include "ui/PlotOverlays.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -174,7 +175,14 @@ QSize ContentSize(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         return {WidestLine(metrics, button->text()) + 8, metrics.height() + 4};
     }
-    return widget.sizeHint();
+    QSize size = widget.sizeHint().expandedTo(widget.minimumSizeHint());
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+        // The frame's title is not always counted in its size hint.
+        const int title =
+            metrics.horizontalAdvance(frame->title()) + 4 * metrics.averageCharWidth();
+        size.setWidth(std::max(size.width(), title));
+    }
+    return size;
 }
 
 }  // namespace orivane
