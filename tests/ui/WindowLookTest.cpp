@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "commands/peak/ResultsBox.h"
@@ -276,6 +278,20 @@ TEST(ProgramIcon, IsBuiltInAtEverySize) {
     for (int size : {16, 32, 48, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     }
+}
+
+TEST(ProgramInfo, AboutNamesVersionBuildDateAndLicence) {
+    const QString about = AboutText();
+    EXPECT_TRUE(about.contains(QRegularExpression(QStringLiteral("^Orivane \\d+\\.\\d+"))));
+    EXPECT_TRUE(about.contains(QStringLiteral(__DATE__).right(4)));
+    EXPECT_TRUE(about.contains(QStringLiteral("MIT License")));
+}
+
+// The guide lies beside the program in the build tree as after installation, where Help finds it.
+TEST(ProgramInfo, TheUserGuideIsFoundBesideTheProgram) {
+    const QString guide = GuidePath();
+    ASSERT_FALSE(guide.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(guide).absolutePath() + "/modes.md"));
 }
 
 }  // namespace
