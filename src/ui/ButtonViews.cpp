@@ -2,9 +2,9 @@
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "session/Gestures.h"
+#include "ui/FlatFaces.h"
 #include "ui/InputCodes.h"
 
 namespace orivane {
@@ -56,22 +56,11 @@ void ButtonView::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-void ButtonView::paintEvent(QPaintEvent* event) {
-    if (!LeavesRoomOnTheRight(text())) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    QStylePainter painter(this);
+void ButtonView::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const int inset = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(rect().adjusted(inset, 0, -inset, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     caption);
+    PaintFlatButton(*this, option, control().backColor, control().foreColor,
+                    LeavesRoomOnTheRight(option.text));
 }
 
 OptionView::OptionView(ViewContext& context, Window& window, Control& control, QWidget* parent)
@@ -94,6 +83,12 @@ void OptionView::Sync() {
     const QString caption = QString::fromStdString(control().caption);
     if (text() != caption) setText(caption);
     if (isChecked() != control().Selected()) setChecked(control().Selected());
+}
+
+void OptionView::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintFlatChoice(*this, option, true, control().backColor, control().foreColor);
 }
 
 void OptionView::focusInEvent(QFocusEvent* event) {
@@ -125,6 +120,12 @@ void CheckView::Sync() {
     if (text() != caption) setText(caption);
     const bool ticked = control().Value() != 0;
     if (isChecked() != ticked) setChecked(ticked);
+}
+
+void CheckView::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintFlatChoice(*this, option, false, control().backColor, control().foreColor);
 }
 
 void CheckView::focusInEvent(QFocusEvent* event) {

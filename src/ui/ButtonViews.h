@@ -37,6 +37,7 @@ class OptionView : public QRadioButton, public ControlView {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     ControlLook look_{PlainRoles};
@@ -51,6 +52,7 @@ class CheckView : public QCheckBox, public ControlView {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     ControlLook look_{PlainRoles};

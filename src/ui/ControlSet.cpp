@@ -69,10 +69,7 @@ void ControlSet::Sync(const Placer& place) {
         view->Sync();
         if (std::find(stacked_.begin(), stacked_.end(), view) != stacked_.end()) continue;
         const Control& c = view->control();
-        QRect rect = place(c);
-        if (c.Kind() == ControlKind::Frame && view->widget()->layout() != nullptr && c.width <= 0) {
-            rect.setSize(view->widget()->sizeHint());
-        }
+        const QRect rect = place(c);
         if (view->widget()->geometry() != rect) view->widget()->setGeometry(rect);
     }
 }

@@ -20,7 +20,7 @@ class ControlSet {
 
     // Makes a widget for every control under `parent`; the controls of a frame go into the frame.
     // With `stackInFrames` a frame lays out its controls itself (a frame on a plot window, whose
-    // controls the program never places) and takes the size they need unless the model gives one.
+    // controls the program never places); the placer sizes it.
     ControlSet(ViewContext& context, Window& window, QWidget* parent, const OptionsFor& optionsFor,
                bool stackInFrames);
 

@@ -1,13 +1,17 @@
 #include "ui/MainFrame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/ChildWindow.h"
 #include "ui/ControlView.h"
+#include "ui/FrameMenus.h"
 #include "ui/PlotWidget.h"
 #include "ui/Twips.h"
 
@@ -29,6 +33,7 @@ MainFrame::MainFrame(ViewContext& context) : context_(context) {
     for (PlotWindow* plot : s.windows.Plots()) {
         children_.push_back(new ChildWindow(context, *plot, ChildWindow::Kind::Plot, *area_));
     }
+    menus_ = new FrameMenus(*this, context);
     connect(area_, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* sub) { Activated(sub); });
     s.onModelChanged = [this] { SyncAll(); };
@@ -46,6 +51,7 @@ void MainFrame::SyncAll() {
     const QString caption = QString::fromStdString(context_.session().windows.MDIForm1.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     for (ChildWindow* child : children_) child->Sync();
+    menus_->Sync();
     // Window order and focus wait while a dialog is up; the sync after it sets them.
     if (QApplication::activeModalWidget() != nullptr) return;
     ApplyWindowOrder();
@@ -90,8 +96,9 @@ void MainFrame::ApplyFocus() {
     ControlView* target = (*child)->controls().Find(w.focus);
     if (target == nullptr) return;
     QWidget* widget = target->widget();
+    // A read-only display takes the focus only from the user's click.
     if (widget == QApplication::focusWidget() || !widget->isVisible() || !widget->isEnabled() ||
-        widget->focusPolicy() == Qt::NoFocus) {
+        (widget->focusPolicy() & Qt::TabFocus) == 0) {
         return;
     }
     widget->setFocus(Qt::OtherFocusReason);
@@ -108,6 +115,23 @@ void MainFrame::Activated(QMdiSubWindow* sub) {
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_->viewport() && event->type() == QEvent::Resize) ReportClientSize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void ShowFrameMaximized(MainFrame& frame) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        frame.setGeometry(screen->availableGeometry());
+    }
+    frame.showMaximized();
+    QElapsedTimer waited;
+    waited.start();
+    QSize last;
+    while (waited.elapsed() < 1000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const bool exposed = frame.windowHandle() != nullptr && frame.windowHandle()->isExposed();
+        if (exposed && frame.size() == last) break;
+        last = frame.size();
+    }
+    frame.ReportClientSize();
 }
 
 ChildWindow* MainFrame::Child(const std::string& windowName) const {

@@ -14,6 +14,7 @@ namespace orivane {
 
 class ChildWindow;
 class ControlView;
+class FrameMenus;
 class PlotWidget;
 
 // The frame window: a multiple-document area holding one child window per window of the
@@ -31,6 +32,7 @@ class MainFrame : public QMainWindow {
 
     QMdiArea* area() const { return area_; }
     ChildWindow* Child(const std::string& windowName) const;
+    const std::vector<ChildWindow*>& Children() const { return children_; }
     ControlView* View(const std::string& windowName, const std::string& controlName) const;
     PlotWidget* Plot(const std::string& windowName) const;
 
@@ -45,6 +47,11 @@ class MainFrame : public QMainWindow {
     ViewContext& context_;
     QMdiArea* area_ = nullptr;
     std::vector<ChildWindow*> children_;  // owned by the area
+    FrameMenus* menus_ = nullptr;         // owned by the frame
 };
+
+// Shows the frame maximised and waits (briefly) until the window system has given it that size:
+// start-up lays the windows out from it.
+void ShowFrameMaximized(MainFrame& frame);
 
 }  // namespace orivane

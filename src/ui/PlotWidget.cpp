@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/plot/PlotSurface.h"
 #include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
+#include "ui/Twips.h"
 
 namespace orivane {
 
@@ -42,6 +44,8 @@ PlotWidget::PlotWidget(ViewContext& context, Window& window, QWidget* parent)
             ControlOptions options;
             options.multiLine = HoldsLines(c);
             options.frameless = true;
+            // Every text on a plot is the program's: read-outs and results are displays.
+            options.readOnly = c.Kind() == ControlKind::TextBox;
             return options;
         },
         true);
@@ -91,18 +95,20 @@ void PlotWidget::Sync() {
 }
 
 void PlotWidget::PlaceControls() {
-    controls_->Sync([this](const Control& c) {
-        const QPointF topLeft = ToPixel(c.left, c.top);
-        const QPointF bottomRight = ToPixel(c.left + c.width, c.top + c.height);
-        QRect rect = QRectF(topLeft, bottomRight).normalized().toAlignedRect();
-        // A control the program never sized takes the size it needs.
-        if (c.width <= 0 || c.height <= 0) {
-            if (ControlView* view = controls_->Find(c.Name())) {
-                rect.setSize(view->widget()->sizeHint());
-            }
-        }
-        return rect;
+    const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
+                          ClientHeightTwips(window_) / TwipsPerPixel);
+    overlays_.StartPass();
+    controls_->Sync([this, measured](const Control& c) {
+        const ControlView* view = controls_->Find(c.Name());
+        const QSize content = view != nullptr ? ContentSize(*view->widget()) : QSize(1, 1);
+        return overlays_.Place(c, window_.surface, measured, size(), content);
     });
+    for (ControlView* view : controls_->views()) {
+        const Control& c = view->control();
+        if (IsReadout(c) && c.visible && !overlays_.BelongsToDrawing(c, window_.surface)) {
+            view->widget()->hide();
+        }
+    }
 }
 
 void PlotWidget::paintEvent(QPaintEvent*) {
@@ -137,8 +143,19 @@ void PlotWidget::paintEvent(QPaintEvent*) {
                 painter.setPen(color);
                 painter.setFont(ProgramFont(item.fontSize));
                 const QFontMetrics metrics = painter.fontMetrics();
+                const QStringList lines = TextLines(item.text);
+                // A text keeps its size while the plot is scaled to the window, so in a small
+                // window it could reach past an edge (the right-hand axis number); it is moved
+                // back in rather than cut.
+                int widest = 0;
+                for (const QString& line : lines) {
+                    widest = std::max(widest, metrics.horizontalAdvance(line));
+                }
+                const int tall = metrics.height() * static_cast<int>(lines.size());
                 QPoint at = p1.toPoint();
-                for (const QString& line : TextLines(item.text)) {
+                at.setX(std::max(0, std::min(at.x(), width() - widest)));
+                at.setY(std::max(0, std::min(at.y(), height() - tall)));
+                for (const QString& line : lines) {
                     painter.drawText(at.x(), at.y() + metrics.ascent(), line);
                     at.ry() += metrics.height();
                 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ui/ControlSet.h"
+#include "ui/PlotOverlays.h"
 #include "ui/ViewContext.h"
 
 namespace orivane {
@@ -48,6 +49,7 @@ class PlotWidget : public QWidget {
     ViewContext& context_;
     Window& window_;
     std::unique_ptr<ControlSet> controls_;
+    PlotOverlays overlays_;
     Drawn drawn_;
     bool swallowRelease_ = false;
 };

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "ui/ControlLook.h"
+#include "ui/FileDialogLook.h"
 #include "ui/FileFilter.h"
 #include "ui/TextBoxViews.h"
 #include "ui/Twips.h"
@@ -117,12 +118,16 @@ std::string QtServices::OpenFile(const OpenFileRequest& request) {
         start = start.isEmpty() ? QString::fromStdString(request.fileName)
                                 : start + "/" + QString::fromStdString(request.fileName);
     }
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), start,
+                       QString::fromStdString(ToQtNameFilters(request.filter)));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    SetUpFileDialog(dialog);
     DialogScope scope(*this);
-    const QString chosen =
-        QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title), start,
-                                     QString::fromStdString(ToQtNameFilters(request.filter)),
-                                     nullptr, QFileDialog::HideNameFilterDetails);
-    return chosen.toStdString();
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    KeepFileDialogLook(dialog);
+    if (!chosen || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 double QtServices::TextWidthTwips(const std::string& text, double fontSize) {

@@ -63,6 +63,9 @@ LineEditView::LineEditView(ViewContext& context, Window& window, Control& contro
       events_(context, window, control) {
     setFrame(!options.frameless);
     setReadOnly(options.readOnly);
+    // A display is read and copied with the mouse; the keyboard's focus never lands on it by
+    // itself (Tab, a window coming forward), where it would select the whole text.
+    if (options.readOnly) setFocusPolicy(Qt::ClickFocus);
     if (options.frameless) setTextMargins(1, 0, 1, 0);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!this->context().AcceptsGestures()) return;
@@ -118,8 +121,12 @@ TextAreaView::TextAreaView(ViewContext& context, Window& window, Control& contro
     // A box on a plot is sized to its lines; the others break long lines at their width.
     setLineWrapMode(options.frameless ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
-    if (options.readOnly)
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (options.readOnly) {
+        // Selectable and copyable (Ctrl+C, Ctrl+A), without a caret, and never the focus target
+        // by itself.
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setFocusPolicy(Qt::ClickFocus);
+    }
     if (options.fixedPitch) setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     if (options.frameless) {
         setFrameShape(QFrame::NoFrame);

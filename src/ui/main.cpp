@@ -1,21 +1,20 @@
 // orivane: the program's window, or with `--script FILE` the headless scenario runner, which
-// needs no display and never starts the window system.
+// needs no display and never starts the window system. `--tour SCRIPT OUTDIR` replays a scenario
+// in the window and photographs it, for the user guide's pictures (ui/Tour.h).
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QScreen>
-#include <QStyleFactory>
-#include <QWindow>
 #include <cstring>
 #include <iostream>
 
 #include "commands/startup/Program.h"
 #include "session/Session.h"
 #include "ui/MainFrame.h"
+#include "ui/ProgramInfo.h"
 #include "ui/QtServices.h"
 #include "ui/ViewContext.h"
 
 #ifdef ORIVANE_HAS_RUNNER
 #include "runner/ScriptRunner.h"
+#include "ui/Tour.h"
 #endif
 
 namespace {
@@ -35,33 +34,17 @@ int RunScript(int argc, char** argv) {
 #endif
 }
 
-// The frame opens maximized; start-up lays the windows out from its size, so wait (briefly)
-// until the window system has given it that size.
-void ShowFrame(orivane::MainFrame& frame) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        frame.setGeometry(screen->availableGeometry());
-    }
-    frame.showMaximized();
-    QElapsedTimer waited;
-    waited.start();
-    QSize last;
-    while (waited.elapsed() < 1000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        const bool exposed = frame.windowHandle() != nullptr && frame.windowHandle()->isExposed();
-        if (exposed && frame.size() == last) break;
-        last = frame.size();
-    }
-    frame.ReportClientSize();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--script") == 0) return RunScript(argc, argv);
 
+#ifdef ORIVANE_HAS_RUNNER
+    if (argc >= 2 && std::strcmp(argv[1], "--tour") == 0) return orivane::RunTour(argc, argv);
+#endif
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Orivane");
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+    orivane::SetUpApplication();
 
     orivane::QtServices services;
     orivane::Session session(services);
@@ -74,7 +57,7 @@ int main(int argc, char** argv) {
     });
     orivane::WireEvents(session);
 
-    ShowFrame(frame);
+    orivane::ShowFrameMaximized(frame);
     context.Program([&session] { orivane::Startup(session); });
     if (session.Ended()) return 0;
     // The window whose loading started the program is shown in front when its loading ends.

@@ -13,47 +13,17 @@
 #include <QTest>
 #include <vector>
 
+#include "commands/plot/PlotEngine.h"
 #include "session/DataFaceLayout.h"
 #include "session/ScriptedServices.h"
-#include "commands/plot/PlotEngine.h"
 #include "ui/ChildWindow.h"
 #include "ui/ControlView.h"
+#include "ui/FrameFixture.h"
 #include "ui/MainFrame.h"
 #include "ui/PlotWidget.h"
 
 namespace orivane {
 namespace {
-
-// A frame over a session with no event handlers of the program: each test wires the few it
-// watches, so that what it sees is the binding's doing.
-class Binding : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        LayoutDataFace(session.DataFace());
-        session.DataFace().left = 0;
-        session.DataFace().top = 0;
-        session.DataFace().width = 8000;
-        session.DataFace().height = 12000;
-        frame.resize(1400, 1000);
-        frame.show();
-        frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-        frame.SyncAll();
-    }
-
-    template <class W>
-    W* Widget(const std::string& window, const std::string& control) {
-        ControlView* view = frame.View(window, control);
-        return view == nullptr ? nullptr : dynamic_cast<W*>(view->widget());
-    }
-
-    DataFaceWindow& face() { return session.DataFace(); }
-
-    ScriptedServices services;
-    Session session{services};
-    ViewContext context{session};
-    MainFrame frame{context};
-};
 
 TEST_F(Binding, TypingReachesTheModelAndRunsItsChangeHandling) {
     int changes = 0;
@@ -306,14 +276,14 @@ TEST_F(PlotBinding, ReadoutBoxesArePlacedInTheUserScale) {
     box.SetText("12.00\u00b0  1,234.00 cps");
     box.left = 20;   // half way across
     box.top = -80;   // a quarter down
-    box.width = 2;   // a tenth of the width
+    box.width = 6;   // three tenths of the width
     box.height = 6;  // a twentieth of the height
     session.NotifyModelChanged();
 
     auto* shown = Widget<QLineEdit>("RockPlot", "RockXY");
     ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(shown->isHidden());
-    EXPECT_EQ(shown->geometry(), QRect(300, 100, 60, 20));
+    EXPECT_EQ(shown->geometry(), QRect(300, 100, 180, 20));
     EXPECT_EQ(shown->text(), QString::fromUtf8("12.00\u00b0  1,234.00 cps"));
 }
 

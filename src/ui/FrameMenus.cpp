@@ -1,0 +1,104 @@
+#include "ui/FrameMenus.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "session/Gestures.h"
+#include "ui/ChildWindow.h"
+#include "ui/GuideWindow.h"
+#include "ui/MainFrame.h"
+#include "ui/ProgramInfo.h"
+
+namespace orivane {
+
+FrameMenus::FrameMenus(MainFrame& frame, ViewContext& context)
+    : QObject(&frame), frame_(frame), context_(context) {
+    DataFaceWindow& face = context.session().DataFace();
+    QMenuBar* bar = frame.menuBar();
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    AddCommand(*file, tr("Open &Peak File..."), face.PeakBrowse, QKeySequence::Open);
+    AddCommand(*file, tr("Open &Rocking Curve File..."), face.RockBrowse, {});
+    AddCommand(*file, tr("&Output File Name..."), face.OutNameBrowse, {});
+    file->addSeparator();
+    AddCommand(*file, tr("&Save IniFile"), face.SaveIniFile, {});
+    file->addSeparator();
+    AddCommand(*file, tr("&Quit"), face.Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    windowMenu_ = bar->addMenu(tr("&Window"));
+    QMdiArea* area = frame.area();
+    windowMenu_->addAction(tr("&Cascade"), area, &QMdiArea::cascadeSubWindows);
+    windowMenu_->addAction(tr("&Tile"), area, &QMdiArea::tileSubWindows);
+    windowListStart_ = windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] { ListWindows(); });
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    QAction* guide = help->addAction(tr("&User Guide"), this, [this] { ShowGuide(); });
+    guide->setShortcut(QKeySequence::HelpContents);
+    guide->setShortcutContext(Qt::ApplicationShortcut);
+    help->addSeparator();
+    help->addAction(tr("&About Orivane"), this, [this] { ShowAbout(); });
+}
+
+void FrameMenus::AddCommand(QMenu& menu, const QString& text, Control& button,
+                            const QKeySequence& keys) {
+    QAction* action = menu.addAction(text);
+    if (!keys.isEmpty()) {
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    Control* target = &button;
+    connect(action, &QAction::triggered, this, [this, target] {
+        Session& s = context_.session();
+        context_.Gesture([&s, target] { return gestures::Click(s, s.DataFace(), *target); });
+    });
+    commands_.push_back({action, &button});
+}
+
+void FrameMenus::Sync() {
+    const bool faceShown = context_.session().DataFace().visible;
+    for (const Command& c : commands_) {
+        const bool offered = faceShown && c.button->visible && c.button->enabled;
+        if (c.action->isEnabled() != offered) c.action->setEnabled(offered);
+    }
+}
+
+void FrameMenus::ListWindows() {
+    const QList<QAction*> actions = windowMenu_->actions();
+    const qsizetype start = actions.indexOf(windowListStart_);
+    for (qsizetype i = start + 1; i < actions.size(); ++i) {
+        windowMenu_->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    QMdiArea* area = frame_.area();
+    int number = 0;
+    for (ChildWindow* child : frame_.Children()) {
+        QMdiSubWindow* sub = child->subWindow();
+        if (sub->isHidden()) continue;
+        ++number;
+        const QString text = number < 10
+                                 ? QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle())
+                                 : sub->windowTitle();
+        QAction* action = windowMenu_->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(sub == area->activeSubWindow());
+        connect(action, &QAction::triggered, this, [area, sub] {
+            if (sub->isMinimized()) sub->showNormal();
+            area->setActiveSubWindow(sub);
+        });
+    }
+}
+
+void FrameMenus::ShowGuide() {
+    GuideWindow::Show(&frame_);
+}
+
+void FrameMenus::ShowAbout() {
+    QMessageBox::about(&frame_, tr("About Orivane"), AboutText());
+}
+
+}  // namespace orivane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "ui/ViewContext.h"
+
+class QAction;
+class QMenu;
+
+namespace orivane {
+
+class MainFrame;
+
+// The frame's menu bar. Its commands are the buttons of the main data window reached another
+// way: each runs the same gesture as a click on its button, and is offered only while the button
+// is (a hidden or disabled button cannot be clicked either). The Window menu arranges the child
+// windows and brings any of them forward; Help opens the user guide and tells the version.
+class FrameMenus : public QObject {
+  public:
+    FrameMenus(MainFrame& frame, ViewContext& context);
+
+    // Brings the commands' availability up to their buttons.
+    void Sync();
+
+  private:
+    struct Command {
+        QAction* action;
+        Control* button;
+    };
+
+    void AddCommand(QMenu& menu, const QString& text, Control& button, const QKeySequence& keys);
+    void ListWindows();
+    void ShowGuide();
+    void ShowAbout();
+
+    MainFrame& frame_;
+    ViewContext& context_;
+    std::vector<Command> commands_;
+    QMenu* windowMenu_ = nullptr;
+    QAction* windowListStart_ = nullptr;
+};
+
+}  // namespace orivane

@@ -1,0 +1,188 @@
+#include "ui/PlotOverlays.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/ControlSet.h"
+
+namespace orivane {
+
+namespace {
+
+double Extent(double e) {
+    return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
+}
+
+double Finite(double v) {
+    return std::isfinite(v) ? std::clamp(v, -1e6, 1e6) : 0.0;
+}
+
+QPointF ToPixel(const PlotSurface& s, double x, double y, QSizeF area) {
+    return {Finite((x - s.scaleLeft) / Extent(s.scaleWidth) * area.width()),
+            Finite((y - s.scaleTop) / Extent(s.scaleHeight) * area.height())};
+}
+
+// Two model coordinates the program computed as the same place (the button's top from the box's
+// top and height) may differ in their last digits.
+bool Same(double a, double b, double scale) {
+    return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(scale));
+}
+
+const std::string& ContentOf(const Control& c) {
+    return c.Kind() == ControlKind::TextBox ? c.Text() : c.caption;
+}
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QChar('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+}  // namespace
+
+bool IsReadout(const Control& c) {
+    return c.Kind() == ControlKind::TextBox && !HoldsLines(c);
+}
+
+PlotOverlays::Drawing PlotOverlays::DrawingOf(const PlotSurface& surface) {
+    Drawing d;
+    d.scale = {surface.scaleLeft, surface.scaleTop, surface.scaleWidth, surface.scaleHeight};
+    d.empty = surface.items.empty();
+    if (!d.empty) {
+        const DrawItem& first = surface.items.front();
+        d.kind = first.kind;
+        d.first = {first.x1, first.y1, first.x2, first.y2};
+        d.text = first.text;
+    }
+    return d;
+}
+
+QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF measured, QSize area,
+                          QSize content) {
+    const std::array<double, 8> key{c.left,
+                                    c.top,
+                                    c.width,
+                                    c.height,
+                                    surface.scaleLeft,
+                                    surface.scaleTop,
+                                    surface.scaleWidth,
+                                    surface.scaleHeight};
+    const auto found = records_.find(&c);
+    const bool known = found != records_.end();
+    Record& r = records_[&c];
+    // Only the program's own writing ties a control to the drawing; a new scale does not.
+    const bool moved = !known || r.key[0] != c.left || r.key[1] != c.top || r.key[2] != c.width ||
+                       r.key[3] != c.height;
+    if (moved || r.content != ContentOf(c)) {
+        r.content = ContentOf(c);
+        r.drawing = DrawingOf(surface);
+    }
+    if (!known || r.key != key) {
+        r.key = key;
+        r.measured = measured;
+        r.placed = QRectF(ToPixel(surface, c.left, c.top, measured),
+                          ToPixel(surface, c.left + c.width, c.top + c.height, measured))
+                       .normalized();
+    }
+
+    const double sx = area.width() / std::max(1.0, r.measured.width());
+    const double sy = area.height() / std::max(1.0, r.measured.height());
+    // A control the program never sized takes the size it needs.
+    const bool sized = c.width > 0 && c.height > 0;
+    QSize size = sized ? r.placed.size().toSize().expandedTo(content) : content;
+    size = size.expandedTo(QSize(1, 1));
+
+    const bool rightAnchored =
+        sized && r.placed.center().x() > r.measured.width() / 2 && c.Kind() != ControlKind::Frame;
+    double left = rightAnchored ? r.placed.right() * sx - size.width() : r.placed.left() * sx;
+    double top = r.placed.top() * sy;
+
+    // Under another control the program placed it against: it stays there.
+    for (const auto& [other, rect] : placedThisPass_) {
+        if (!other->visible || other->width <= 0 || other->height <= 0) continue;
+        const double scaleH = surface.scaleHeight;
+        const double scaleW = surface.scaleWidth;
+        const bool under = Same(other->top + other->height, c.top, scaleH);
+        const bool overlaps = c.left < other->left + other->width && other->left < c.left + c.width;
+        if (!under || !overlaps) continue;
+        top = rect.bottom() + 1;
+        if (Same(other->left + other->width, c.left + c.width, scaleW)) {
+            left = rect.right() + 1 - size.width();
+        } else if (Same(other->left, c.left, scaleW)) {
+            left = rect.left();
+        }
+        break;
+    }
+
+    // In a small window the program's places may come closer than the controls are high (the
+    // read-out over the results box): a control that would cover one placed before it moves
+    // down below it.
+    for (std::size_t pass = 0; pass < placedThisPass_.size(); ++pass) {
+        bool moved = false;
+        for (const auto& [other, rect] : placedThisPass_) {
+            if (!IsShown(*other, surface)) continue;
+            const QRectF mine(left, top, size.width(), size.height());
+            if (mine.intersects(QRectF(rect)) && top >= rect.top()) {
+                top = rect.bottom() + 1;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+
+    const int x = static_cast<int>(std::lround(
+        std::clamp(left, 0.0, std::max(0.0, static_cast<double>(area.width() - size.width())))));
+    const int y = static_cast<int>(std::lround(
+        std::clamp(top, 0.0, std::max(0.0, static_cast<double>(area.height() - size.height())))));
+    const QRect rect(QPoint(x, y), size);
+    placedThisPass_[&c] = rect;
+    return rect;
+}
+
+bool PlotOverlays::IsShown(const Control& c, const PlotSurface& surface) const {
+    return c.visible && (!IsReadout(c) || BelongsToDrawing(c, surface));
+}
+
+bool PlotOverlays::BelongsToDrawing(const Control& c, const PlotSurface& surface) const {
+    const auto found = records_.find(&c);
+    return found == records_.end() || found->second.drawing == DrawingOf(surface);
+}
+
+QSize ContentSize(const QWidget& widget) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        const QMargins m = edit->textMargins();
+        // QLineEdit keeps 2 pixels between its frame and the text on each side.
+        const int frame = edit->hasFrame() ? 2 * 2 : 0;
+        return {metrics.horizontalAdvance(edit->text()) + m.left() + m.right() + 4 + frame,
+                metrics.height() + m.top() + m.bottom() + frame};
+    }
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        const QString text = area->toPlainText();
+        const int margin = static_cast<int>(std::ceil(area->document()->documentMargin()));
+        const int frame = 2 * area->frameWidth();
+        const qsizetype lines =
+            std::max<qsizetype>(1, text.count(QChar('\n')) + (text.endsWith(QChar('\n')) ? 0 : 1));
+        return {WidestLine(metrics, text) + 2 * margin + frame + 4,
+                static_cast<int>(lines) * metrics.lineSpacing() + 2 * margin + frame};
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        return {WidestLine(metrics, button->text()) + 8, metrics.height() + 4};
+    }
+    QSize size = widget.sizeHint().expandedTo(widget.minimumSizeHint());
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+        // The frame's title is not always counted in its size hint.
+        const int title =
+            metrics.horizontalAdvance(frame->title()) + 4 * metrics.averageCharWidth();
+        size.setWidth(std::max(size.width(), title));
+    }
+    return size;
+}
+
+}  // namespace orivane

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QRect>
+#include <QSizeF>
+#include <array>
+#include <map>
+#include <string>
+
+#include "plot/DisplayList.h"
+#include "session/Control.h"
+
+class QWidget;
+
+namespace orivane {
+
+// The controls laid over a plot (read-outs, the results box and its "File Data" button, option
+// frames) at every size of the window.
+//
+// The program places them in the plot's user scale and sizes them from texts it measured
+// against the drawing area the window had then. Scaling that rectangle with the window would
+// stretch a button when the window grows and cut its text when it shrinks, so a control keeps
+// the pixel size it was placed at (grown to what its text needs) and only its place follows the
+// scale: its right edge when it stands in the right half of the plot, else its left edge, and its
+// top. A control the program put right under another (the button under the results box) stays
+// under it, and nothing is pushed out of the window.
+class PlotOverlays {
+  public:
+    // The rectangle for `c` in a drawing area of `area` pixels. `measured` is the drawing area,
+    // in pixels, that the program measures against now (the window's size in the model);
+    // `content` is the size the widget needs to show its text whole.
+    QRect Place(const Control& c, const PlotSurface& surface, QSizeF measured, QSize area,
+                QSize content);
+
+    // Forgets the rectangles of the last pass; the next Place calls start a new one.
+    void StartPass() { placedThisPass_.clear(); }
+
+    // Whether a read-out was written on the drawing the surface holds now. A new graph starts
+    // without one: until the pointer moves, the old box would stand at its old place in the new
+    // scale.
+    bool BelongsToDrawing(const Control& c, const PlotSurface& surface) const;
+
+    // What identifies a drawing: its scale and its first primitive (a new graph clears the list
+    // and starts it again; erasing a rubber band or a marker leaves the first primitive alone).
+    struct Drawing {
+        std::array<double, 4> scale{};
+        bool empty = true;
+        DrawItem::Kind kind = DrawItem::Kind::Point;
+        std::array<double, 4> first{};
+        std::string text;
+        bool operator==(const Drawing&) const = default;
+    };
+    static Drawing DrawingOf(const PlotSurface& surface);
+
+  private:
+    // Shown on the plot now: visible, and a read-out only on its own drawing.
+    bool IsShown(const Control& c, const PlotSurface& surface) const;
+
+    struct Record {
+        std::array<double, 8> key{};  // the control's place and size, and the scale
+        std::string content;          // its text or caption
+        QRectF placed;                // in pixels of the area it was measured against
+        QSizeF measured;
+        Drawing drawing;  // the drawing on which the program last wrote or moved it
+    };
+
+    std::map<const Control*, Record> records_;
+    std::map<const Control*, QRect> placedThisPass_;
+};
+
+// A one-line text box on a plot: the pointer's read-out.
+bool IsReadout(const Control& c);
+
+// The size a control's widget needs to show its text or caption whole.
+QSize ContentSize(const QWidget& widget);
+
+}  // namespace orivane
