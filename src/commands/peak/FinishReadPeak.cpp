@@ -4,6 +4,7 @@
 #include <string>
 
 #include "session/FileAccess.h"
+#include "session/Tags.h"
 #include "numerics/ArrayCopy.h"
 #include "commands/peak/AdjustTwoTheta.h"
 #include "commands/peak/BackgroundSelection.h"
@@ -42,7 +43,7 @@ void EndResults(Session& s, bool stillLogged) {
     ShowResultsMessage(s);
     s.DataFace().PeakSymmetry.visible = true;
     s.windows.PeakPlot.tag = stillLogged ? "" : FileTag;
-    s.windows.SymmPlot.tag = "New Peak";
+    s.windows.SymmPlot.tag = NewPeakTag;
 }
 
 void RestartSelection(Session& s) {
@@ -103,9 +104,9 @@ void FinishReadPeak(Session& s, double YMax) {
     }
 
     const std::string& kind = s.DataFace().ReadPeakFile.tag;
-    if (kind == "Comp") {
+    if (kind == CompTag) {
         FinishComparisonPeak(s, start, e);
-    } else if (kind == "Peak" && !ComputePeakResults(s, start, e)) {
+    } else if (kind == PeakTag && !ComputePeakResults(s, start, e)) {
         RestartSelection(s);
         FileWhenAuto(s);
         return;
