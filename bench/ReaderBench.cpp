@@ -1,14 +1,13 @@
-// Reading the largest data file the program accepts (32767 lines) through the whole reader,
-// with its report in the output window.
+// Reading the largest data file the program accepts (32767 lines) with the text-format reader
+// and correcting its intensities for the detector, as the program does after reading.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "commands/startup/Program.h"
-#include "session/ScriptedServices.h"
-#include "commands/datafile/DataFileReader.h"
+#include "readers/DetectorCorrection.h"
+#include "readers/ScanFormats.h"
 #include "readers/ScanHeader.h"
 
 namespace {
@@ -21,23 +20,20 @@ std::string WriteLargeScan() {
     return path.string();
 }
 
-void BM_GetScanData(benchmark::State& state) {
+void BM_ReadScan(benchmark::State& state) {
     const std::string path = WriteLargeScan();
+    const orivane::ScanHeader templateHeader = orivane::MakeTemplateHeader();
+    const orivane::DetectorCorrection correction =
+        orivane::ParseDetectorCorrection("4", "-7", "2.3", "-12");
     for (auto _ : state) {
-        orivane::ScriptedServices services;
-        orivane::Session s(services);
-        orivane::WireEvents(s);
-        s.state.TemplateHeader = orivane::MakeTemplateHeader();
-        s.DataFace().NonLinParA.SetText("4");
-        s.DataFace().AExp.SetText("-7");
-        int n = 0;
-        int indMax = 0;
-        double maxInt = 0;
-        benchmark::DoNotOptimize(orivane::GetScanData(s, n, path, true, maxInt, indMax));
+        std::ifstream in(path, std::ios::binary);
+        orivane::ScanRead read = orivane::ReadScan(in, templateHeader);
+        for (double& y : read.scan.y) y = orivane::ApplyDetectorCorrection(correction, y);
+        benchmark::DoNotOptimize(read.scan.y.data());
     }
     std::remove(path.c_str());
     state.SetItemsProcessed(state.iterations() * 32767);
 }
-BENCHMARK(BM_GetScanData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

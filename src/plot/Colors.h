@@ -24,7 +24,6 @@ inline constexpr Rgb PaleCyan{128, 255, 255};
 inline constexpr Rgb PaleYellow{255, 255, 128};
 inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb ButtonFace{212, 208, 200};
-inline constexpr Rgb WindowBackground{255, 255, 255};
 }  // namespace colors
 
 // The 16-colour palette by number (0 black ... 15 bright white).

@@ -1,31 +1,15 @@
 #include "readers/LineText.h"
 
+#include "text/Utf8.h"
+
 namespace orivane {
 
-namespace {
-bool StartsCharacter(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-}
-
-// Byte offset of the start of character n (0-based), or the text's size.
-std::size_t OffsetOfCharacter(std::string_view text, int n) {
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (StartsCharacter(text[i])) {
-            if (seen == n) return i;
-            ++seen;
-        }
-    }
-    return text.size();
-}
-}  // namespace
-
 std::string FirstCharacters(std::string_view text, int n) {
-    return std::string(text.substr(0, OffsetOfCharacter(text, n < 0 ? 0 : n)));
+    return std::string(text.substr(0, CharacterOffset(text, n < 0 ? 0 : n)));
 }
 
 std::string AfterCharacters(std::string_view text, int n) {
-    return std::string(text.substr(OffsetOfCharacter(text, n < 0 ? 0 : n)));
+    return std::string(text.substr(CharacterOffset(text, n < 0 ? 0 : n)));
 }
 
 std::string TrimLeadingBlanks(std::string_view text) {

@@ -1,20 +1,14 @@
 #include "readers/ScanHeader.h"
 
+#include "text/Utf8.h"
+
 namespace orivane {
 
 namespace {
-// Pads or cuts a text to a number of characters (UTF-8 aware, as columns are counted).
+// Pads or cuts a text to a number of characters, as columns are counted.
 std::string FixedWidth(const std::string& text, int width) {
-    std::string out;
-    int count = 0;
-    for (std::size_t i = 0; i < text.size() && count < width;) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        if (i + len > text.size()) len = text.size() - i;
-        out.append(text, i, len);
-        i += len;
-        ++count;
-    }
+    std::string out = text.substr(0, CharacterOffset(text, width));
+    const int count = CharacterCount(out);
     out.append(static_cast<std::size_t>(width - count), ' ');
     return out;
 }

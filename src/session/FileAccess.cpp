@@ -7,6 +7,8 @@
 
 #include "session/Session.h"
 #include "readers/LineText.h"
+#include "text/JoinPath.h"
+#include "text/Utf8.h"
 
 namespace orivane {
 
@@ -18,23 +20,9 @@ constexpr int kDiskNotReadyRetries = 3;
 // The four characters stand between the two sentences of these messages, as they always have.
 constexpr const char* kJoin = "3338";
 
-std::string JoinPath(std::string directory, const std::string& name) {
-    if (directory.empty()) return name;
-    if (directory.back() != '/') directory += '/';
-    return directory + name;
-}
-
-// Splits a UTF-8 text into its characters, so that "?" matches one character, not one byte.
+// "?" matches one character, not one byte.
 std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t j = i + 1;
-        while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0U) == 0x80U) ++j;
-        out.push_back(text.substr(i, j - i));
-        i = j;
-    }
-    return out;
+    return SplitCharacters(text);
 }
 
 // "*" matches any run of characters, "?" exactly one; everything else itself, case kept.
@@ -114,7 +102,7 @@ std::string FileErrorText(int errorNumber) {
         case 76:
             return "PATH NOT FOUND";
         default:
-            return "ERROR NUMBER " + std::to_string(errorNumber) + " HAS BEEN DETECTED" + kJoin +
+            return "ERROR NUMBER  " + std::to_string(errorNumber) + " HAS BEEN DETECTED" + kJoin +
                    "PROCEED WITH CAUTION OR QUIT WITH CtrL - C";
     }
 }
@@ -130,7 +118,7 @@ bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int 
     s.files.Close(channel);
     name = TrimBlanks(name);
     if (name.empty()) return false;
-    const std::string path = JoinPath(std::move(directory), name);
+    const std::string path = JoinPath(directory, name);
     int error = 0;
     for (int attempt = 0;; ++attempt) {
         if (s.files.Open(channel, path, mode, error)) return true;

@@ -12,12 +12,6 @@ std::string Env(const char* name) {
 }
 }  // namespace
 
-std::string JoinPath(const std::string& directory, const std::string& name) {
-    if (directory.empty()) return name;
-    if (directory.back() == '/') return directory + name;
-    return directory + "/" + name;
-}
-
 SettingsCandidates SettingsDirectoryCandidates() {
     SettingsCandidates c;
     c.home = Env("HOME");

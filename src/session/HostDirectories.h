@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/JoinPath.h"
+
 namespace orivane {
 
 // Where the program keeps its files on this host. The settings directory has three candidates,
@@ -17,8 +19,5 @@ SettingsCandidates SettingsDirectoryCandidates();
 // The installation directory that holds the sample data, with a closing "/": share/orivane
 // beside the executable's folder, or $ORIVANE_INSTALL_DIR when that is set.
 std::string InstallationDirectory();
-
-// Joins a directory and a name with the host's separator (no doubled separator).
-std::string JoinPath(const std::string& directory, const std::string& name);
 
 }  // namespace orivane

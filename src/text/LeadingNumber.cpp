@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+    return ReadLeadingNumber(text).value_or(0.0);
+}
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
     Reader reader(text);
     bool negative = false;
     if (reader.Peek() == '+' || reader.Peek() == '-') {
@@ -70,7 +75,7 @@ double LeadingNumber(std::string_view text) {
             digits += reader.Peek();
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return std::nullopt;
 
     std::int64_t exponent = 0;
     const char mark = reader.Peek();

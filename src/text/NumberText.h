@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ std::string PlainNumberText(double value);
 // the first other character. A text that does not begin with a number gives 0. A number too
 // large for a double gives the largest finite double with its sign; one too small gives 0.
 double LeadingNumber(std::string_view text);
+// The same grammar, telling apart a text without a number (nothing) from one whose number is 0.
+std::optional<double> ReadLeadingNumber(std::string_view text);
 
 // Nearest whole number, an exact half going to the even one (2.5 -> 2, 3.5 -> 4). Values out of
 // the target range are clamped to it.

@@ -47,11 +47,4 @@ std::string PrintedLine::Text() const {
     return done_ + current_ + NewLine;
 }
 
-int CharacterCount(std::string_view text) {
-    // Every byte that is not a UTF-8 continuation byte starts a character.
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
-
 }  // namespace orivane

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Utf8.h"
+
 namespace orivane {
 
 // A line of a result or log file built item by item, as the files were always printed: items
@@ -20,8 +22,5 @@ private:
     std::string done_;     // completed lines, each with CR LF
     std::string current_;  // the line being built
 };
-
-// Number of characters (UTF-8 code points) in a text.
-int CharacterCount(std::string_view text);
 
 }  // namespace orivane

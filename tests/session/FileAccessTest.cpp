@@ -30,7 +30,7 @@ TEST(FileErrorProtocol, MessagesAndTitles) {
         {70, "PERMISSION DENIED"},
         {71, "DISK NOT READY3338REMEDY THE SITUATION!!"},
         {76, "PATH NOT FOUND"},
-        {75, "ERROR NUMBER 75 HAS BEEN DETECTED3338PROCEED WITH CAUTION OR QUIT WITH CtrL - C"},
+        {75, "ERROR NUMBER  75 HAS BEEN DETECTED3338PROCEED WITH CAUTION OR QUIT WITH CtrL - C"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(FileErrorText(number), text) << number;
     EXPECT_EQ(FileErrorTitle(53, "/d/x.xyp"), "Error number 53 opening file /d/x.xyp");

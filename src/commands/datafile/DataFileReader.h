@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "readers/DetectorCorrection.h"
 #include "readers/ScanHeader.h"
+#include "readers/TextScanFormat.h"
+#include "readers/XyScan.h"
 
 namespace orivane {
 
@@ -14,7 +17,11 @@ inline constexpr int PeakChannel = 1;
 inline constexpr int ScanChannel = 2;
 
 // Point and line counts are 16-bit: a file with more header or data lines is refused.
-inline constexpr int MaxDataFileLines = 32767;
+inline constexpr int MaxDataFileLines = MaxScanLines;
+
+// The session's side of the data-file readers (readers/ScanFormats.h): they find the file, read
+// it through the format table, report what they read in the output window, correct every
+// intensity for the detector and fill the curves of the state.
 
 // Reads a peak file (two theta, intensity) into PeakTwoTheta, PeakInt, PeakPointCount and
 // PeakHeader, applying the detector correction to every intensity. A missing, locked or empty
@@ -44,6 +51,15 @@ DataFileCount CountDataFile(Session& s, const std::string& path, int channel);
 // "File " + path + " has more than 32767 data lines" (or "header lines").
 std::string TooManyLinesText(const std::string& path, LineLimit over);
 
+// The file read through the format table, with the comment lines and the count reported as
+// CountDataFile reports them and LastHeader set; the channel holds the file, unread. A missing,
+// locked or empty file gives a count of 0 and an empty scan.
+struct LoadedDataFile {
+    DataFileCount lines;
+    ScanRead read;
+};
+LoadedDataFile LoadDataFile(Session& s, const std::string& path, int channel);
+
 // CountDataFile for the commands that only need the count: a file beyond the line limit is
 // reported in a message box ("Problem with data file") and gives 0.
 std::int16_t OpenDataFile(Session& s, const std::string& path, int channel);
@@ -54,13 +70,13 @@ std::int16_t OpenDataFile(Session& s, const std::string& path, int channel);
 // reported and the channel closed) when there are more than MaxDataFileLines.
 int ReadFileHeader(Session& s, const std::string& path, int channel);
 
-// The comment a first line gives: after "SET" the text after "_" and four more characters (or
-// from the fifth character without "_"); after a "c" or "C" that stands alone as a marker (not
-// followed by a letter or digit) the text from the third character; otherwise the whole line.
-std::string CommentOfFirstLine(const std::string& line);
+// Shows the header lines of a file read as the reader reports them: "  No comment lines in data
+// file", or "  Comment lines are:" and the lines (those after the first only when longer than one
+// character), each cut to 75 characters.
+void ReportHeaderLines(Session& s, const XyScan& scan);
 
-// Searches one header line for each keyword of the header and takes the value after it.
-void SearchKeywords(const std::string& line, ScanHeader& header);
+// The detector correction of the numbers now in NonLinParA, AExp, NonLinParB and BExp.
+DetectorCorrection CurrentDetectorCorrection(Session& s);
 
 // The intensity corrected for the detector's non-linearity with the numbers in NonLinParA, AExp,
 // NonLinParB and BExp: I + A 10^a I^2 + B 10^b I^3. A term whose coefficient or exponent box

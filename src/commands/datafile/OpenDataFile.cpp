@@ -1,12 +1,14 @@
-#include "session/Session.h"
+#include <fstream>
+
 #include "commands/datafile/DataFileReader.h"
+#include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
+#include "session/Session.h"
 #include "text/NumberText.h"
-#include "text/PrintedLine.h"
 
 namespace orivane {
 
-DataFileCount CountDataFile(Session& s, const std::string& path, int channel) {
+LoadedDataFile LoadDataFile(Session& s, const std::string& path, int channel) {
     if (!FileExist(s, path, false)) return {};
     // A file is locked on this host when it may not be read, so opening it for reading is the
     // test. (Opening for appending, the old proof that no other program held the file, would
@@ -16,24 +18,46 @@ DataFileCount CountDataFile(Session& s, const std::string& path, int channel) {
         s.files.Close(channel);
         return {};
     }
-
-    const int headerLines = ReadFileHeader(s, path, channel);
-    if (headerLines > MaxDataFileLines) return {0, LineLimit::HeaderLines};
-    if (!s.files.IsOpen(channel)) return {};
-
-    int count = 0;
-    std::string line;
-    while (s.files.ReadLine(channel, line) && CharacterCount(line) >= 3) {
-        if (++count > MaxDataFileLines) {
-            s.files.Close(channel);
-            return {0, LineLimit::DataLines};
-        }
+    AnalysisState& st = s.state;
+    st.LastHeader = st.TemplateHeader;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        s.files.Close(channel);
+        return {};
     }
-    s.AppendOutput(FormatNumber(count, "   ###") + " INTENSITIES READ IN FROM FILE:  " + path);
 
-    if (!OpenFileWithCheck(s, "", path, channel, OpenMode::Read, false)) return {};
-    for (int i = 0; i < headerLines; ++i) s.files.ReadLine(channel, line);
-    return {static_cast<std::int16_t>(count), LineLimit::None};
+    LoadedDataFile file;
+    file.read = ReadScan(in, st.TemplateHeader);
+    const XyScan& scan = file.read.scan;
+    st.LastHeader = scan.header;
+    switch (file.read.failure.fault) {
+        case ScanFault::TooManyHeaderLines:
+            s.files.Close(channel);
+            file.lines = {0, LineLimit::HeaderLines};
+            return file;
+        case ScanFault::TooManyDataLines:
+            ReportHeaderLines(s, scan);
+            s.files.Close(channel);
+            file.lines = {0, LineLimit::DataLines};
+            return file;
+        default:
+            break;
+    }
+    ReportHeaderLines(s, scan);
+    s.AppendOutput(FormatNumber(scan.dataLineCount, "   ###") +
+                   " INTENSITIES READ IN FROM FILE:  " + path);
+    file.lines = {static_cast<std::int16_t>(scan.dataLineCount), LineLimit::None};
+    return file;
+}
+
+DataFileCount CountDataFile(Session& s, const std::string& path, int channel) {
+    const LoadedDataFile file = LoadDataFile(s, path, channel);
+    if (s.files.IsOpen(channel)) {
+        std::string line;
+        for (std::size_t i = 0; i < file.read.scan.headerLines.size(); ++i)
+            s.files.ReadLine(channel, line);
+    }
+    return file.lines;
 }
 
 std::string TooManyLinesText(const std::string& path, LineLimit over) {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "session/AnalysisState.h"
+#include "analysis/peak/Background.h"
 #include "numerics/CurveArray.h"
+#include "session/AnalysisState.h"
 
 namespace orivane {
 
-// The lowest mean intensity of a sliding window of TotInt whose first point walks from S towards
-// N (either direction); IB receives the index of that window's centre. The window is odd, about
-// 4 % of the array and at most 51 points wide. N is moved back (the caller sees it) when the
-// last window would leave the array. Every window counts, however high its mean, so IB always
-// names a point of the array; the first of equal minima wins. (An array too short for a single
-// window gives 0 and leaves IB alone.)
-double CalcBgd(const CurveArray& TotInt, int S, int& N, int& IB);
+// The background line of the state (BgdIntercept, BgdGradient).
+inline BackgroundLine StateBackground(const AnalysisState& st) {
+    return {st.BgdGradient, st.BgdIntercept};
+}
 
-// Subtracts the background line (BgdIntercept + BgdGradient x two theta) from every point of
-// RawInt, taking each point's two theta from Ang.
+// Subtracts the background line of the state from every point of RawInt, taking each point's two
+// theta from Ang.
 void BgdSub(const AnalysisState& st, CurveArray& RawInt, const CurveArray& Ang);
 
 }  // namespace orivane

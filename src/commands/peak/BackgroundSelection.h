@@ -1,13 +1,9 @@
 #pragma once
 
 #include "session/Session.h"
+#include "session/Tags.h"
 
 namespace orivane {
-
-// The PeakPlot tags of the background selection.
-inline constexpr const char* GetBgdTag = "GetBgd";    // a new peak awaits its background
-inline constexpr const char* ReDoBgdTag = "ReDoBgd";  // the user asked to redefine it
-inline constexpr const char* FileTag = "File";        // results computed, not yet logged
 
 // True while PeakPlot waits for background points.
 bool Selecting(const Session& s);

@@ -4,6 +4,7 @@
 #include "numerics/ArrayCopy.h"
 #include "commands/peak/Background.h"
 #include "commands/plot/PlotEngine.h"
+#include "session/Tags.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -37,7 +38,7 @@ void FinishComparisonPeak(Session& s, int start, int e) {
     }
     d.ReadCompFile.backColor = colors::DarkCyan;
     d.RockNameBox.foreColor = colors::Black;
-    d.ReadCompFile.tag = "True";
+    d.ReadCompFile.tag = TrueTag;
 }
 
 }  // namespace orivane

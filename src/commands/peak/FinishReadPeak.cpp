@@ -1,9 +1,11 @@
 #include "commands/peak/FinishReadPeak.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "analysis/peak/PeakResults.h"
 #include "session/FileAccess.h"
+#include "session/Tags.h"
 #include "numerics/ArrayCopy.h"
 #include "commands/peak/AdjustTwoTheta.h"
 #include "commands/peak/BackgroundSelection.h"
@@ -42,7 +44,7 @@ void EndResults(Session& s, bool stillLogged) {
     ShowResultsMessage(s);
     s.DataFace().PeakSymmetry.visible = true;
     s.windows.PeakPlot.tag = stillLogged ? "" : FileTag;
-    s.windows.SymmPlot.tag = "New Peak";
+    s.windows.SymmPlot.tag = NewPeakTag;
 }
 
 void RestartSelection(Session& s) {
@@ -64,34 +66,27 @@ void FinishReadPeak(Session& s, double YMax) {
         FileWhenAuto(s);
         return;
     }
-    if (st.BgdPointX(2) == st.BgdPointX(1) || st.PeakPointCount < 1) {
+    const std::optional<PeakRange> range =
+        SelectPeakRange(st.PeakTwoTheta, st.PeakPointCount, st.BgdPointX(1), st.BgdPointY(1),
+                        st.BgdPointX(2), st.BgdPointY(2));
+    if (!range) {
         FileWhenAuto(s);
         return;
     }
     const std::string loggedRecord = s.windows.PeakPlot.tag.empty() ? CurrentRecord(s) : "";
 
-    st.BgdGradient = (st.BgdPointY(2) - st.BgdPointY(1)) / (st.BgdPointX(2) - st.BgdPointX(1));
-    st.BgdIntercept = st.BgdPointY(1) - st.BgdGradient * st.BgdPointX(1);
-    const int count = st.PeakPointCount;
-    const double lo = std::max(std::min(st.BgdPointX(1), st.BgdPointX(2)), st.PeakTwoTheta(1));
-    const double hi = std::min(std::max(st.BgdPointX(1), st.BgdPointX(2)), st.PeakTwoTheta(count));
+    st.BgdGradient = range->line.gradient;
+    st.BgdIntercept = range->line.intercept;
     s.AppendOutput("");
     s.AppendOutput("   BACKGROUND and RANGE SELECTION");
-
-    int start = 0;
-    for (int i = 1; i <= count && start == 0; ++i) {
-        if (st.PeakTwoTheta(i) >= lo) start = i;
-    }
-    int e = 0;
-    for (int i = count; i >= 1 && e == 0; --i) {
-        if (st.PeakTwoTheta(i) <= hi) e = i;
-    }
-    const int n = e - start + 1;
-    if (start == 0 || e == 0 || n <= 0) {
+    if (!range->Found()) {
         RestartSelection(s);
         FileWhenAuto(s);
         return;
     }
+    const int start = range->start;
+    const int e = range->end;
+    const int n = range->Count();
     st.RangeStartIndex = static_cast<std::int16_t>(start);
     st.RangeStartAngle = st.PeakTwoTheta(start);
     st.RangeEndAngle = st.PeakTwoTheta(e);
@@ -103,9 +98,9 @@ void FinishReadPeak(Session& s, double YMax) {
     }
 
     const std::string& kind = s.DataFace().ReadPeakFile.tag;
-    if (kind == "Comp") {
+    if (kind == CompTag) {
         FinishComparisonPeak(s, start, e);
-    } else if (kind == "Peak" && !ComputePeakResults(s, start, e)) {
+    } else if (kind == PeakTag && !ComputePeakResults(s, start, e)) {
         RestartSelection(s);
         FileWhenAuto(s);
         return;

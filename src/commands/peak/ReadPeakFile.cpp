@@ -2,9 +2,11 @@
 
 #include "commands/startup/Modes.h"
 #include "session/Session.h"
+#include "session/Tags.h"
 #include "commands/datafile/DataFileReader.h"
 #include "session/FileAccess.h"
 #include "commands/peak/BackgroundSelection.h"
+#include "text/JoinPath.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -14,9 +16,7 @@ namespace {
 // The input directory in the name box's tag joined with the name; a directory that already
 // ends in the separator does not get a second one.
 std::string PeakPath(const Control& nameBox) {
-    const std::string& dir = nameBox.tag;
-    if (!dir.empty() && dir.back() == '/') return dir + nameBox.Text();
-    return dir + "/" + nameBox.Text();
+    return JoinPath(nameBox.tag, nameBox.Text());
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void ReadPeakFileCommand(Session& s) {
     s.AppendOutput("");
     s.AppendOutput("  *****   PEAK FILE: " + path + "   *****");
     s.AppendOutput("");
-    d.ReadRockFile.tag = "False";
+    d.ReadRockFile.tag = FalseTag;
     d.RockNameBox.foreColor = colors::LightRed;
     d.PeakTwoThetaBox.visible = true;
     if (!GetPeakData(s, path)) return;
@@ -52,10 +52,10 @@ void ReadPeakFileCommand(Session& s) {
     d.StoreResults.visible = false;
     d.StoreResults.backColor = colors::DarkCyan;
     d.SaveIniFile.backColor = colors::Cyan;
-    d.ReadPeakFile.tag = "Peak";
-    d.ReadCompFile.tag = "False";
+    d.ReadPeakFile.tag = PeakTag;
+    d.ReadCompFile.tag = FalseTag;
     s.windows.PeakPlot.tag = GetBgdTag;
-    s.windows.SymmPlot.tag = "New Peak";
+    s.windows.SymmPlot.tag = NewPeakTag;
     PrepareBgdSub(s, 0);
     s.windows.PeakPlot.Get("PrintToLog").backColor = colors::Cyan;
 }

@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "numerics/CurveArray.h"
+#include "plot/Graph.h"
 #include "session/AnalysisState.h"
 #include "session/Session.h"
-#include "numerics/CurveArray.h"
 
 namespace orivane {
 
-// Smallest and largest element over the array's whole index range, starting from 1e14 and
-// -1e14, so an empty array yields 1e14 and -1e14.
-double ArrayMin(const CurveArray& a);
-double ArrayMax(const CurveArray& a);
+// The plot engine (plot/Graph.h) on the plot windows of the session.
 
 // Readies a plot window for a new graph: shown, in front, normal state, laid out in the right
 // half of the frame window, cleared, with the hourglass over it.
@@ -22,7 +20,7 @@ void PreparePlotWindow(Session& s, PlotWindow& w);
 void CascadeWindow(Session& s, PlotWindow& w, int n);
 
 // Draws y against x from index first to last inclusive in the window's current colour and pen
-// width (as points in colour value 4 while the window's tag is "Points"). The first point is set
+// width, with the session's plot margin (DrawCurve with lines). The first point is set
 // as it is; every later value above the frame's top is drawn on the top edge. The range is cut
 // to the indices both arrays have; non-finite values are left out and the line resumes at the
 // next finite point.
@@ -32,8 +30,9 @@ void PlotCurve(Session& s, PlotWindow& w, const PointPair& x, const PointPair& y
                int last);
 
 // Draws a complete graph: up to three curves over one x array, legends, an open frame with the
-// zero line, and the axis numbers. A constant curve 2 or 3 is not drawn; an empty label 2 or 3
-// prints nothing. yMax is the top value of the y axis, 0 for automatic.
+// zero line, and the axis numbers (DrawGraph), with the session's plot margins and the points
+// marked when PointsOption is checked. A constant curve 2 or 3 is not drawn; an empty label 2 or
+// 3 prints nothing. yMax is the top value of the y axis, 0 for automatic.
 //
 // A degenerate extent never reaches the scale: an x extent of one value is widened to that
 // value +-1 (an x array with no finite value to -1..1), and a frame height that is not positive

@@ -9,6 +9,7 @@
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SeriesSearch.h"
+#include "text/Utf8.h"
 
 namespace orivane {
 
@@ -18,28 +19,9 @@ constexpr int DownArrowKey = 40;
 // A search looks up to an hour either way.
 constexpr int SearchSpan = 60;
 
-// The code of the first character of a UTF-8 text (a stray byte counts as itself).
+// The code of the first character of a text (a stray byte counts as itself).
 std::uint32_t FirstCodePoint(const std::string& text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const std::uint32_t b0 = byte(0);
-    std::size_t length = 1;
-    std::uint32_t code = b0;
-    if ((b0 & 0xE0U) == 0xC0U) {
-        length = 2;
-        code = b0 & 0x1FU;
-    } else if ((b0 & 0xF0U) == 0xE0U) {
-        length = 3;
-        code = b0 & 0x0FU;
-    } else if ((b0 & 0xF8U) == 0xF0U) {
-        length = 4;
-        code = b0 & 0x07U;
-    }
-    if (length == 1 || text.size() < length) return b0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0U) != 0x80U) return b0;
-        code = (code << 6U) | (byte(i) & 0x3FU);
-    }
-    return code;
+    return CharacterAt(text, 0).code;
 }
 
 // How far the rocking-curve number lies after the peak's: the trailing letter's place in the

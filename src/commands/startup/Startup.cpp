@@ -7,6 +7,7 @@
 #include "commands/startup/Program.h"
 #include "commands/startup/Settings.h"
 #include "session/FileAccess.h"
+#include "session/Tags.h"
 #include "text/NewLine.h"
 
 namespace orivane {
@@ -82,8 +83,8 @@ void Startup(Session& s) {
     HideCommands(s);
     HideOffsetBoxes(s);
     HideFilmBoxes(s);
-    d.ReadPeakFile.tag = "False";
-    d.ReadRockFile.tag = "False";
+    d.ReadPeakFile.tag = FalseTag;
+    d.ReadRockFile.tag = FalseTag;
     d.PeakTwoThetaBox.visible = false;
     // 8
     d.SmoothNumBox.SetText("1");

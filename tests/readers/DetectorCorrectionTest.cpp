@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "readers/DetectorCorrection.h"
+
+namespace orivane {
+namespace {
+
+TEST(DetectorCorrection, ParsedOnceAppliedToEveryIntensity) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    struct Case {
+        std::string a, aExp, b, bExp;
+        double I, expected;
+    };
+    const Case cases[] = {
+        {"4", "-7", "2.3", "-12", 1000, 1000.4023},
+        {"4", "-7", "2.3", "-12", 0, 0},
+        {"0", "0", "0", "0", 123, 123},
+        // A box without a number leaves its term out; a number of 0 is a number.
+        {"", "-7", "2.3", "-12", 1000, 1000.0023},
+        {"4", "-7", "abc", "-12", 1000, 1000.4},
+        {"4", "0", "2.3", "-12", 10, 410.0000000023},
+        // A term beyond the range of doubles is left out, and so is one whose sum would be.
+        {"4", "999", "0", "0", 1000, 1000},
+        {"0", "999", "0", "0", 1000, 1000},
+        {"1", "108", "1", "8", 1e100, 1e308},
+        {"4", "-7", "2.3", "-12", kMax, kMax},
+    };
+    for (const auto& c : cases) {
+        const DetectorCorrection correction = ParseDetectorCorrection(c.a, c.aExp, c.b, c.bExp);
+        const double corrected = ApplyDetectorCorrection(correction, c.I);
+        EXPECT_TRUE(std::isfinite(corrected));
+        EXPECT_NEAR(corrected, c.expected, std::abs(c.expected) * 1e-13)
+            << c.a << " " << c.aExp << " " << c.b << " " << c.bExp << " I=" << c.I;
+    }
+}
+
+}  // namespace
+}  // namespace orivane

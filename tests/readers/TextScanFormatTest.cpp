@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "readers/ScanFormats.h"
+#include "readers/TextScanFormat.h"
+
+namespace orivane {
+namespace {
+
+ScanRead Read(const std::string& bytes) {
+    return ReadTextScan(bytes, MakeTemplateHeader());
+}
+
+std::string Repeat(const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += line;
+    return out;
+}
+
+TEST(TextScanFormat, ReadsHeaderAndPointsWhateverTheLineEnds) {
+    for (const std::string end : {"\r\n", "\r", "\n"}) {
+        const std::string bytes = "SET_0001 Si 111 peak" + end + " 2theta = 28.44" + end +
+                                  " I: 0.5" + end + end + " R = 0.2 mm" + end + "28.0 100 7" + end +
+                                  "28.1\t500" + end + "28.2 100";
+        const ScanRead read = Read(bytes);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        const XyScan& scan = read.scan;
+        EXPECT_EQ(scan.headerLines,
+                  (std::vector<std::string>{"SET_0001 Si 111 peak", " 2theta = 28.44", " I: 0.5",
+                                            "", " R = 0.2 mm"}));
+        EXPECT_EQ(scan.header.comment, "Si 111 peak" + std::string(69, ' '));
+        EXPECT_DOUBLE_EQ(scan.header.values[TwoThetaSlot], 28.44);
+        EXPECT_DOUBLE_EQ(scan.header.values[IncidentSlot], 0.5);
+        EXPECT_DOUBLE_EQ(scan.header.values[ReceivingSlot], 0.2);
+        EXPECT_EQ(scan.dataLineCount, 3);
+        EXPECT_EQ(scan.x, (std::vector<double>{28.0, 28.1, 28.2}));
+        EXPECT_EQ(scan.y, (std::vector<double>{100, 500, 100}));
+        EXPECT_EQ(scan.third, (std::vector<double>{7, 0, 0}));
+    }
+}
+
+TEST(TextScanFormat, CountsAndFailures) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int headerLines, dataLines, points;
+        ScanFault fault;
+        int faultLine;
+    };
+    const Case cases[] = {
+        {"empty input", "", 0, 0, 0, ScanFault::None, 0},
+        {"header only", "first\r\nsecond\r\n", 2, 0, 0, ScanFault::None, 0},
+        {"no header", "1 2\r\n3 4\r\n", 0, 2, 2, ScanFault::None, 0},
+        {"a short line ends the data", "1 2\r\n3 4\r\n\r\n5 6\r\n", 0, 2, 2, ScanFault::None, 0},
+        {"an exponent makes a header line", "1E+5 2\r\n1 2\r\n", 1, 1, 1, ScanFault::None, 0},
+        {"a short number line has no data", "h\r\n12\r\n1 2\r\n", 1, 0, 0, ScanFault::None, 0},
+        // Only the first data line must be made of numbers: a word after it is a data line
+        // that cannot be read, and the lines after it are still counted.
+        {"bad data line", "h\r\n1 2\r\nend\r\n3 4\r\n", 1, 3, 1, ScanFault::NoSeparator, 3},
+        {"no separator at all", "12345\r\n67890\r\n", 0, 2, 0, ScanFault::NoSeparator, 1},
+        {"too many header lines", Repeat("x\r\n", MaxScanLines + 1) + "1 2\r\n", MaxScanLines + 1,
+         0, 0, ScanFault::TooManyHeaderLines, MaxScanLines + 1},
+        {"header lines at the limit", Repeat("x\r\n", MaxScanLines) + "1 2\r\n", MaxScanLines, 1, 1,
+         ScanFault::None, 0},
+        {"too many data lines", "h\r\n" + Repeat("1 2\r\n", MaxScanLines + 1), 1, 0, 0,
+         ScanFault::TooManyDataLines, MaxScanLines + 2},
+        {"data lines at the limit", Repeat("1 2\r\n", MaxScanLines), 0, MaxScanLines, MaxScanLines,
+         ScanFault::None, 0},
+    };
+    for (const Case& c : cases) {
+        const ScanRead read = Read(c.bytes);
+        EXPECT_EQ(static_cast<int>(read.scan.headerLines.size()), c.headerLines) << c.what;
+        EXPECT_EQ(read.scan.dataLineCount, c.dataLines) << c.what;
+        EXPECT_EQ(static_cast<int>(read.scan.x.size()), c.points) << c.what;
+        EXPECT_EQ(read.scan.y.size(), read.scan.x.size()) << c.what;
+        EXPECT_EQ(read.failure.fault, c.fault) << c.what;
+        EXPECT_EQ(read.failure.line, c.faultLine) << c.what;
+        EXPECT_EQ(FailureText(read.failure).empty(), c.fault == ScanFault::None) << c.what;
+    }
+}
+
+TEST(TextScanFormat, NumbersOfADataLine) {
+    struct Case {
+        std::string line;
+        double x, y, third;
+    };
+    const Case cases[] = {
+        {"   10   100   7", 10, 100, 7},
+        {"10\t100\t7", 10, 100, 7},
+        // Two tabs read a 0 between the numbers.
+        {"10\t\t100", 10, 0, 100},
+        // With a blank on the line a tab is ignored, joining the digits around it.
+        {"10\t20 100", 1020, 100, 0},
+        {"--5 100", 0, 100, 0},
+        {"1,5 2", 1, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const ScanRead read = Read(c.line + "\r\n");
+        ASSERT_EQ(read.scan.x.size(), 1U) << c.line;
+        EXPECT_DOUBLE_EQ(read.scan.x[0], c.x) << c.line;
+        EXPECT_DOUBLE_EQ(read.scan.y[0], c.y) << c.line;
+        EXPECT_DOUBLE_EQ(read.scan.third[0], c.third) << c.line;
+    }
+}
+
+TEST(TextScanFormat, ControlAndLatin1BytesInTheHeader) {
+    // A "°" written by an instrument in Latin-1 is one character of the comment; control
+    // characters are not kept.
+    const ScanRead read = Read("SET_0001 Fe 110 at 45\xB0\x1b\r\n 2theta 45\xB0\r\n1 2\r\n");
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.scan.header.comment, "Fe 110 at 45\xB0 " + std::string(66, ' '));
+    EXPECT_DOUBLE_EQ(read.scan.header.values[TwoThetaSlot], 45);
+    EXPECT_EQ(read.scan.dataLineCount, 1);
+    EXPECT_EQ(read.scan.headerLines[0].size(), 23U);
+}
+
+TEST(TextScanFormat, Latin1BytesCountAsCharactersInDataLines) {
+    // Three Latin-1 characters make a line long enough to be data (which then cannot be read);
+    // two end the data.
+    const ScanRead three = Read("1 2\r\n\xB0\xB0\xB0\r\n");
+    EXPECT_EQ(three.scan.dataLineCount, 2);
+    EXPECT_EQ(three.failure.fault, ScanFault::NoSeparator);
+    const ScanRead two = Read("1 2\r\n\xB0\xB0\r\n3 4\r\n");
+    EXPECT_EQ(two.scan.dataLineCount, 1);
+    EXPECT_TRUE(two.Ok());
+}
+
+TEST(TextScanFormat, LongHeaderLinesAreKeptShortButSearchedWhole) {
+    const ScanRead read = Read(std::string(10000, 'x') + " 2theta = 45\r\n1 2\r\n");
+    ASSERT_EQ(read.scan.headerLines.size(), 1U);
+    EXPECT_EQ(read.scan.headerLines[0], std::string(XyScan::KeptHeaderCharacters, 'x'));
+    EXPECT_DOUBLE_EQ(read.scan.header.values[TwoThetaSlot], 45);
+}
+
+TEST(ScanFormats, TheTextFormatTakesAnyFile) {
+    ASSERT_FALSE(ScanFormats().empty());
+    EXPECT_EQ(ScanFormatOf("").name, "text");
+    EXPECT_EQ(ScanFormatOf("1 2\r\n").name, "text");
+}
+
+// A two-column scan written by an instrument's software: tab separated, lines ended by LF.
+TEST(TextScanFormat, ReadsARealTwoColumnFile) {
+    const std::filesystem::path path =
+        std::filesystem::path(ORIVANE_SOURCE_DIR) / "../shared/realdata/MnPcTheta.txt";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) GTEST_SKIP() << "no instrument files beside the source tree";
+    const ScanRead read = ReadScan(in, MakeTemplateHeader());
+    ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+    const XyScan& scan = read.scan;
+    EXPECT_TRUE(scan.headerLines.empty());
+    ASSERT_EQ(scan.dataLineCount, 2201);
+    ASSERT_EQ(scan.x.size(), 2201U);
+    EXPECT_DOUBLE_EQ(scan.x.front(), 1.0);
+    EXPECT_DOUBLE_EQ(scan.y.front(), 5711.6667);
+    EXPECT_DOUBLE_EQ(scan.x.back(), 45.0);
+    EXPECT_DOUBLE_EQ(scan.y.back(), 437.5);
+    for (std::size_t i = 1; i < scan.x.size(); ++i)
+        ASSERT_NEAR(scan.x[i] - scan.x[i - 1], 0.02, 1e-9);
+}
+
+}  // namespace
+}  // namespace orivane
