@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "readers/TextLines.h"
+
 namespace orivane {
 
 int FileErrorNumber(int err, OpenMode mode) {
@@ -141,21 +143,7 @@ bool FileChannels::ReadLine(int channel, std::string& line) {
     line.clear();
     auto it = open_.find(channel);
     if (it == open_.end() || it->second->mode != OpenMode::Read) return false;
-    // Reading the buffer directly spares a stream sentry per character.
-    std::streambuf* in = it->second->stream.rdbuf();
-    using Traits = std::char_traits<char>;
-    int c = in->sbumpc();
-    if (c == Traits::eof()) return false;
-    // A line ends at CR (an LF right after it belongs to the same line end) or at a lone LF.
-    for (; c != Traits::eof(); c = in->sbumpc()) {
-        if (c == '\r') {
-            if (in->sgetc() == '\n') in->sbumpc();
-            return true;
-        }
-        if (c == '\n') return true;
-        if (line.size() < MaxLineBytes) line.push_back(Traits::to_char_type(c));
-    }
-    return true;
+    return ReadTextLine(*it->second->stream.rdbuf(), line);
 }
 
 bool FileChannels::AtEnd(int channel) {

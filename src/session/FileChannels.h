@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "readers/TextLines.h"
 #include "session/SafeFile.h"
 
 namespace orivane {
@@ -24,9 +25,8 @@ int FileErrorNumber(int err, OpenMode mode);
 class FileChannels {
   public:
     static constexpr int MaxChannel = 255;
-    // A line longer than this keeps only its first bytes; the rest is read and dropped, so that a
-    // file without line ends (a binary file, say) cannot take unbounded memory.
-    static constexpr std::size_t MaxLineBytes = 65536;
+    // Lines follow the data-file rule, so a long line is cut at the same length as there.
+    static constexpr std::size_t MaxLineBytes = orivane::MaxLineBytes;
 
     // Opens path on the channel (closing it first). On failure returns false and sets the error
     // number of the file error protocol (52 bad channel number, 53 file not found, 54 bad mode,
