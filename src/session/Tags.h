@@ -13,6 +13,9 @@ inline constexpr const char* CompTag = "Comp";    // a comparison file read as a
 // ReadRockFile: an omega scan was read.
 inline constexpr const char* OmegaTag = "Omega";
 
+// RockPlot: the rocking curve shown is simulated, so it has no background to remove.
+inline constexpr const char* SimulatedTag = "Simulated Rocking Curve";
+
 // ReadCompFile: a comparison file was read.
 inline constexpr const char* TrueTag = "True";
 

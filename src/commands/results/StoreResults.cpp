@@ -6,6 +6,7 @@
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
+#include "session/Tags.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -78,7 +79,7 @@ InfoHeadValues HeadValues(Session& s, const std::string& comment) {
     if (SimulatedRun(s)) {
         // The simulated curve's own angles, height and (absent) smoothing, not the correction's.
         const int n = st.RockPointCount;
-        v.PointsLine = d.ReadRockFile.tag == "Omega" && n >= 1 && st.RockOmega.Contains(1) &&
+        v.PointsLine = d.ReadRockFile.tag == OmegaTag && n >= 1 && st.RockOmega.Contains(1) &&
                        st.RockOmega.Contains(n);
         if (v.PointsLine) {
             v.PointCount = n;

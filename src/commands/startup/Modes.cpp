@@ -1,5 +1,6 @@
 #include "commands/startup/Modes.h"
 
+#include "session/Tags.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -18,7 +19,7 @@ void HideCommands(Session& s) {
 
 bool InputsReady(Session& s) {
     auto& d = s.DataFace();
-    if (d.ReadPeakFile.tag == "False") return false;
+    if (d.ReadPeakFile.tag == FalseTag) return false;
     if (BoxNumber(d.DiffRadBox) == 0) return false;
     if (BoxNumber(d.SpecimenLengthBox) == 0 && !d.SimulateOption.Selected()) {
         d.SpecimenLengthBox.foreColor = colors::LightRed;
@@ -37,13 +38,13 @@ bool InputsReady(Session& s) {
 void ShowReadyCommands(Session& s) {
     if (!InputsReady(s)) return;
     auto& d = s.DataFace();
-    if (d.CorrectOption.Selected() && d.ReadRockFile.tag != "False") {
+    if (d.CorrectOption.Selected() && d.ReadRockFile.tag != FalseTag) {
         d.CorrectRockingCurve.visible = true;
         d.SmoothNumBox.visible = true;
         d.CorrectRockingCurve.backColor = colors::Cyan;
         d.ReadRockFile.backColor = colors::DarkCyan;
     } else if (d.OffsetPeakOption.Selected()) {
-        if (d.ReadPeakFile.tag == "Peak" || d.ReadPeakFile.tag == "Comp") {
+        if (d.ReadPeakFile.tag == PeakTag || d.ReadPeakFile.tag == CompTag) {
             d.ReadCompFile.visible = true;
             d.ReadCompFile.backColor = colors::Cyan;
             d.ReadRockFile.backColor = colors::DarkCyan;

@@ -13,6 +13,8 @@
 #include "numerics/Angles.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
+#include "session/Tags.h"
+#include "text/JoinPath.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -39,11 +41,6 @@ std::string OffsetFileName(const std::string& peakName, double offset) {
     std::string number = PaddedNumberText(offset);
     if (!number.empty() && number.front() == ' ') number.erase(0, 1);
     return StripExtension(peakName) + "." + number;
-}
-
-std::string JoinPath(const std::string& dir, const std::string& name) {
-    if (!dir.empty() && dir.back() == '/') return dir + name;
-    return dir + "/" + name;
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ void OffsetPeakCommand(Session& s) {
     CoverCompInt(st, st.OffsetInt.Upper());
 
     const std::string label3 =
-        d.ReadCompFile.tag == "True"
+        d.ReadCompFile.tag == TrueTag
             ? "3.  Experimental peak " + d.RockNameBox.Text() + " for comparison"
             : "";
     PlotWindow& plot = s.windows.OffsetPlot;
@@ -139,7 +136,7 @@ void ReadCompFileCommand(Session& s) {
     }
     if (!GetPeakData(s, path)) return;
     s.windows.PeakPlot.tag = GetBgdTag;
-    d.ReadPeakFile.tag = "Comp";
+    d.ReadPeakFile.tag = CompTag;
     PrepareBgdSub(s, 0);
 }
 

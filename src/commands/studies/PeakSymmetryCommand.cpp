@@ -8,6 +8,7 @@
 #include "commands/plot/PlotReadout.h"
 #include "readers/TextNumbers.h"
 #include "session/Session.h"
+#include "session/Tags.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -70,7 +71,7 @@ void PeakSymmetryCommand(Session& s) {
         yMax = TakeNumber(request);
         if (range == 0) range = 4 * st.Fwhm;
     }
-    if (Contains(plot.tag, "New Peak")) st.SymmCentre = st.PeakCentre;
+    if (Contains(plot.tag, NewPeakTag)) st.SymmCentre = st.PeakCentre;
 
     std::optional<SymmetryCurves> curves;
     if (Contains(plot.tag, "Max")) curves = Fold(st, st.SymmCentre, range);

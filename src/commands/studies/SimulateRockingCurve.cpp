@@ -10,6 +10,7 @@
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/Session.h"
+#include "session/Tags.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -50,8 +51,8 @@ void ShowSimulatedCurve(Session& s) {
     PlotWindow& plot = s.windows.RockPlot;
     PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta\u00b0",
               st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
-    d.ReadRockFile.tag = "Omega";
-    plot.tag = SimulatedCaption;
+    d.ReadRockFile.tag = OmegaTag;
+    plot.tag = SimulatedTag;
     plot.caption = SimulatedCaption;
     CascadeWindow(s, plot, 350);
     d.StoreResults.visible = true;
@@ -68,7 +69,7 @@ void SimulateCommand(Session& s) {
 
     // Everything is read and checked before anything is stored, so that a refusal leaves the
     // state as it was.
-    const bool ownGrid = d.ReadRockFile.tag == "False";
+    const bool ownGrid = d.ReadRockFile.tag == FalseTag;
     const std::string twoThetaText =
         ownGrid ? FormatNumber(st.PeakCentre, "##0.###") : d.PeakTwoThetaBox.Text();
     SimulationEntries e;

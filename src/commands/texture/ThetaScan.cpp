@@ -7,6 +7,7 @@
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/Session.h"
+#include "session/Tags.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -113,7 +114,7 @@ bool ThetaScan(Session& s) {
     s.TextOut(NewLine);
 
     BackgroundKind kind = BackgroundKind::Calculated;
-    if (s.windows.RockPlot.tag == "Simulated Rocking Curve") {
+    if (s.windows.RockPlot.tag == SimulatedTag) {
         kind = BackgroundKind::None;
     } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
         kind = BackgroundKind::Measured;
