@@ -9,15 +9,12 @@
 #include "analysis/texture/CorrectionSmoothing.h"
 #include "analysis/texture/CorrectionWidth.h"
 #include "numerics/HalfMaximum.h"
+#include "numerics/MakeCurveArray.h"
 
 namespace orivane {
 namespace {
 
-CurveArray Array(const std::vector<double>& v) {
-    CurveArray a(1, static_cast<int>(v.size()));
-    for (int i = 1; i <= a.Upper(); ++i) a(i) = v[static_cast<std::size_t>(i - 1)];
-    return a;
-}
+using testing::MakeCurveArray;
 
 // x = first, first + step, ... over n points.
 CurveArray Grid(double first, double step, int n) {
@@ -111,22 +108,22 @@ TEST(ParabolaPeak, VertexOfTheTopAndItsRefusals) {
     EXPECT_EQ(ParabolaPeak(x, rising, 0), NoParabolaPeak);
     // The same x at every point makes the normal equations singular.
     const CurveArray same = Grid(1, 0, 6);
-    EXPECT_EQ(ParabolaPeak(same, Array({1, 2, 3, 4, 5, 6}), 0), NoParabolaPeak);
+    EXPECT_EQ(ParabolaPeak(same, MakeCurveArray({1, 2, 3, 4, 5, 6}), 0), NoParabolaPeak);
 }
 
 TEST(ParabolaPeak, PointsBetweenTheEndsCountEvenBelowTheThreshold) {
     const CurveArray x = Grid(-3, 1, 7);
     // The dip at x = 1 lies below the threshold but between the first and last points above it.
-    const CurveArray y = Array({0, 9, 9.8, 10, 1, 9, 0});
+    const CurveArray y = MakeCurveArray({0, 9, 9.8, 10, 1, 9, 0});
     const double withDip = ParabolaPeak(x, y, 5);
-    const CurveArray noDip = Array({0, 9, 9.8, 10, 9.8, 9, 0});
+    const CurveArray noDip = MakeCurveArray({0, 9, 9.8, 10, 9.8, 9, 0});
     EXPECT_NE(withDip, NoParabolaPeak);
     EXPECT_LT(withDip, ParabolaPeak(x, noDip, 5));
 }
 
 TEST(CorrectedPeakHeight, FallsBackToTheSmoothedMaximum) {
     const CurveArray x = Grid(-2, 1, 5);
-    EXPECT_EQ(CorrectedPeakHeight(x, Array({1, 2, 8, 2, 1}), 8), 8.0);
+    EXPECT_EQ(CorrectedPeakHeight(x, MakeCurveArray({1, 2, 8, 2, 1}), 8), 8.0);
     const CurveArray wide = Grid(-4, 1, 9);
     CurveArray y(1, 9);
     for (int i = 1; i <= 9; ++i) y(i) = 20 - wide(i) * wide(i) / 4;

@@ -5,15 +5,12 @@
 
 #include "analysis/texture/ThetaScan.h"
 #include "numerics/Angles.h"
+#include "numerics/MakeCurveArray.h"
 
 namespace orivane {
 namespace {
 
-CurveArray Array(const std::vector<double>& v) {
-    CurveArray a(1, static_cast<int>(v.size()));
-    for (int i = 1; i <= a.Upper(); ++i) a(i) = v[static_cast<std::size_t>(i - 1)];
-    return a;
-}
+using testing::MakeCurveArray;
 
 // A Gaussian peak at 45 degrees two theta, 0.3 degrees wide, sampled every 0.02 degrees from
 // 43 degrees, measured on a 200 mm instrument with 0.5 degree slits and a 20 mm specimen.
@@ -219,7 +216,7 @@ TEST(RemoveBackground, ThreeSources) {
         RemoveBackground(geo, BackgroundKind::Measured, scan.intensity, side, 100);
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(measured(i), 500 - i * 10);
     // A side background shorter than the scan removes nothing where it does not reach.
-    const CurveArray shortSide = Array({1, 2});
+    const CurveArray shortSide = MakeCurveArray({1, 2});
     EXPECT_EQ(RemoveBackground(geo, BackgroundKind::Measured, scan.intensity, shortSide, 100)(5),
               500);
 
