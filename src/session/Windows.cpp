@@ -197,40 +197,74 @@ PlotWindow::PlotWindow(const std::string& name, const std::string& caption) : Wi
     visible = false;
 }
 
-Windows::Windows()
-    : PeakPlot("PeakPlot", "Peak Plot"),
-      RockPlot("RockPlot", "Rocking Curve Plot"),
-      OvlPlot("OvlPlot", "Overlap Curve Plot"),
-      SymmPlot("SymmPlot", "Symm Plot"),
-      OffsetPlot("OffsetPlot", "Offset Plot"),
-      IRCPlot("IRCPlot", "IRC Plot") {
-    // Child controls of the plot windows; read-out boxes start hidden.
-    auto readout = [](PlotWindow& w, const std::string& name) { w.Add(name, ControlKind::TextBox).visible = false; };
-    readout(PeakPlot, "PeakXY");
-    PeakPlot.Add("PeakData", ControlKind::TextBox).visible = false;
-    Captioned(PeakPlot.Add("PrintToLog", ControlKind::CommandButton), "File Data", colors::Cyan);
-    PeakPlot.Get("PrintToLog").visible = false;
-    readout(RockPlot, "RockXY");
-    readout(OvlPlot, "OvlXY");
-    Control& ovlFrame = OvlPlot.Add("OvlFrame", ControlKind::Frame);
-    ovlFrame.caption = "Curve to be integrated";
-    ovlFrame.visible = false;
-    // The option captions take the colours of the curves they choose (mean, negative, positive).
-    auto curveOption = [this](const std::string& name, const std::string& caption, int palette) {
-        Control& c = OvlPlot.Add(name, ControlKind::OptionButton, "OvlFrame");
-        c.caption = caption;
-        c.foreColor = PaletteColor(palette);
-    };
-    curveOption("OverlapOption", "Mean", 9);
-    curveOption("BelowOption", "Negative", 12);
-    curveOption("AboveOption", "Positive", 2);
-    OvlPlot.Get("OverlapOption").SetSelectedQuietly(true);
-    readout(SymmPlot, "SymmXY");
-    readout(OffsetPlot, "OffsetXY");
-    readout(IRCPlot, "PeakXY");
-    IRCPlot.Add("Integral", ControlKind::TextBox).visible = false;
-    Captioned(IRCPlot.Add("PrintToLog", ControlKind::CommandButton), "File Data", colors::Cyan);
+namespace {
 
+// Read-out boxes start hidden.
+Control& Readout(PlotWindow& w, const std::string& name) {
+    Control& c = w.Add(name, ControlKind::TextBox);
+    c.visible = false;
+    return c;
+}
+
+Control& FileDataButton(PlotWindow& w, bool visible) {
+    Control& c = w.Add("PrintToLog", ControlKind::CommandButton);
+    Captioned(c, "File Data", colors::Cyan);
+    c.visible = visible;
+    return c;
+}
+
+Control& HiddenBox(PlotWindow& w, const std::string& name) {
+    Control& c = w.Add(name, ControlKind::TextBox);
+    c.visible = false;
+    return c;
+}
+
+// The option captions take the colours of the curves they choose (mean, negative, positive).
+Control& CurveOption(PlotWindow& w, const std::string& name, const std::string& caption, int palette) {
+    Control& c = w.Add(name, ControlKind::OptionButton, "OvlFrame");
+    c.caption = caption;
+    c.foreColor = PaletteColor(palette);
+    return c;
+}
+
+Control& OptionFrame(PlotWindow& w) {
+    Control& c = w.Add("OvlFrame", ControlKind::Frame);
+    c.caption = "Curve to be integrated";
+    c.visible = false;
+    return c;
+}
+
+}  // namespace
+
+PeakPlotWindow::PeakPlotWindow()
+    : PlotWindow("PeakPlot", "Peak Plot"),
+      PeakXY(Readout(*this, "PeakXY")),
+      PeakData(HiddenBox(*this, "PeakData")),
+      PrintToLog(FileDataButton(*this, false)) {}
+
+RockPlotWindow::RockPlotWindow() : PlotWindow("RockPlot", "Rocking Curve Plot"), RockXY(Readout(*this, "RockXY")) {}
+
+OvlPlotWindow::OvlPlotWindow()
+    : PlotWindow("OvlPlot", "Overlap Curve Plot"),
+      OvlXY(Readout(*this, "OvlXY")),
+      OvlFrame(OptionFrame(*this)),
+      OverlapOption(CurveOption(*this, "OverlapOption", "Mean", 9)),
+      BelowOption(CurveOption(*this, "BelowOption", "Negative", 12)),
+      AboveOption(CurveOption(*this, "AboveOption", "Positive", 2)) {
+    OverlapOption.SetSelectedQuietly(true);
+}
+
+SymmPlotWindow::SymmPlotWindow() : PlotWindow("SymmPlot", "Symm Plot"), SymmXY(Readout(*this, "SymmXY")) {}
+
+OffsetPlotWindow::OffsetPlotWindow() : PlotWindow("OffsetPlot", "Offset Plot"), OffsetXY(Readout(*this, "OffsetXY")) {}
+
+IRCPlotWindow::IRCPlotWindow()
+    : PlotWindow("IRCPlot", "IRC Plot"),
+      PeakXY(Readout(*this, "PeakXY")),
+      Integral(HiddenBox(*this, "Integral")),
+      PrintToLog(FileDataButton(*this, true)) {}
+
+Windows::Windows() {
     int z = 0;
     for (Window* w : All()) w->zOrder = z++;
 }

@@ -117,9 +117,48 @@ struct OutputWindow : Window {
     Control& Text;
 };
 
-// A plot window; its child controls are added by name (`PeakXY`, `PrintToLog`, ...).
+// A plot window. Its child controls are typed members of the windows below; commands that serve
+// several plot windows still find them by name.
 struct PlotWindow : Window {
     PlotWindow(const std::string& name, const std::string& caption);
+};
+
+struct PeakPlotWindow : PlotWindow {
+    PeakPlotWindow();
+    Control& PeakXY;      // pointer read-out
+    Control& PeakData;    // peak results box
+    Control& PrintToLog;  // "File Data"
+};
+
+struct RockPlotWindow : PlotWindow {
+    RockPlotWindow();
+    Control& RockXY;
+};
+
+struct OvlPlotWindow : PlotWindow {
+    OvlPlotWindow();
+    Control& OvlXY;
+    Control& OvlFrame;  // "Curve to be integrated"
+    Control& OverlapOption;
+    Control& BelowOption;
+    Control& AboveOption;
+};
+
+struct SymmPlotWindow : PlotWindow {
+    SymmPlotWindow();
+    Control& SymmXY;
+};
+
+struct OffsetPlotWindow : PlotWindow {
+    OffsetPlotWindow();
+    Control& OffsetXY;
+};
+
+struct IRCPlotWindow : PlotWindow {
+    IRCPlotWindow();
+    Control& PeakXY;      // pointer read-out
+    Control& Integral;    // integral results box
+    Control& PrintToLog;  // "File Data"
 };
 
 // Every window of the program.
@@ -129,12 +168,12 @@ struct Windows {
     FrameWindow MDIForm1;
     DataFaceWindow DataFace;
     OutputWindow Output;
-    PlotWindow PeakPlot;
-    PlotWindow RockPlot;
-    PlotWindow OvlPlot;
-    PlotWindow SymmPlot;
-    PlotWindow OffsetPlot;
-    PlotWindow IRCPlot;
+    PeakPlotWindow PeakPlot;
+    RockPlotWindow RockPlot;
+    OvlPlotWindow OvlPlot;
+    SymmPlotWindow SymmPlot;
+    OffsetPlotWindow OffsetPlot;
+    IRCPlotWindow IRCPlot;
 
     // All windows, the frame first; and lookup by name (nullptr when unknown).
     std::vector<Window*> All();

@@ -271,7 +271,7 @@ TEST_F(PlotBinding, ANewGraphIsPaintedEvenWhenItsOutlineIsTheOld) {
 }
 
 TEST_F(PlotBinding, ReadoutBoxesArePlacedInTheUserScale) {
-    Control& box = session.windows.RockPlot.Get("RockXY");
+    Control& box = session.windows.RockPlot.RockXY;
     box.visible = true;
     box.SetText("12.00\u00b0  1,234.00 cps");
     box.left = 20;   // half way across

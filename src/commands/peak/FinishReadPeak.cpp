@@ -62,7 +62,7 @@ void FinishReadPeak(Session& s, double YMax) {
     AnalysisState& st = s.state;
     if (YMax != 0) {
         PlotPeakProfile(s, YMax);
-        if (s.windows.PeakPlot.Get("PeakData").visible) PlaceResultsBox(s);
+        if (s.windows.PeakPlot.PeakData.visible) PlaceResultsBox(s);
         FileWhenAuto(s);
         return;
     }

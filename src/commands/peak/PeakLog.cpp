@@ -106,7 +106,7 @@ void OfferLogDeletion(Session& s) {
     // Open background selection keeps its state: re-arming it would file the previous peak's
     // results under the name of the peak being selected.
     if (!Selecting(s)) s.windows.PeakPlot.tag = FileTag;
-    s.windows.PeakPlot.Get("PrintToLog").backColor = colors::Cyan;
+    s.windows.PeakPlot.PrintToLog.backColor = colors::Cyan;
 }
 
 }  // namespace orivane

@@ -57,7 +57,7 @@ void ReadPeakFileCommand(Session& s) {
     s.windows.PeakPlot.tag = GetBgdTag;
     s.windows.SymmPlot.tag = NewPeakTag;
     PrepareBgdSub(s, 0);
-    s.windows.PeakPlot.Get("PrintToLog").backColor = colors::Cyan;
+    s.windows.PeakPlot.PrintToLog.backColor = colors::Cyan;
 }
 
 }  // namespace orivane

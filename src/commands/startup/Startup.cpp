@@ -53,7 +53,8 @@ void Startup(Session& s) {
 
     // 1-3
     st.PlotMarginY = 0.09;
-    for (PlotWindow* p : {&w.OvlPlot, &w.SymmPlot, &w.PeakPlot, &w.RockPlot}) p->visible = false;
+    for (PlotWindow* p : std::initializer_list<PlotWindow*>{&w.OvlPlot, &w.SymmPlot, &w.PeakPlot, &w.RockPlot})
+        p->visible = false;
     w.Output.visible = true;
     w.IRCPlot.caption = "Omega Scan Integral";
     w.IRCPlot.visible = false;
@@ -69,12 +70,12 @@ void Startup(Session& s) {
     d.caption = DataFaceCaption();
     LayoutDataFace(d);
     // 5
-    w.PeakPlot.Get("PeakXY").visible = false;
-    w.PeakPlot.Get("PeakData").visible = false;
-    w.PeakPlot.Get("PrintToLog").visible = false;
-    w.RockPlot.Get("RockXY").visible = false;
-    w.OvlPlot.Get("OvlXY").visible = false;
-    w.SymmPlot.Get("SymmXY").visible = false;
+    w.PeakPlot.PeakXY.visible = false;
+    w.PeakPlot.PeakData.visible = false;
+    w.PeakPlot.PrintToLog.visible = false;
+    w.RockPlot.RockXY.visible = false;
+    w.OvlPlot.OvlXY.visible = false;
+    w.SymmPlot.SymmXY.visible = false;
     d.PeakSymmetry.visible = false;
     d.PointsOption.visible = true;
     // 6

@@ -145,7 +145,7 @@ TEST_F(PeakTest, TheRubberBandFollowsThePointerAndStaysOneLine) {
 TEST_F(PeakTest, ThePointerReadoutShowsTwoThetaDSpacingAndIntensity) {
     Read();
     Move(41, 1234.5);
-    const Control& box = s.windows.PeakPlot.Get("PeakXY");
+    const Control& box = s.windows.PeakPlot.PeakXY;
     const PlotSurface& surface = s.windows.PeakPlot.surface;
     EXPECT_TRUE(box.visible);
     EXPECT_EQ(box.Text(), "41.000°  .21995 nm    1,234.50 cps");

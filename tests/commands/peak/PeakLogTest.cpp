@@ -15,7 +15,7 @@ std::string Slurp(const std::string& path) {
 
 class PeakLogTest : public PeakTest {
   protected:
-    Control& Button() { return s.windows.PeakPlot.Get("PrintToLog"); }
+    Control& Button() { return s.windows.PeakPlot.PrintToLog; }
     void File() { gestures::Click(s, s.windows.PeakPlot, Button()); }
     void RightPress() {
         gestures::MouseDown(s, s.windows.PeakPlot, Button(), RightButton, 0, 0, 0);

@@ -217,7 +217,7 @@ TEST_F(PeakTest, ZoomAndUnzoom) {
     EXPECT_EQ(Output(), before);
     const double yLo = std::min(0.0, ArrayMin(s.state.RangeInt));
     EXPECT_NEAR(surface.scaleTop, -1.09 * 1.04 * (500 - yLo), 1e-9);
-    const Control& box = s.windows.PeakPlot.Get("PeakData");
+    const Control& box = s.windows.PeakPlot.PeakData;
     EXPECT_NEAR(box.top, surface.scaleTop + 0.11 * surface.scaleHeight, 1e-9);
     EXPECT_EQ(s.windows.PeakPlot.tag, "File");
 
@@ -244,7 +244,7 @@ TEST_F(PeakTest, TheDisplacementShiftsTwoTheta) {
 
     DblClick(41, 300);
     EXPECT_NEAR(st.PeakCentre, shifted(41.0), 2e-3);
-    EXPECT_EQ(s.windows.PeakPlot.Get("PeakData").Text().substr(0, 23), "Peak center =  41.054°");
+    EXPECT_EQ(s.windows.PeakPlot.PeakData.Text().substr(0, 23), "Peak center =  41.054°");
     EXPECT_TRUE(NewDialogs().empty());
 
     // Without a radius the displacement cannot be applied: said, and the measured angles kept.

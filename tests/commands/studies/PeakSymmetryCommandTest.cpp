@@ -100,7 +100,7 @@ TEST_F(SymmetryTest, TheReadoutShowsOffsetAndIntensity) {
     ts.services.QueueInput("41");
     PeakSymmetryCommand(s);
     gestures::WindowMouseMove(s, s.windows.SymmPlot, 0, 0, 0.25, -1234.5);
-    const Control& box = s.windows.SymmPlot.Get("SymmXY");
+    const Control& box = s.windows.SymmPlot.SymmXY;
     EXPECT_TRUE(box.visible);
     EXPECT_EQ(box.Text(), "0.25\u00b0  1,234.50 cps");
 }
