@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "session/FileAccess.h"
+#include "commands/peak/LogAppend.h"
 #include "readers/LineText.h"
 #include "numerics/Angles.h"
 #include "commands/peak/BackgroundSelection.h"
@@ -12,23 +13,6 @@
 #include "text/NumberText.h"
 
 namespace orivane {
-
-namespace {
-
-constexpr int LogChannel = 1;
-
-// True when the file's last byte ends a line (or the file is empty or unreadable, when there
-// is nothing to finish).
-bool EndsWithLineEnd(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0) return true;
-    file.seekg(-1, std::ios::end);
-    char last = '\n';
-    file.get(last);
-    return !file || last == '\n' || last == '\r';
-}
-
-}  // namespace
 
 void WriteAtColumn(PrintedLine& line, std::string_view text, int column) {
     if (column <= 0) return;
@@ -71,21 +55,12 @@ void FilePeakData(Session& s) {
     if (plot.tag != FileTag) return;
 
     const std::string path = TrimBlanks(s.state.LogFilePath);
-    // A last line left without its end (an interrupted write, an edit by hand) would swallow the
-    // new record: it is ended first.
-    const bool finishLastLine = !EndsWithLineEnd(path);
-    if (!OpenFileWithCheck(s, "", path, LogChannel, OpenMode::Append, true)) return;
     const std::string name = StripExtension(s.DataFace().PeakNameBox.Text());
-    std::string text = finishLastLine ? NewLine : "";
-    if (s.files.Length(LogChannel) < 2) text += PeakLogHeader(CharacterCount(name));
-    text += PeakLogRecord(s.state, name);
-    const bool written = s.files.Write(LogChannel, text);
-    s.files.Close(LogChannel);
-    if (!written) {
-        s.Message("The peak results could not be written to " + path, "Problem with log file",
-                  MsgButtons::OK);
-        return;
-    }
+    const bool written = AppendToLog(s, path, "peak results", [&](long long length) {
+        std::string text = length < 2 ? PeakLogHeader(CharacterCount(name)) : "";
+        return text + PeakLogRecord(s.state, name);
+    });
+    if (!written) return;
     plot.Get("PrintToLog").backColor = colors::DarkCyan;
     plot.tag = "";
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "analysis/results/TextureIntegral.h"
+#include "commands/peak/LogAppend.h"
 #include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotSurface.h"
@@ -18,7 +19,6 @@ namespace orivane {
 
 namespace {
 
-constexpr int LogChannel = 1;
 constexpr const char* LimitTitle = "Integrate Rocking curve";
 
 // The curve the option group of the overlap plot chooses; the negative side when none is set.
@@ -27,17 +27,6 @@ const CurveArray& ChosenCurve(Session& s) {
     if (ovl.Get("OverlapOption").Selected()) return s.state.OvlMean;
     if (ovl.Get("AboveOption").Selected()) return s.state.OvlPos;
     return s.state.OvlNeg;
-}
-
-// True when the log's last byte ends a line (or there is nothing to finish), so that a line left
-// unfinished by an interrupted write does not swallow the next one.
-bool EndsWithLineEnd(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || file.tellg() <= 0) return true;
-    file.seekg(-1, std::ios::end);
-    char last = '\n';
-    file.get(last);
-    return !file || last == '\n' || last == '\r';
 }
 
 // The results box at the top right of the plot, "File Data" below its right end.
@@ -125,19 +114,12 @@ void FileOmegaScanData(Session& s) {
         return;
     }
     const std::string path = TrimBlanks(s.state.LogFilePath);
-    const bool finishLastLine = !EndsWithLineEnd(path);
-    if (!OpenFileWithCheck(s, "", path, LogChannel, OpenMode::Append, true)) return;
     const AnalysisState& st = s.state;
-    std::string text = finishLastLine ? NewLine : "";
-    text += OmegaScanLogLine(StripExtension(s.DataFace().RockNameBox.Text()), st.Fwhm,
-                             st.RockCentre, plot.tag, st.RockHeader.comment);
-    const bool written = s.files.Write(LogChannel, text);
-    s.files.Close(LogChannel);
-    if (!written) {
-        s.Message("The omega scan results could not be written to " + path, "Problem with log file",
-                  MsgButtons::OK);
-        return;
-    }
+    const bool written = AppendToLog(s, path, "omega scan results", [&](long long) {
+        return OmegaScanLogLine(StripExtension(s.DataFace().RockNameBox.Text()), st.Fwhm,
+                                st.RockCentre, plot.tag, st.RockHeader.comment);
+    });
+    if (!written) return;
     plot.Get("PrintToLog").backColor = colors::DarkCyan;
 }
 

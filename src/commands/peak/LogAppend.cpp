@@ -1,0 +1,42 @@
+#include "commands/peak/LogAppend.h"
+
+#include <fstream>
+
+#include "session/FileAccess.h"
+#include "text/NewLine.h"
+
+namespace orivane {
+
+namespace {
+
+// The log shares channel 1 with the data files.
+constexpr int LogChannel = 1;
+
+bool EndsWithLineEnd(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() <= 0) return true;
+    file.seekg(-1, std::ios::end);
+    char last = '\n';
+    file.get(last);
+    return !file || last == '\n' || last == '\r';
+}
+
+}  // namespace
+
+bool AppendToLog(Session& s, const std::string& path, const std::string& what,
+                 const std::function<std::string(long long length)>& compose) {
+    const bool finishLastLine = !EndsWithLineEnd(path);
+    if (!OpenFileWithCheck(s, "", path, LogChannel, OpenMode::Append, true)) return false;
+    std::string text = finishLastLine ? NewLine : "";
+    text += compose(s.files.Length(LogChannel));
+    const bool written = s.files.Write(LogChannel, text);
+    s.files.Close(LogChannel);
+    if (!written) {
+        s.Message("The " + what + " could not be written to " + path, "Problem with log file",
+                  MsgButtons::OK);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orivane
