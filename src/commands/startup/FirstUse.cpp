@@ -70,7 +70,7 @@ void RunFirstUse(Session& s) {
                             "   click Read Omega Scan and then click Correct Texture Scan", "",
                             "   To analyze your own data, browse to your input files",
                             "   DON'T FORGET to change the output directory",
-                            "   See README.md for further information"});
+                            "   See the user guide (Help > User Guide) for further information"});
             return;
         }
     }
@@ -92,7 +92,7 @@ void RunFirstUse(Session& s) {
             "", "   Once you have done this you can analyze data.",
             "   To analyze data, click Read Peak File, right-click on plot,",
             "   click Read Omega Scan and then click Correct Texture Scan",
-            "   See README.md for further information"});
+            "   See the user guide (Help > User Guide) for further information"});
 
     d.ReadPeakFile.visible = false;
     d.ReadRockFile.visible = false;

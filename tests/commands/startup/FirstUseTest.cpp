@@ -61,7 +61,7 @@ const char* const Instructions =
     "   Once you have done this you can analyze data.\r\n"
     "   To analyze data, click Read Peak File, right-click on plot,\r\n"
     "   click Read Omega Scan and then click Correct Texture Scan\r\n"
-    "   See README.md for further information\r\n";
+    "   See the user guide (Help > User Guide) for further information\r\n";
 
 TEST(FirstUse, WithTheSampleDataTheProgramIsReadyToReadIt) {
     ScratchHome home;
@@ -79,7 +79,7 @@ TEST(FirstUse, WithTheSampleDataTheProgramIsReadyToReadIt) {
               "   click Read Omega Scan and then click Correct Texture Scan\r\n\r\n"
               "   To analyze your own data, browse to your input files\r\n"
               "   DON'T FORGET to change the output directory\r\n"
-              "   See README.md for further information\r\n");
+              "   See the user guide (Help > User Guide) for further information\r\n");
     EXPECT_EQ(t.s.windows.Output.Text.fontSize, 12);
     EXPECT_EQ(t.Messages(),
               std::vector<std::string>{"MSGBOX title=Orivane DISCLAIMER | text=Please read the "
