@@ -124,8 +124,8 @@ void LayoutCommands(DataFaceWindow& w) {
     Place(w.OffsetPeak, Margin, 6900, buttonWidth, ButtonHeight);
     Place(w.IntegrateRockCurve, Margin, 7320, 2050, ButtonHeight);
     Place(w.IntegFrame, 2250, 7290, 1000, 600);
-    Place(w.AutoInteg, 90, 75, 850, 240);
-    Place(w.ManualInteg, 90, 330, 850, 240);
+    Place(w.AutoInteg, 90, 75, 880, 240);
+    Place(w.ManualInteg, 90, 330, 880, 240);
     Place(w.PeakSymmetry, Margin, 8010, buttonWidth, ButtonHeight);
     Place(w.StoringResultsLabel, Margin, 8460, buttonWidth, LabelHeight);
     // Where the program first shows it; it moves the box itself later.
