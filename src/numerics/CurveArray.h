@@ -13,7 +13,7 @@ namespace orivane {
 // translations scattered through the code. An index outside the bounds throws
 // std::out_of_range; the event dispatcher turns that into a message instead of a crash.
 class CurveArray {
-public:
+  public:
     CurveArray() = default;
     explicit CurveArray(int lower) : lower_(lower) {}
     CurveArray(int lower, int upper) { Redim(lower, upper); }
@@ -42,7 +42,7 @@ public:
 
     friend bool operator==(const CurveArray&, const CurveArray&) = default;
 
-private:
+  private:
     std::size_t Offset(int i) const {
         if (!Contains(i)) {
             throw std::out_of_range("index " + std::to_string(i) + " outside " +

@@ -18,7 +18,9 @@ void ScanHeader::SetKeyword(int slot, const std::string& keyword) {
     keywords.at(static_cast<std::size_t>(slot)) = FixedWidth(keyword, KeywordWidth);
 }
 
-void ScanHeader::SetComment(const std::string& text) { comment = FixedWidth(text, CommentWidth); }
+void ScanHeader::SetComment(const std::string& text) {
+    comment = FixedWidth(text, CommentWidth);
+}
 
 ScanHeader MakeTemplateHeader() {
     ScanHeader h;

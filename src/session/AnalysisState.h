@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "readers/ScanHeader.h"
 #include "numerics/CurveArray.h"
+#include "readers/ScanHeader.h"
 
 namespace orivane {
 
@@ -132,12 +132,12 @@ struct AnalysisState {
     double PlotMarginY = 0;
 
     // Values that commands keep from one call to the next.
-    std::string PeakFilePath;        // the last peak path read (the read command compares it)
-    PointPair MarkX, MarkY;          // RockPlot marker line being drawn
-    PointPair OldMarkX, OldMarkY;    // RockPlot marker line drawn last
-    double BgdPlotScale = 0;         // y range of the background selection plot, in red-line sums
-    double LastPointerX = 0;         // end of the rubber-band line last drawn (two theta)
-    double LastPointerY = 0;         // and its intensity
+    std::string PeakFilePath;      // the last peak path read (the read command compares it)
+    PointPair MarkX, MarkY;        // RockPlot marker line being drawn
+    PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
+    double BgdPlotScale = 0;       // y range of the background selection plot, in red-line sums
+    double LastPointerX = 0;       // end of the rubber-band line last drawn (two theta)
+    double LastPointerY = 0;       // and its intensity
 };
 
 }  // namespace orivane

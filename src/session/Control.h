@@ -17,7 +17,7 @@ enum ShiftState : int { NoShift = 0, ShiftKey = 1, CtrlKey = 2, AltKey = 4 };
 // event handlers wired to it. The text and the value are set only through SetText/SetValue so
 // that a change made by the program runs the same change handling as the user's typing.
 class Control {
-public:
+  public:
     Control(std::string name, ControlKind kind, std::string container = {});
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -78,7 +78,7 @@ public:
     // A click of the user: a button runs Click, an option button is selected, a check box toggles.
     void Click();
 
-private:
+  private:
     std::string name_;
     ControlKind kind_;
     std::string container_;

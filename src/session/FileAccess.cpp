@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "session/Session.h"
 #include "readers/LineText.h"
+#include "session/Session.h"
 #include "text/JoinPath.h"
 #include "text/Utf8.h"
 

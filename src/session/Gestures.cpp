@@ -4,7 +4,8 @@ namespace orivane::gestures {
 
 namespace {
 bool CanHoldFocus(const Control& c) {
-    return c.Kind() != ControlKind::Label && c.Kind() != ControlKind::Frame && c.visible && c.enabled;
+    return c.Kind() != ControlKind::Label && c.Kind() != ControlKind::Frame && c.visible &&
+           c.enabled;
 }
 
 // Moves the focus within a window, running LostFocus of the old holder and GotFocus of the new.

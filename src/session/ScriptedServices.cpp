@@ -9,20 +9,28 @@ namespace orivane {
 namespace {
 const char* ButtonsName(MsgButtons b) {
     switch (b) {
-        case MsgButtons::OK: return "OK";
-        case MsgButtons::OKCancel: return "OKCancel";
-        case MsgButtons::YesNoCancel: return "YesNoCancel";
-        case MsgButtons::YesNo: return "YesNo";
+        case MsgButtons::OK:
+            return "OK";
+        case MsgButtons::OKCancel:
+            return "OKCancel";
+        case MsgButtons::YesNoCancel:
+            return "YesNoCancel";
+        case MsgButtons::YesNo:
+            return "YesNo";
     }
     return "OK";
 }
 
 const char* ResultName(MsgResult r) {
     switch (r) {
-        case MsgResult::OK: return "OK";
-        case MsgResult::Cancel: return "Cancel";
-        case MsgResult::Yes: return "Yes";
-        case MsgResult::No: return "No";
+        case MsgResult::OK:
+            return "OK";
+        case MsgResult::Cancel:
+            return "Cancel";
+        case MsgResult::Yes:
+            return "Yes";
+        case MsgResult::No:
+            return "No";
     }
     return "OK";
 }
@@ -79,7 +87,8 @@ MsgResult ScriptedServices::MessageBox(const MessageRequest& request) {
     Answer a{};
     const bool answered = TakeAnswer(Answer::Kind::Button, a);
     const MsgResult result = answered ? a.button : FirstButton(request.buttons);
-    Record("MSGBOX title=" + EscapeLineBreaks(request.title) + " | text=" + EscapeLineBreaks(request.text) +
+    Record("MSGBOX title=" + EscapeLineBreaks(request.title) +
+               " | text=" + EscapeLineBreaks(request.text) +
                " | buttons=" + ButtonsName(request.buttons) + " -> " + ResultName(result),
            !answered);
     return result;
@@ -89,8 +98,9 @@ std::string ScriptedServices::InputBox(const InputRequest& request) {
     Answer a{};
     const bool answered = TakeAnswer(Answer::Kind::Input, a);
     std::string result = answered ? a.text : request.defaultText;
-    Record("INPUT title=" + EscapeLineBreaks(request.title) + " | prompt=" + EscapeLineBreaks(request.prompt) +
-               " | default=" + EscapeLineBreaks(request.defaultText) + " -> " + EscapeLineBreaks(result),
+    Record("INPUT title=" + EscapeLineBreaks(request.title) +
+               " | prompt=" + EscapeLineBreaks(request.prompt) + " | default=" +
+               EscapeLineBreaks(request.defaultText) + " -> " + EscapeLineBreaks(result),
            !answered);
     return result;
 }
@@ -110,7 +120,9 @@ double ScriptedServices::TextWidthTwips(const std::string& text, double fontSize
     return CharacterCount(text) * 0.6 * fontSize * 20.0;
 }
 
-double ScriptedServices::TextHeightTwips(double fontSize) { return 1.2 * fontSize * 20.0; }
+double ScriptedServices::TextHeightTwips(double fontSize) {
+    return 1.2 * fontSize * 20.0;
+}
 
 std::tm ScriptedServices::Now() {
     if (fixedClock_) return clock_;

@@ -12,10 +12,10 @@ namespace orivane {
 // the tests. A dialog with no queued answer of its kind takes its first button, its default text
 // or Cancel for a file dialog, and is recorded as unanswered.
 class ScriptedServices : public Services {
-public:
+  public:
     struct Answer {
         enum class Kind { Input, Button, File } kind;
-        std::string text;     // Input and File answers
+        std::string text;  // Input and File answers
         MsgResult button = MsgResult::OK;
     };
     // One line per dialog shown, in the runner's transcript form.
@@ -24,7 +24,9 @@ public:
         bool unanswered = false;
     };
 
-    void QueueInput(const std::string& text) { answers_.push_back({Answer::Kind::Input, text, {}}); }
+    void QueueInput(const std::string& text) {
+        answers_.push_back({Answer::Kind::Input, text, {}});
+    }
     void QueueButton(MsgResult button) { answers_.push_back({Answer::Kind::Button, {}, button}); }
     void QueueFile(const std::string& path) { answers_.push_back({Answer::Kind::File, path, {}}); }
     std::size_t UnusedAnswers() const { return answers_.size(); }
@@ -35,7 +37,10 @@ public:
     // Unanswered dialogs shown one after the other, up to now.
     int UnansweredRun() const { return unansweredRun_; }
 
-    void SetClock(const std::tm& time) { clock_ = time; fixedClock_ = true; }
+    void SetClock(const std::tm& time) {
+        clock_ = time;
+        fixedClock_ = true;
+    }
     bool Ended() const { return ended_; }
     bool Busy() const { return busy_; }
 
@@ -49,7 +54,7 @@ public:
     void EndProgram() override { ended_ = true; }
     void SetBusy(bool busy) override { busy_ = busy; }
 
-private:
+  private:
     bool TakeAnswer(Answer::Kind kind, Answer& out);
     void Record(std::string line, bool unanswered);
 

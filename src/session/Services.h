@@ -27,16 +27,16 @@ struct InputRequest {
 
 struct OpenFileRequest {
     std::string title;
-    std::string filter;      // "Description|pattern|Description|pattern"
+    std::string filter;  // "Description|pattern|Description|pattern"
     std::string initialDir;
-    std::string fileName;    // preset file name
+    std::string fileName;  // preset file name
 };
 
 // What the program asks of its host: modal dialogs, text measurement, the clock, ending the
 // program and the busy pointer. The window layer implements it with real dialogs; the headless
 // runner and the tests answer from a queue.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     virtual MsgResult MessageBox(const MessageRequest& request) = 0;

@@ -16,15 +16,19 @@ void Session::TextOut(const std::string& text) {
     windows.Output.Text.AppendText(text);
 }
 
-void Session::ClearOutput() { windows.Output.Text.SetText(""); }
+void Session::ClearOutput() {
+    windows.Output.Text.SetText("");
+}
 
-MsgResult Session::Message(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
+MsgResult Session::Message(const std::string& text, const std::string& title, MsgButtons buttons,
+                           MsgIcon icon) {
     NotifyModelChanged();
     return services.MessageBox({text, title, buttons, icon});
 }
 
-std::string Session::Input(const std::string& prompt, const std::string& title, const std::string& defaultText,
-                           std::optional<double> leftTwips, std::optional<double> topTwips) {
+std::string Session::Input(const std::string& prompt, const std::string& title,
+                           const std::string& defaultText, std::optional<double> leftTwips,
+                           std::optional<double> topTwips) {
     NotifyModelChanged();
     return services.InputBox({prompt, title, defaultText, leftTwips, topTwips});
 }
@@ -54,8 +58,8 @@ bool RunEvent(Session& s, const std::function<void()>& handler) {
         return false;
     } catch (const std::exception& e) {
         s.SetBusy(false);
-        s.Message(std::string("The command stopped on an internal error:") + NewLine + e.what(), "Orivane",
-                  MsgButtons::OK, MsgIcon::Critical);
+        s.Message(std::string("The command stopped on an internal error:") + NewLine + e.what(),
+                  "Orivane", MsgButtons::OK, MsgIcon::Critical);
     }
     s.NotifyModelChanged();
     return !s.Ended();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "session/AnalysisState.h"
+#include "session/FileChannels.h"
 #include "session/Services.h"
 #include "session/Windows.h"
-#include "session/FileChannels.h"
 
 namespace orivane {
 
@@ -18,7 +18,7 @@ struct ProgramEnded {};
 // One run of the program: the analysis state, every window with its controls, the open files
 // and the host's services. Every command receives the session.
 class Session {
-public:
+  public:
     explicit Session(Services& services);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -35,10 +35,11 @@ public:
     void TextOut(const std::string& text);
     void ClearOutput();
 
-    MsgResult Message(const std::string& text, const std::string& title, MsgButtons buttons = MsgButtons::OK,
-                      MsgIcon icon = MsgIcon::None);
-    std::string Input(const std::string& prompt, const std::string& title, const std::string& defaultText = {},
-                      std::optional<double> leftTwips = {}, std::optional<double> topTwips = {});
+    MsgResult Message(const std::string& text, const std::string& title,
+                      MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
+    std::string Input(const std::string& prompt, const std::string& title,
+                      const std::string& defaultText = {}, std::optional<double> leftTwips = {},
+                      std::optional<double> topTwips = {});
     std::string OpenFile(const OpenFileRequest& request);
 
     // Hourglass pointer on the frame window.
@@ -54,20 +55,20 @@ public:
         if (onModelChanged) onModelChanged();
     }
 
-private:
+  private:
     bool ended_ = false;
 };
 
 // Shows the hourglass on the frame while a command runs and restores the default pointer on
 // every way out of it.
 class BusyPointer {
-public:
+  public:
     explicit BusyPointer(Session& s) : session_(s) { session_.SetBusy(true); }
     ~BusyPointer() { session_.SetBusy(false); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
-private:
+  private:
     Session& session_;
 };
 

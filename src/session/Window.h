@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session/Control.h"
 #include "plot/DisplayList.h"
+#include "session/Control.h"
 
 namespace orivane {
 
@@ -15,7 +15,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 // A window of the program as plain data: its own properties, its controls (findable by name) and
 // its event handlers. Plot windows also carry a drawing surface.
 class Window {
-public:
+  public:
     explicit Window(std::string name, std::string caption = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -38,9 +38,9 @@ public:
     double top = 0;
     double width = 0;
     double height = 0;
-    bool busy = false;        // the hourglass pointer over the window
-    int zOrder = 0;           // larger is nearer the front
-    std::string focus;        // the control that holds the focus, empty for none
+    bool busy = false;  // the hourglass pointer over the window
+    int zOrder = 0;     // larger is nearer the front
+    std::string focus;  // the control that holds the focus, empty for none
 
     // Plot windows only.
     bool isPlot = false;
@@ -52,7 +52,7 @@ public:
     std::function<void(int button, int shift, double x, double y)> onMouseUp;
     std::function<void()> onDblClick;
 
-private:
+  private:
     std::string name_;
     std::vector<std::unique_ptr<Control>> controls_;
 };

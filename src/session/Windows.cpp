@@ -21,7 +21,7 @@ void Captioned(Control& c, const std::string& caption, Rgb back) {
 
 FrameWindow::FrameWindow() : Window("MDIForm1", "Orivane") {
     windowState = WindowState::Maximized;
-    width = 15360;   // 1024 x 768 pixels until the window layer reports the real size
+    width = 15360;  // 1024 x 768 pixels until the window layer reports the real size
     height = 11520;
 }
 
@@ -170,7 +170,8 @@ DataFaceWindow::DataFaceWindow()
     ManualInteg.SetSelectedQuietly(true);
     Captioned(PeakSymmetry, "Bragg Peak symmetry", colors::PaleCyan);
     StoringResultsLabel.caption = "Storing results";
-    BgdMessageBox.SetText("Define background by\r\nclicking 2 points or\r\nright click to\r\naccept red line");
+    BgdMessageBox.SetText(
+        "Define background by\r\nclicking 2 points or\r\nright click to\r\naccept red line");
     BgdMessageBox.foreColor = colors::White;
     BgdMessageBox.backColor = colors::Red;
 
@@ -188,11 +189,13 @@ DataFaceWindow::DataFaceWindow()
     focus = "InputDirBox";
 }
 
-OutputWindow::OutputWindow() : Window("Output", "Text output"), Text(Add("Text", ControlKind::TextBox)) {
+OutputWindow::OutputWindow()
+    : Window("Output", "Text output"), Text(Add("Text", ControlKind::TextBox)) {
     Text.fontSize = 8.25;
 }
 
-PlotWindow::PlotWindow(const std::string& name, const std::string& caption) : Window(name, caption) {
+PlotWindow::PlotWindow(const std::string& name, const std::string& caption)
+    : Window(name, caption) {
     isPlot = true;
     visible = false;
 }
@@ -220,7 +223,8 @@ Control& HiddenBox(PlotWindow& w, const std::string& name) {
 }
 
 // The option captions take the colours of the curves they choose (mean, negative, positive).
-Control& CurveOption(PlotWindow& w, const std::string& name, const std::string& caption, int palette) {
+Control& CurveOption(PlotWindow& w, const std::string& name, const std::string& caption,
+                     int palette) {
     Control& c = w.Add(name, ControlKind::OptionButton, "OvlFrame");
     c.caption = caption;
     c.foreColor = PaletteColor(palette);
@@ -242,7 +246,8 @@ PeakPlotWindow::PeakPlotWindow()
       PeakData(HiddenBox(*this, "PeakData")),
       PrintToLog(FileDataButton(*this, false)) {}
 
-RockPlotWindow::RockPlotWindow() : PlotWindow("RockPlot", "Rocking Curve Plot"), RockXY(Readout(*this, "RockXY")) {}
+RockPlotWindow::RockPlotWindow()
+    : PlotWindow("RockPlot", "Rocking Curve Plot"), RockXY(Readout(*this, "RockXY")) {}
 
 OvlPlotWindow::OvlPlotWindow()
     : PlotWindow("OvlPlot", "Overlap Curve Plot"),
@@ -254,9 +259,11 @@ OvlPlotWindow::OvlPlotWindow()
     OverlapOption.SetSelectedQuietly(true);
 }
 
-SymmPlotWindow::SymmPlotWindow() : PlotWindow("SymmPlot", "Symm Plot"), SymmXY(Readout(*this, "SymmXY")) {}
+SymmPlotWindow::SymmPlotWindow()
+    : PlotWindow("SymmPlot", "Symm Plot"), SymmXY(Readout(*this, "SymmXY")) {}
 
-OffsetPlotWindow::OffsetPlotWindow() : PlotWindow("OffsetPlot", "Offset Plot"), OffsetXY(Readout(*this, "OffsetXY")) {}
+OffsetPlotWindow::OffsetPlotWindow()
+    : PlotWindow("OffsetPlot", "Offset Plot"), OffsetXY(Readout(*this, "OffsetXY")) {}
 
 IRCPlotWindow::IRCPlotWindow()
     : PlotWindow("IRCPlot", "IRC Plot"),
@@ -270,7 +277,8 @@ Windows::Windows() {
 }
 
 std::vector<Window*> Windows::All() {
-    return {&MDIForm1, &DataFace, &Output, &PeakPlot, &RockPlot, &OvlPlot, &SymmPlot, &OffsetPlot, &IRCPlot};
+    return {&MDIForm1, &DataFace, &Output,     &PeakPlot, &RockPlot,
+            &OvlPlot,  &SymmPlot, &OffsetPlot, &IRCPlot};
 }
 
 std::vector<PlotWindow*> Windows::Plots() {

@@ -12,13 +12,13 @@ namespace orivane {
 // (from 1), or at column n of a new line when the line already stands past column n. Columns
 // count characters, not bytes (texts are UTF-8). Text() ends every line with CR LF.
 class PrintedLine {
-public:
+  public:
     PrintedLine& Add(std::string_view item);
     PrintedLine& Tab(int column);
     // The finished text, every line (including the last) ended with CR LF.
     std::string Text() const;
 
-private:
+  private:
     std::string done_;     // completed lines, each with CR LF
     std::string current_;  // the line being built
 };

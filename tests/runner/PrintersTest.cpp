@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "session/AnalysisState.h"
-#include "session/Window.h"
 #include "runner/Properties.h"
 #include "runner/ScriptError.h"
 #include "runner/StatePrinter.h"
+#include "session/AnalysisState.h"
+#include "session/Window.h"
 
 namespace orivane {
 namespace {

@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "session/Session.h"
 #include "runner/ScriptInterpreter.h"
 #include "runner/TranscriptServices.h"
+#include "session/Session.h"
 
 namespace orivane {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/DataFileFixture.h"
 #include "session/FileAccess.h"
+#include "support/DataFileFixture.h"
 
 namespace orivane {
 namespace {

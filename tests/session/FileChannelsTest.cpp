@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/DataFileFixture.h"
 #include "session/FileChannels.h"
+#include "support/DataFileFixture.h"
 
 namespace orivane {
 namespace {

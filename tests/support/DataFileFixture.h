@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "readers/ScanHeader.h"
 #include "session/ScriptedServices.h"
 #include "session/Session.h"
-#include "readers/ScanHeader.h"
 
 namespace orivane::testing {
 

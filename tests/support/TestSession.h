@@ -6,17 +6,18 @@
 #include <string>
 
 #include "commands/startup/Program.h"
+#include "readers/ScanHeader.h"
 #include "session/ScriptedServices.h"
 #include "session/Session.h"
-#include "readers/ScanHeader.h"
 
 namespace orivane::testing {
 
 // A scratch directory removed when the test ends.
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orivane-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orivane-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
     }
     ~TempDir() {
@@ -35,14 +36,14 @@ public:
         return File(name);
     }
 
-private:
+  private:
     std::string path_;
 };
 
 // Points HOME and the XDG directories at a scratch directory for the test's lifetime, so that
 // start-up finds (or asks for) its settings there and never touches the real ones.
 class ScratchHome {
-public:
+  public:
     ScratchHome() {
         Set("HOME", dir_.Path());
         Set("XDG_CONFIG_HOME", dir_.Path() + "/config");
@@ -62,7 +63,7 @@ public:
     std::string ConfigDir() const { return dir_.Path() + "/config/orivane"; }
     std::string InstallDir() const { return dir_.Path() + "/install/"; }
 
-private:
+  private:
     struct Saved {
         bool has_value;
         std::string text;

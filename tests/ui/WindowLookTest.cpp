@@ -43,7 +43,8 @@ class PlotLook : public Binding {
   protected:
     void SetUp() override {
         Binding::SetUp();
-        for (PlotWindow* w : std::initializer_list<PlotWindow*>{&session.windows.RockPlot, &session.windows.PeakPlot}) {
+        for (PlotWindow* w : std::initializer_list<PlotWindow*>{&session.windows.RockPlot,
+                                                                &session.windows.PeakPlot}) {
             w->visible = true;
             w->left = 6000;
             w->top = 50;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "session/ScriptedServices.h"
 #include "runner/ScriptError.h"
 #include "runner/Targets.h"
+#include "session/ScriptedServices.h"
 #include "text/NumberText.h"
 
 namespace orivane {

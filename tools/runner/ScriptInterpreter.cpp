@@ -4,13 +4,13 @@
 #include <ostream>
 #include <string>
 
-#include "session/Gestures.h"
 #include "commands/startup/Program.h"
 #include "runner/Properties.h"
 #include "runner/ScriptError.h"
 #include "runner/ScriptRunner.h"
 #include "runner/StatePrinter.h"
 #include "runner/Targets.h"
+#include "session/Gestures.h"
 
 namespace orivane {
 

@@ -3,9 +3,9 @@
 #include <iosfwd>
 #include <map>
 
-#include "session/Session.h"
 #include "runner/ScriptLine.h"
 #include "runner/TranscriptServices.h"
+#include "session/Session.h"
 
 namespace orivane {
 

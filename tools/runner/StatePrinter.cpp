@@ -3,8 +3,8 @@
 #include <charconv>
 #include <functional>
 
-#include "session/ScriptedServices.h"
 #include "runner/ScriptError.h"
+#include "session/ScriptedServices.h"
 #include "text/NumberText.h"
 
 namespace orivane {

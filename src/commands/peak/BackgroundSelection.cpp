@@ -1,11 +1,11 @@
 #include "commands/peak/BackgroundSelection.h"
 
-#include "readers/LineText.h"
-#include "numerics/ArrayCopy.h"
 #include "commands/peak/Background.h"
 #include "commands/peak/FinishReadPeak.h"
 #include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotSurface.h"
+#include "numerics/ArrayCopy.h"
+#include "readers/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 

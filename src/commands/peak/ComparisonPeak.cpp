@@ -1,9 +1,9 @@
 #include "commands/peak/ComparisonPeak.h"
 
-#include "commands/startup/Modes.h"
-#include "numerics/ArrayCopy.h"
 #include "commands/peak/Background.h"
 #include "commands/plot/PlotEngine.h"
+#include "commands/startup/Modes.h"
+#include "numerics/ArrayCopy.h"
 #include "session/Tags.h"
 #include "text/NumberText.h"
 

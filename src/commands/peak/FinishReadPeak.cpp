@@ -4,15 +4,15 @@
 #include <string>
 
 #include "analysis/peak/PeakResults.h"
-#include "session/FileAccess.h"
-#include "session/Tags.h"
-#include "numerics/ArrayCopy.h"
 #include "commands/peak/AdjustTwoTheta.h"
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ComparisonPeak.h"
 #include "commands/peak/PeakLog.h"
 #include "commands/peak/PeakResults.h"
 #include "commands/peak/ResultsBox.h"
+#include "numerics/ArrayCopy.h"
+#include "session/FileAccess.h"
+#include "session/Tags.h"
 #include "text/NewLine.h"
 
 namespace orivane {

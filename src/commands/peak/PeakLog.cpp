@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "session/FileAccess.h"
-#include "commands/peak/LogAppend.h"
-#include "readers/LineText.h"
-#include "numerics/Angles.h"
-#include "commands/peak/BackgroundSelection.h"
 #include "analysis/peak/DSpacing.h"
+#include "commands/peak/BackgroundSelection.h"
+#include "commands/peak/LogAppend.h"
+#include "numerics/Angles.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 

@@ -1,7 +1,7 @@
 #include "commands/peak/PeakPlotEvents.h"
 
-#include "commands/peak/BackgroundSelection.h"
 #include "analysis/peak/DSpacing.h"
+#include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/FinishReadPeak.h"
 #include "commands/peak/PeakLog.h"
 #include "commands/plot/PlotReadout.h"

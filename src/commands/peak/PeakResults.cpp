@@ -7,10 +7,10 @@
 #include "analysis/peak/PeakResults.h"
 #include "commands/peak/Background.h"
 #include "commands/peak/ResultsBox.h"
+#include "commands/plot/PlotEngine.h"
 #include "commands/startup/Modes.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"
-#include "commands/plot/PlotEngine.h"
 #include "text/NumberText.h"
 
 namespace orivane {

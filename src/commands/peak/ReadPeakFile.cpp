@@ -1,11 +1,11 @@
 #include "commands/peak/ReadPeakFile.h"
 
+#include "commands/datafile/DataFileReader.h"
+#include "commands/peak/BackgroundSelection.h"
 #include "commands/startup/Modes.h"
+#include "session/FileAccess.h"
 #include "session/Session.h"
 #include "session/Tags.h"
-#include "commands/datafile/DataFileReader.h"
-#include "session/FileAccess.h"
-#include "commands/peak/BackgroundSelection.h"
 #include "text/JoinPath.h"
 #include "text/NumberText.h"
 

@@ -1,8 +1,8 @@
 #include "commands/plot/PlotWindowEvents.h"
 
-#include "plot/Colors.h"
 #include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
+#include "plot/Colors.h"
 
 namespace orivane {
 namespace {

@@ -1,11 +1,11 @@
 #include "commands/selection/BrowseCommands.h"
 
-#include "session/Session.h"
-#include "session/FileAccess.h"
 #include "commands/peak/ReadPeakFile.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SplitPath.h"
 #include "commands/texture/ReadOmegaScan.h"
+#include "session/FileAccess.h"
+#include "session/Session.h"
 
 namespace orivane {
 

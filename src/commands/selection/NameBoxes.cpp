@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "session/Session.h"
-#include "session/FileAccess.h"
-#include "readers/LineText.h"
 #include "commands/selection/FileNames.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
+#include "session/Session.h"
 
 namespace orivane {
 

@@ -1,10 +1,10 @@
 #include "commands/selection/SelectionEvents.h"
 
-#include "session/Session.h"
 #include "commands/selection/BrowseCommands.h"
 #include "commands/selection/DirectoryBoxes.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SeriesGestures.h"
+#include "session/Session.h"
 
 namespace orivane {
 

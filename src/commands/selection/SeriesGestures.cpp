@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "session/Session.h"
-#include "session/FileAccess.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SeriesSearch.h"
+#include "session/FileAccess.h"
+#include "session/Session.h"
 #include "text/Utf8.h"
 
 namespace orivane {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "session/HostDirectories.h"
-#include "session/FileAccess.h"
 #include "commands/selection/FileNames.h"
+#include "session/FileAccess.h"
+#include "session/HostDirectories.h"
 #include "text/NumberText.h"
 
 namespace orivane {

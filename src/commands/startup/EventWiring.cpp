@@ -1,12 +1,12 @@
+#include "commands/peak/PeakEvents.h"
+#include "commands/plot/PlotWindowEvents.h"
+#include "commands/results/ResultsEvents.h"
+#include "commands/selection/SelectionEvents.h"
 #include "commands/startup/Modes.h"
 #include "commands/startup/ParameterEntry.h"
 #include "commands/startup/Program.h"
-#include "commands/plot/PlotWindowEvents.h"
 #include "commands/startup/Settings.h"
-#include "commands/peak/PeakEvents.h"
-#include "commands/selection/SelectionEvents.h"
 #include "commands/studies/StudiesEvents.h"
-#include "commands/results/ResultsEvents.h"
 #include "commands/texture/TextureEvents.h"
 
 namespace orivane {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "session/HostDirectories.h"
+#include "commands/selection/NameBoxes.h"
 #include "commands/startup/Settings.h"
 #include "session/FileAccess.h"
-#include "commands/selection/NameBoxes.h"
+#include "session/HostDirectories.h"
 #include "text/NewLine.h"
 
 namespace orivane {

@@ -5,13 +5,15 @@
 
 namespace orivane {
 
-double BoxNumber(const Control& box) { return LeadingNumber(box.Text()); }
+double BoxNumber(const Control& box) {
+    return LeadingNumber(box.Text());
+}
 
 void HideCommands(Session& s) {
     auto& d = s.DataFace();
-    for (Control* c : {&d.ReadCompFile, &d.SmoothNumBox, &d.CorrectRockingCurve, &d.OffsetPeak, &d.Simulate,
-                       &d.StoreResults, &d.StoreOffsetPeak, &d.IntegrateRockCurve, &d.IntegFrame,
-                       &d.StoringResultsLabel}) {
+    for (Control* c : {&d.ReadCompFile, &d.SmoothNumBox, &d.CorrectRockingCurve, &d.OffsetPeak,
+                       &d.Simulate, &d.StoreResults, &d.StoreOffsetPeak, &d.IntegrateRockCurve,
+                       &d.IntegFrame, &d.StoringResultsLabel}) {
         c->visible = false;
     }
     if (Control* integral = s.windows.IRCPlot.Find("Integral")) integral->visible = false;
@@ -29,7 +31,8 @@ bool InputsReady(Session& s) {
         BoxNumber(d.DivergenceLengthBox) == 0) {
         return false;
     }
-    if (d.ThinFilmOption.Selected() && (BoxNumber(d.AbsCoeffBox) == 0 || BoxNumber(d.ThicknessBox) == 0)) {
+    if (d.ThinFilmOption.Selected() &&
+        (BoxNumber(d.AbsCoeffBox) == 0 || BoxNumber(d.ThicknessBox) == 0)) {
         return false;
     }
     return true;
@@ -63,26 +66,29 @@ void ShowReadyCommands(Session& s) {
 
 void HideFilmBoxes(Session& s) {
     auto& d = s.DataFace();
-    for (Control* c : {&d.ThicknessLabel, &d.ThicknessBox, &d.AbsCoeffBox, &d.AbsCoeffLabel}) c->visible = false;
+    for (Control* c : {&d.ThicknessLabel, &d.ThicknessBox, &d.AbsCoeffBox, &d.AbsCoeffLabel})
+        c->visible = false;
 }
 
 void ShowFilmBoxes(Session& s) {
     auto& d = s.DataFace();
-    for (Control* c : {&d.ThicknessLabel, &d.ThicknessBox, &d.AbsCoeffBox, &d.AbsCoeffLabel}) c->visible = true;
+    for (Control* c : {&d.ThicknessLabel, &d.ThicknessBox, &d.AbsCoeffBox, &d.AbsCoeffLabel})
+        c->visible = true;
 }
 
 void HideOffsetBoxes(Session& s) {
     auto& d = s.DataFace();
-    for (Control* c : {&d.ThetaOffsetBox, &d.ThetaOffsetLabel, &d.TextureFactorBox, &d.TextureFactorLabel,
-                       &d.OffsetPeakFileBox, &d.OffsetPeakLabel, &d.StoreOffsetPeak}) {
+    for (Control* c :
+         {&d.ThetaOffsetBox, &d.ThetaOffsetLabel, &d.TextureFactorBox, &d.TextureFactorLabel,
+          &d.OffsetPeakFileBox, &d.OffsetPeakLabel, &d.StoreOffsetPeak}) {
         c->visible = false;
     }
 }
 
 void ShowOffsetBoxes(Session& s) {
     auto& d = s.DataFace();
-    for (Control* c : {&d.ThetaOffsetBox, &d.ThetaOffsetLabel, &d.TextureFactorBox, &d.TextureFactorLabel,
-                       &d.OffsetPeakFileBox, &d.OffsetPeakLabel}) {
+    for (Control* c : {&d.ThetaOffsetBox, &d.ThetaOffsetLabel, &d.TextureFactorBox,
+                       &d.TextureFactorLabel, &d.OffsetPeakFileBox, &d.OffsetPeakLabel}) {
         c->visible = true;
     }
     d.TextureFactorLabel.caption = "Texture Factor";

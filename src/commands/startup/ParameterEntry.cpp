@@ -1,7 +1,7 @@
 #include "commands/startup/ParameterEntry.h"
 
-#include "commands/startup/Modes.h"
 #include "commands/peak/AdjustTwoTheta.h"
+#include "commands/startup/Modes.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -54,13 +54,14 @@ void SmoothNumLostFocus(Session& s) {
 
 void WireParameterEvents(Session& s) {
     auto& d = s.DataFace();
-    for (Control* box : {&d.DiffRadBox, &d.SpecimenLengthBox, &d.DisplacementBox, &d.PeakTwoThetaBox,
-                         &d.DivergenceLengthBox, &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox,
-                         &d.TextureFactorBox}) {
+    for (Control* box : {&d.DiffRadBox, &d.SpecimenLengthBox, &d.DisplacementBox,
+                         &d.PeakTwoThetaBox, &d.DivergenceLengthBox, &d.ThicknessBox,
+                         &d.AbsCoeffBox, &d.ThetaOffsetBox, &d.TextureFactorBox}) {
         box->onGotFocus = [box] { ClearPlaceholder(*box); };
     }
-    for (Control* box : {&d.DiffRadBox, &d.SpecimenLengthBox, &d.PeakTwoThetaBox, &d.DivergenceLengthBox,
-                         &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox, &d.TextureFactorBox}) {
+    for (Control* box :
+         {&d.DiffRadBox, &d.SpecimenLengthBox, &d.PeakTwoThetaBox, &d.DivergenceLengthBox,
+          &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox, &d.TextureFactorBox}) {
         box->onChange = [&s, box] {
             ParameterChanged(s, *box);
             ShowReadyCommands(s);

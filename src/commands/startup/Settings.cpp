@@ -1,10 +1,10 @@
 #include "commands/startup/Settings.h"
 
-#include "session/FileAccess.h"
-#include "session/SafeFile.h"
-#include "readers/LineText.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
+#include "session/SafeFile.h"
 #include "text/NewLine.h"
 
 namespace orivane {

@@ -1,12 +1,12 @@
 #include <filesystem>
 
-#include "session/DataFaceLayout.h"
 #include "commands/startup/FirstUse.h"
-#include "session/HostDirectories.h"
 #include "commands/startup/Modes.h"
 #include "commands/startup/Program.h"
 #include "commands/startup/Settings.h"
+#include "session/DataFaceLayout.h"
 #include "session/FileAccess.h"
+#include "session/HostDirectories.h"
 #include "session/Tags.h"
 #include "text/NewLine.h"
 
@@ -16,16 +16,19 @@ namespace {
 // Asks for the settings directory until the answer is one of the three candidates and exists;
 // an empty answer ends the program.
 std::string AskSettingsDirectory(Session& s, const SettingsCandidates& c) {
-    const std::string prompt = std::string("Enter name of existing directory in which to store") + NewLine +
-                               "initialization file" + s.state.IniFileName + " and log file " + "Orivane.Log" +
-                               NewLine + "Allowed choices are: " + c.home + " , " + c.config + "  or  " + c.data +
-                               NewLine + "Click Cancel to quit program";
+    const std::string prompt = std::string("Enter name of existing directory in which to store") +
+                               NewLine + "initialization file" + s.state.IniFileName +
+                               " and log file " + "Orivane.Log" + NewLine +
+                               "Allowed choices are: " + c.home + " , " + c.config + "  or  " +
+                               c.data + NewLine + "Click Cancel to quit program";
     for (;;) {
         std::string answer = s.Input(prompt, "First use of program", c.config);
         if (answer.empty()) s.EndProgram();
         std::string trimmed = answer;
         const auto first = trimmed.find_first_not_of(' ');
-        trimmed = first == std::string::npos ? std::string() : trimmed.substr(first, trimmed.find_last_not_of(' ') - first + 1);
+        trimmed = first == std::string::npos
+                      ? std::string()
+                      : trimmed.substr(first, trimmed.find_last_not_of(' ') - first + 1);
         // The program's own directories are made when chosen; the home directory must exist.
         auto stripSlash = [](std::string t) {
             if (t.size() > 1 && t.back() == '/') t.pop_back();
@@ -37,8 +40,8 @@ std::string AskSettingsDirectory(Session& s, const SettingsCandidates& c) {
             std::filesystem::create_directories(chosen, ec);
         }
         std::string checked = trimmed;
-        if (CheckDirectory(checked) && (stripSlash(checked) == stripSlash(c.home) || checked == c.config ||
-                                        checked == c.data)) {
+        if (CheckDirectory(checked) && (stripSlash(checked) == stripSlash(c.home) ||
+                                        checked == c.config || checked == c.data)) {
             return checked;
         }
     }
@@ -53,7 +56,8 @@ void Startup(Session& s) {
 
     // 1-3
     st.PlotMarginY = 0.09;
-    for (PlotWindow* p : std::initializer_list<PlotWindow*>{&w.OvlPlot, &w.SymmPlot, &w.PeakPlot, &w.RockPlot})
+    for (PlotWindow* p :
+         std::initializer_list<PlotWindow*>{&w.OvlPlot, &w.SymmPlot, &w.PeakPlot, &w.RockPlot})
         p->visible = false;
     w.Output.visible = true;
     w.IRCPlot.caption = "Omega Scan Integral";

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <string>
 
+#include "commands/datafile/DataFileReader.h"
 #include "plot/Colors.h"
 #include "support/DataFileFixture.h"
-#include "commands/datafile/DataFileReader.h"
 
 namespace orivane {
 namespace {

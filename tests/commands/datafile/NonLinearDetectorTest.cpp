@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "support/DataFileFixture.h"
 #include "commands/datafile/DataFileReader.h"
+#include "support/DataFileFixture.h"
 
 namespace orivane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "commands/peak/Background.h"
 #include "analysis/peak/DSpacing.h"
+#include "commands/peak/Background.h"
 #include "commands/peak/PeakLimit.h"
 #include "commands/peak/PeakPlotEvents.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "session/Gestures.h"
 #include "readers/ScanHeader.h"
+#include "session/Gestures.h"
 #include "support/TestSession.h"
 #include "text/NewLine.h"
 

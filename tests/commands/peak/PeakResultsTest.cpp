@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "numerics/Angles.h"
 #include "commands/peak/PeakFixture.h"
 #include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotSurface.h"
+#include "numerics/Angles.h"
 
 namespace orivane::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "numerics/CurveArray.h"
 #include "plot/Colors.h"
+#include "plot/DisplayList.h"
 #include "session/ScriptedServices.h"
 #include "session/Session.h"
-#include "numerics/CurveArray.h"
-#include "plot/DisplayList.h"
 
 namespace orivane::testing {
 

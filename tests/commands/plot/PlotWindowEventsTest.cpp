@@ -21,7 +21,8 @@ struct ReadoutFixture : ::testing::Test {
     PlotSession t;
     ReadoutFixture() {
         WirePlotReadouts(t.s);
-        for (PlotWindow* w : std::initializer_list<PlotWindow*>{&t.s.windows.RockPlot, &t.s.windows.OvlPlot, &t.s.windows.OffsetPlot}) {
+        for (PlotWindow* w : std::initializer_list<PlotWindow*>{
+                 &t.s.windows.RockPlot, &t.s.windows.OvlPlot, &t.s.windows.OffsetPlot}) {
             PlotGraph(t.s, *w, Values({40, 45, 50}), Values({10, 2000, 30}), t.s.state.NoCurve,
                       t.s.state.NoCurve, "x", "", "", "", 0);
         }

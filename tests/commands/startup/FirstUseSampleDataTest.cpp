@@ -17,9 +17,7 @@ const std::string SampleDir = std::string(ORIVANE_SOURCE_DIR) + "/data/";
 
 // The program's default detector correction, as start-up sets it.
 struct ReaderWindow : TestSession {
-    ReaderWindow() {
-        testing::SetReaderDefaults(s);
-    }
+    ReaderWindow() { testing::SetReaderDefaults(s); }
 };
 
 std::string Contents(const std::string& path) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "session/Gestures.h"
 #include "commands/startup/Modes.h"
+#include "session/Gestures.h"
 #include "support/TestSession.h"
 
 namespace orivane {
@@ -36,7 +36,8 @@ TEST(Modes, NoPeakReadOffersNothingWhateverTheMode) {
     for (Control* option : {&w.d.SimulateOption, &w.d.OffsetPeakOption, &w.d.CorrectOption}) {
         w.Click(*option);
         w.Type(w.d.ThetaOffsetBox, "2");
-        for (Control* command : {&w.d.CorrectRockingCurve, &w.d.Simulate, &w.d.OffsetPeak, &w.d.ReadCompFile}) {
+        for (Control* command :
+             {&w.d.CorrectRockingCurve, &w.d.Simulate, &w.d.OffsetPeak, &w.d.ReadCompFile}) {
             EXPECT_FALSE(command->visible) << option->Name() << " showed " << command->Name();
         }
     }

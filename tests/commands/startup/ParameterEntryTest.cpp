@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "session/Gestures.h"
 #include "commands/startup/ParameterEntry.h"
+#include "session/Gestures.h"
 #include "support/TestSession.h"
 
 namespace orivane {
@@ -16,8 +16,8 @@ TEST(ParameterEntry, EnteringABoxClearsOnlyAPlaceholder) {
         std::string text;
         std::string after;
     };
-    for (const Case& c : {Case{"Thickness", ""}, Case{"12", "12"}, Case{".5", ".5"}, Case{"-3", "-3"},
-                          Case{"  7 nm", "  7 nm"}, Case{"", ""}}) {
+    for (const Case& c : {Case{"Thickness", ""}, Case{"12", "12"}, Case{".5", ".5"},
+                          Case{"-3", "-3"}, Case{"  7 nm", "  7 nm"}, Case{"", ""}}) {
         TestSession t;
         auto& d = t.s.DataFace();
         d.ThicknessBox.SetText(c.text);
@@ -39,8 +39,8 @@ TEST(ParameterEntry, DisplacementIsTakenOnLeaving) {
     gestures::Leave(t.s, d, d.DisplacementBox);
     EXPECT_DOUBLE_EQ(t.s.state.Displacement, 100);
     // 2 s 57.2957795 / (R 1000) cos(t/2) added to the range's two theta.
-    EXPECT_NEAR(t.s.state.RangeTwoTheta(1), 42 + 2 * 100 * 57.2957795 / 200000 * std::cos(21 / 57.2957795),
-                1e-12);
+    EXPECT_NEAR(t.s.state.RangeTwoTheta(1),
+                42 + 2 * 100 * 57.2957795 / 200000 * std::cos(21 / 57.2957795), 1e-12);
 
     // Leaving with the same number does not recompute; leaving empty sets "0".
     t.s.state.RangeTwoTheta(1) = -1;
@@ -71,8 +71,9 @@ TEST(ParameterEntry, SmoothingNumberIsInsistedOnAndPadded) {
         std::string after;
         std::size_t prompts;
     };
-    for (const Case& c : {Case{"7", {}, "  7", 0}, Case{"11", {}, " 11", 0}, Case{"0", {"9"}, "  9", 1},
-                          Case{"abc", {"", "0", "13"}, " 13", 3}, Case{"1234", {}, "1234", 0}}) {
+    for (const Case& c :
+         {Case{"7", {}, "  7", 0}, Case{"11", {}, " 11", 0}, Case{"0", {"9"}, "  9", 1},
+          Case{"abc", {"", "0", "13"}, " 13", 3}, Case{"1234", {}, "1234", 0}}) {
         TestSession t;
         auto& d = t.s.DataFace();
         for (const auto& a : c.answers) t.services.QueueInput(a);
@@ -82,7 +83,8 @@ TEST(ParameterEntry, SmoothingNumberIsInsistedOnAndPadded) {
         ASSERT_EQ(t.services.Dialogs().size(), c.prompts) << c.typed;
         if (c.prompts > 0) {
             EXPECT_EQ(t.services.Dialogs()[0].line,
-                      "INPUT title=Invalid smoothing number | prompt=Enter non-zero smoothing number:  | default=5 -> " +
+                      "INPUT title=Invalid smoothing number | prompt=Enter non-zero smoothing "
+                      "number:  | default=5 -> " +
                           c.answers[0]);
         }
     }

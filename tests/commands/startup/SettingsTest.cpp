@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "session/Gestures.h"
 #include "commands/startup/Settings.h"
+#include "session/Gestures.h"
 #include "support/TestSession.h"
 
 namespace orivane {

@@ -31,7 +31,8 @@ TEST(Startup, FindsTheSettingsDirectoryInItsOrder) {
         TestSession t;
         Start(t);
         EXPECT_EQ(t.s.DataFace().IniFileBox.Text(), home.ConfigDir() + "/Orivane.ini");
-        for (const auto& shown : t.services.Dialogs()) EXPECT_EQ(shown.line.rfind("INPUT", 0), std::string::npos);
+        for (const auto& shown : t.services.Dialogs())
+            EXPECT_EQ(shown.line.rfind("INPUT", 0), std::string::npos);
     }
 }
 
@@ -46,11 +47,12 @@ TEST(Startup, AsksForTheDirectoryUntilAnAllowedOneIsGiven) {
     EXPECT_EQ(t.s.DataFace().IniFileBox.Text(), home.Dir().Path() + "/Orivane.ini");
     const auto& dialogs = t.services.Dialogs();
     ASSERT_GE(dialogs.size(), 3u);
-    const std::string expected = "INPUT title=First use of program | prompt=Enter name of existing directory in which to "
-                                 "store\\ninitialization fileOrivane.ini and log file Orivane.Log\\nAllowed choices "
-                                 "are: " + home.Dir().Path() + " , " + home.ConfigDir() + "  or  " +
-                                 home.Dir().Path() + "/data/orivane\\nClick Cancel to quit program | default=" +
-                                 home.ConfigDir() + " -> ";
+    const std::string expected =
+        "INPUT title=First use of program | prompt=Enter name of existing directory in which to "
+        "store\\ninitialization fileOrivane.ini and log file Orivane.Log\\nAllowed choices "
+        "are: " +
+        home.Dir().Path() + " , " + home.ConfigDir() + "  or  " + home.Dir().Path() +
+        "/data/orivane\\nClick Cancel to quit program | default=" + home.ConfigDir() + " -> ";
     EXPECT_EQ(dialogs[0].line, expected + "   ");
     EXPECT_EQ(dialogs[1].line, expected + "/tmp");
 }
@@ -82,8 +84,9 @@ TEST(Startup, LeavesTheDefaultsOfANormalStart) {
     EXPECT_EQ(d.SmoothNumBox.Text(), "1");
     EXPECT_EQ(d.SpecimenLengthBox.Text(), "20");
     EXPECT_EQ(d.TextureFactorBox.Text(), "1");
-    EXPECT_EQ(d.NonLinParA.Text() + " " + d.AExp.Text() + " " + d.NonLinParB.Text() + " " + d.BExp.Text(),
-              "4 -7 2.3 -12");
+    EXPECT_EQ(
+        d.NonLinParA.Text() + " " + d.AExp.Text() + " " + d.NonLinParB.Text() + " " + d.BExp.Text(),
+        "4 -7 2.3 -12");
     EXPECT_FALSE(d.PeakTwoThetaBox.visible);
     EXPECT_FALSE(d.CorrectRockingCurve.visible);
     EXPECT_FALSE(d.ThicknessBox.visible);
