@@ -1,15 +1,12 @@
 #include "analysis/texture/SideBackgroundNames.h"
 
+#include "text/JoinPath.h"
+
 namespace orivane {
 
 namespace {
 // A day has no time after 2400: with no later theta scan every later omega scan qualifies.
 constexpr int EndOfDay = 2400;
-
-std::string InDirectory(const std::string& directory, const std::string& name) {
-    if (directory.empty() || directory.back() == '/') return directory + name;
-    return directory + "/" + name;
-}
 }  // namespace
 
 bool IsSeriesScanName(const std::string& name) {
@@ -26,9 +23,9 @@ SideBackgroundFiles SeriesSideBackgrounds(const SeriesNeighbours& found,
     SideBackgroundFiles files;
     const int limit = found.nextTtsTime == found.scanTime ? EndOfDay : found.nextTtsTime;
     if (found.nextOms.empty() || !(found.nextOmsTime < limit)) return files;
-    files.left = InDirectory(directory, found.nextOms);
+    files.left = JoinPath(directory, found.nextOms);
     if (!found.afterNextOms.empty() && found.afterNextOmsTime < limit) {
-        files.right = InDirectory(directory, found.afterNextOms);
+        files.right = JoinPath(directory, found.afterNextOms);
     }
     return files;
 }

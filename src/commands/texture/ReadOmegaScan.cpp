@@ -13,6 +13,7 @@
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "session/Session.h"
+#include "session/Tags.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -237,7 +238,7 @@ void ReadOmegaScanCommand(Session& s) {
     st.RightScanCount = 0;
     if (!fileOnly) {
         FindSideBackgrounds(s, path);
-        d.ReadRockFile.tag = "Omega";
+        d.ReadRockFile.tag = OmegaTag;
         d.PeakTwoThetaBox.visible = true;
         if (!MatchTwoTheta(s, A, B)) return;
         s.TextOut("   Background intensity at peak = " + FormatNumber(st.BgdAtPeak, "####.0#") +
