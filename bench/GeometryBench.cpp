@@ -44,7 +44,12 @@ void BM_TwoCircleDefocusScan(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * points);
 }
-BENCHMARK(BM_TwoCircleDefocusScan)->Arg(1024)->Arg(8192)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoCircleDefocusScan)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(16384)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 // The same scan through the whole prediction: geometry, calculated background and correction.
 void BM_ThetaScanCorrection(benchmark::State& state) {
@@ -73,6 +78,11 @@ void BM_ThetaScanCorrection(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * points);
 }
-BENCHMARK(BM_ThetaScanCorrection)->Arg(1024)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThetaScanCorrection)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(16384)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The texts of the .crc and .ovl result files of a rocking curve of n points, and the number
+// patterns they are made of. The files should be written at hundreds of megabytes a second.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "analysis/results/ResultFiles.h"
+#include "text/NumberText.h"
+
+namespace {
+
+orivane::RockingCurveColumns Columns(int n) {
+    orivane::RockingCurveColumns c;
+    c.Theta.Redim(1, n);
+    c.Omega.Redim(1, n);
+    c.Raw.Redim(1, n);
+    c.Corrected.Redim(1, n);
+    c.Smoothed.Redim(1, n);
+    c.PointCount = n;
+    c.SmoothNum = 5;
+    for (int i = 1; i <= n; ++i) {
+        const double w = -15 + 30.0 * (i - 1) / (n - 1);
+        c.Theta(i) = w + 20.84;
+        c.Omega(i) = w;
+        c.Raw(i) = 60 + 9000 * std::exp(-w * w / 2.5) + i % 5;
+        c.Corrected(i) = c.Raw(i) * (1 + 0.01 * std::cos(w));
+        c.Smoothed(i) = 0.5 * (c.Raw(i) + c.Corrected(i));
+    }
+    c.width = {2.5, -1.25, 1.25, 0.0};
+    return c;
+}
+
+orivane::OverlapColumns Overlap(int n) {
+    orivane::OverlapColumns o;
+    o.Omega.Redim(0, n);
+    o.Mean.Redim(0, n);
+    o.Neg.Redim(0, n);
+    o.Pos.Redim(0, n);
+    o.PointCount = n;
+    for (int i = 0; i <= n; ++i) {
+        const double w = 15.0 * i / n;
+        o.Omega(i) = w;
+        o.Neg(i) = 9000 * std::exp(-w * w / 2.5) + i % 3;
+        o.Pos(i) = 9000 * std::exp(-w * w / 2.6) + i % 7;
+        o.Mean(i) = 0.5 * (o.Neg(i) + o.Pos(i));
+    }
+    return o;
+}
+
+void BM_ResultFileTexts(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const orivane::RockingCurveColumns c = Columns(n);
+    const orivane::OverlapColumns o = Overlap(n / 2);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string crc = orivane::CorrectedCurveFileText(c);
+        const std::string ovl = orivane::OverlapFileText(o);
+        bytes += crc.size() + ovl.size();
+        benchmark::DoNotOptimize(crc.data());
+        benchmark::DoNotOptimize(ovl.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ResultFileTexts)->Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767);
+
+void BM_FormatNumber(benchmark::State& state) {
+    double v = 1234.5678;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orivane::FormatNumber(v, "######0.0"));
+        v += 0.37;
+    }
+}
+BENCHMARK(BM_FormatNumber);
+
+}  // namespace
