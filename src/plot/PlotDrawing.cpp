@@ -1,54 +1,28 @@
 #include "plot/PlotDrawing.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 namespace orivane {
 namespace {
 
-bool SamePlace(const DrawItem& a, const DrawItem& b) {
-    if (a.kind != b.kind) return false;
-    if (a.kind == DrawItem::Kind::Point) return a.x1 == b.x1 && a.y1 == b.y1;
-    const bool forward = a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-    const bool backward = a.x1 == b.x2 && a.y1 == b.y2 && a.x2 == b.x1 && a.y2 == b.y1;
-    return forward || backward;
-}
+using Kind = DrawItem::Kind;
 
-void Emit(PlotSurface& surface, DrawItem item) {
-    auto& items = surface.items;
-    if (item.kind != DrawItem::Kind::Text && item.color == surface.backColor) {
-        const auto covered = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& old) {
-            return old.color != surface.backColor && SamePlace(old, item);
-        });
-        if (covered != items.rend()) {
-            items.erase(std::next(covered).base());
+// The erase rule: a primitive in the background colour removes the latest one of another colour
+// at its place, or else is kept once (a zero-length line not at all).
+void Emit(PlotSurface& surface, Kind kind, PlotPoint a, PlotPoint b, Rgb color) {
+    DisplayList& list = surface.items;
+    if (color == surface.backColor) {
+        if (list.EraseCovered(kind, a, b, surface.backColor)) {
             ++surface.revision;
             return;
         }
-        const bool zeroLength =
-            item.kind == DrawItem::Kind::Line && item.x1 == item.x2 && item.y1 == item.y2;
-        const bool alreadyPainted =
-            std::any_of(items.begin(), items.end(), [&](const DrawItem& old) {
-                return old.color == surface.backColor && SamePlace(old, item);
-            });
-        if (zeroLength || alreadyPainted) return;
+        const bool zeroLength = kind == Kind::Line && a.x == b.x && a.y == b.y;
+        if (zeroLength || list.Painted(kind, a, b, surface.backColor)) return;
     }
-    items.push_back(std::move(item));
+    if (kind == Kind::Point) {
+        list.AddPoint(a.x, a.y, color, surface.drawWidth);
+    } else {
+        list.AddLine(a.x, a.y, b.x, b.y, color, surface.drawWidth);
+    }
     ++surface.revision;
-}
-
-DrawItem MakeLine(const PlotSurface& surface, double x1, double y1, double x2, double y2,
-                  Rgb color) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Line;
-    item.x1 = x1;
-    item.y1 = y1;
-    item.x2 = x2;
-    item.y2 = y2;
-    item.color = color;
-    item.width = surface.drawWidth;
-    return item;
 }
 
 }  // namespace
@@ -73,13 +47,7 @@ void PSet(PlotSurface& surface, double x, double y) {
 }
 
 void PSet(PlotSurface& surface, double x, double y, Rgb color) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Point;
-    item.x1 = x;
-    item.y1 = y;
-    item.color = color;
-    item.width = surface.drawWidth;
-    Emit(surface, std::move(item));
+    Emit(surface, Kind::Point, {x, y}, {x, y}, color);
     surface.currentX = x;
     surface.currentY = y;
 }
@@ -93,22 +61,15 @@ void Line(PlotSurface& surface, double x1, double y1, double x2, double y2) {
 }
 
 void Line(PlotSurface& surface, double x1, double y1, double x2, double y2, Rgb color) {
-    Emit(surface, MakeLine(surface, x1, y1, x2, y2, color));
+    Emit(surface, Kind::Line, {x1, y1}, {x2, y2}, color);
     surface.currentX = x2;
     surface.currentY = y2;
 }
 
 void Print(PlotSurface& surface, const TextMeasure& measure, const std::string& text,
            bool endLine) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
-    item.x1 = surface.currentX;
-    item.y1 = surface.currentY;
-    item.color = surface.foreColor;
-    item.width = surface.drawWidth;
-    item.text = text;
-    item.fontSize = surface.fontSize;
-    surface.items.push_back(std::move(item));
+    surface.items.AddText(surface.currentX, surface.currentY, surface.foreColor, surface.drawWidth,
+                          text, surface.fontSize);
     ++surface.revision;
     if (endLine) {
         surface.currentX = surface.scaleLeft;

@@ -115,35 +115,48 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(rect(), ToQColor(window_.surface.backColor));
-    for (const DrawItem& item : window_.surface.items) {
-        const QColor color = ToQColor(item.color);
-        const QPointF p1 = ToPixel(item.x1, item.y1);
-        const int penWidth = std::max(1, item.width);
-        switch (item.kind) {
+    const DisplayList& list = window_.surface.items;
+    const std::vector<PlotPoint>& points = list.Points();
+    QVector<QPoint> polyline;
+    for (const DisplayList::Run& run : list.Runs()) {
+        const QColor color = ToQColor(run.color);
+        const int penWidth = std::max(1, run.width);
+        const PlotPoint* first = points.data() + run.first;
+        switch (run.kind) {
             case DrawItem::Kind::Point: {
-                if (penWidth == 1) {
-                    painter.setPen(color);
-                    painter.drawPoint(p1.toPoint());
-                } else {
-                    const double half = penWidth / 2.0;
-                    painter.fillRect(QRectF(p1.x() - half, p1.y() - half, penWidth, penWidth),
-                                     color);
+                for (std::uint32_t i = 0; i < run.count; ++i) {
+                    const QPointF p = ToPixel(first[i].x, first[i].y);
+                    if (penWidth == 1) {
+                        painter.setPen(color);
+                        painter.drawPoint(p.toPoint());
+                    } else {
+                        const double half = penWidth / 2.0;
+                        painter.fillRect(QRectF(p.x() - half, p.y() - half, penWidth, penWidth),
+                                         color);
+                    }
                 }
                 break;
             }
             case DrawItem::Kind::Line: {
+                // A run of joined lines is one polyline: one call however long the curve.
                 QPen pen(color);
                 pen.setWidth(penWidth == 1 ? 0 : penWidth);
                 pen.setCapStyle(Qt::RoundCap);
+                pen.setJoinStyle(Qt::RoundJoin);
                 painter.setPen(pen);
-                painter.drawLine(p1.toPoint(), ToPixel(item.x2, item.y2).toPoint());
+                polyline.resize(static_cast<qsizetype>(run.count));
+                for (std::uint32_t i = 0; i < run.count; ++i) {
+                    polyline[static_cast<qsizetype>(i)] = ToPixel(first[i].x, first[i].y).toPoint();
+                }
+                painter.drawPolyline(polyline.constData(), static_cast<int>(polyline.size()));
                 break;
             }
             case DrawItem::Kind::Text: {
+                const QPointF p1 = ToPixel(first->x, first->y);
                 painter.setPen(color);
-                painter.setFont(ProgramFont(item.fontSize));
+                painter.setFont(ProgramFont(run.fontSize));
                 const QFontMetrics metrics = painter.fontMetrics();
-                const QStringList lines = TextLines(item.text);
+                const QStringList lines = TextLines(list.Text(run));
                 // A text keeps its size while the plot is scaled to the window, so in a small
                 // window it could reach past an edge (the right-hand axis number); it is moved
                 // back in rather than cut.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "plot/Graph.h"
@@ -23,10 +24,11 @@ CurveArray Values(std::initializer_list<double> values) {
     return a;
 }
 
-const DrawItem* FindText(const PlotSurface& p, const std::string& text) {
+std::optional<DrawItem> FindText(const PlotSurface& p, const std::string& text) {
     const auto it = std::find_if(p.items.begin(), p.items.end(),
                                  [&](const DrawItem& d) { return d.text == text; });
-    return it == p.items.end() ? nullptr : &*it;
+    if (it == p.items.end()) return std::nullopt;
+    return *it;
 }
 
 int CountColour(const PlotSurface& p, Rgb colour) {
@@ -47,13 +49,13 @@ TEST(Graph, DrawnWithoutAWindowThroughTheTextMeasure) {
         EXPECT_NEAR(p.scaleWidth, 4.24, 1e-12);
         EXPECT_NEAR(p.scaleTop, -1.09 * 104, 1e-9);
 
-        const DrawItem* legend = FindText(p, "  curve");
-        ASSERT_NE(legend, nullptr);
+        const auto legend = FindText(p, "  curve");
+        ASSERT_TRUE(legend.has_value());
         EXPECT_EQ(legend->x1, p.scaleLeft);
-        const DrawItem* caption = FindText(p, "Omega");
-        ASSERT_NE(caption, nullptr);
+        const auto caption = FindText(p, "Omega");
+        ASSERT_TRUE(caption.has_value());
         EXPECT_NEAR(caption->x1, 10 + (4.24 - 0.5) / 2, 1e-12);
-        ASSERT_NE(FindText(p, "104.0"), nullptr);
+        ASSERT_TRUE(FindText(p, "104.0").has_value());
 
         // The points pass marks every point after the first in colour value 4.
         EXPECT_EQ(CountColour(p, Rgb{4, 0, 0}), points ? 4 : 0);

@@ -56,7 +56,7 @@ TEST_P(PlotGraphScale, FrameAndScaleFollowTheData) {
     EXPECT_NEAR(p.scaleWidth, c.xHi - c.xLo + 2 * t03, 1e-9);
     EXPECT_NEAR(p.scaleTop, -1.09 * c.frameTop, 1e-9);
     EXPECT_NEAR(p.scaleHeight, 1.09 * c.frameTop - c.yLo + 0.03 * c.frameTop, 1e-9);
-    EXPECT_NE(FindText(p, c.topNumber), nullptr) << "y-axis number " << c.topNumber;
+    EXPECT_TRUE(FindText(p, c.topNumber).has_value()) << "y-axis number " << c.topNumber;
 
     // The frame: top edge at the frame top, its lowest point at yLo, the zero line at 0.
     const auto frame = ItemsOf(p, Kind::Line, colors::Black);
@@ -117,9 +117,9 @@ TEST(PlotGraph, ConstantCurvesAreNotDrawnButTheirLegendsArePrinted) {
         // (green), the other three as dots.
         EXPECT_EQ(ItemsOf(p, Kind::Point, Green).size(), points ? 1u : 0u);
         EXPECT_EQ(ItemsOf(p, Kind::Point, PointsPass).size(), points ? 3u : 0u);
-        ASSERT_NE(FindText(p, "  two"), nullptr);
+        ASSERT_TRUE(FindText(p, "  two").has_value());
         EXPECT_EQ(FindText(p, "  two")->color, Blue);  // curve 2 not drawn: still curve 1's colour
-        ASSERT_NE(FindText(p, "  three"), nullptr);
+        ASSERT_TRUE(FindText(p, "  three").has_value());
         EXPECT_EQ(FindText(p, "  three")->color, Green);
     }
 }
@@ -199,9 +199,9 @@ TEST(PlotGraph, AxisNumbersSitOnTheZeroLineAroundTheFrame) {
     PlotWindow& w = t.s.windows.SymmPlot;
     PlotGraph(t.s, w, Values({-0.5, 0, 0.5, 1.25}, 0), Values({1, 2, 3, 1}, 0), t.s.state.NoCurve,
               t.s.state.NoCurve, "Two Theta \u00b0", "", "", "", 0);
-    const DrawItem* left = FindText(w.surface, "-0.5");
-    const DrawItem* right = FindText(w.surface, "1.25");
-    const DrawItem* caption = FindText(w.surface, "Two Theta \u00b0");
+    const auto left = FindText(w.surface, "-0.5");
+    const auto right = FindText(w.surface, "1.25");
+    const auto caption = FindText(w.surface, "Two Theta \u00b0");
     ASSERT_TRUE(left && right && caption);
     EXPECT_EQ(left->y1, 0);
     EXPECT_EQ(caption->y1, 0);
@@ -217,7 +217,7 @@ TEST(PlotWindowLayout, PrepareAndCascadePlaceTheWindowInTheFrame) {
     ws.MDIForm1.top = 100;
     PlotWindow& w = ws.OvlPlot;
     w.windowState = WindowState::Minimized;
-    w.surface.items.resize(3);
+    for (int i = 0; i < 3; ++i) w.surface.items.AddPoint(i, i, colors::Black, 1);
     PreparePlotWindow(t.s, w);
     EXPECT_TRUE(w.visible);
     EXPECT_EQ(w.windowState, WindowState::Normal);

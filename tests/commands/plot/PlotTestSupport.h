@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,12 @@ inline std::vector<DrawItem> ItemsOf(const PlotSurface& p, DrawItem::Kind kind, 
     return out;
 }
 
-inline const DrawItem* FindText(const PlotSurface& p, const std::string& text) {
+inline std::optional<DrawItem> FindText(const PlotSurface& p, const std::string& text) {
     auto it = std::find_if(p.items.begin(), p.items.end(), [&](const DrawItem& i) {
         return i.kind == DrawItem::Kind::Text && i.text == text;
     });
-    return it == p.items.end() ? nullptr : &*it;
+    if (it == p.items.end()) return std::nullopt;
+    return *it;
 }
 
 }  // namespace orivane::testing
