@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "numerics/Angles.h"
+#include "numerics/VectorSine.h"
 
 namespace orivane {
 namespace {
@@ -114,10 +115,14 @@ double DelTwoTheta(const GeometryParams& g, double X, double ThetaR, double Omeg
     return FiniteOrZero(v);
 }
 
-double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
-    const double alpha = ThetaR + OmegaR;
-    if (!(alpha > 0)) return 0.0;
+namespace {
 
+// The rays' angles off the central ray, from the specimen's and the slit's limits: each the one
+// before plus the step, as the ends of the sum at the peak limits depend on it. Returns how many
+// rays there are (the count bound keeps a zero or not-a-number step from looping) and sets the
+// step, the width each ray stands for.
+int RayAngles(const GeometryParams& g, double alpha, std::array<double, RayCount>& gammas,
+              double& step) {
     double f = 0;
     double Lb = 0;
     if (g.FixedArea) {
@@ -127,50 +132,143 @@ double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
         f = g.DivergenceRad / 2;
         Lb = g.SpecimenLength;
     }
+    double lo = EdgeAngle(g, -Lb / 2, alpha);
+    if (std::abs(lo) > f) lo = -f;
+    double hi = EdgeAngle(g, Lb / 2, alpha);
+    if (std::abs(hi) > f) hi = f;
+    step = (hi - lo) / RayIntervals;
+    // Where the specimen, not the slit, ends the beam the grid is moved (keeping its width)
+    // so that the central ray falls on it.
+    if ((lo != -f || hi != f) && step != 0.0) {
+        const double c = (lo + hi) / (2 * step);
+        double r = c - std::floor(c);
+        if (r > 0.5) r = r - 1;
+        lo -= r * step;
+        hi -= r * step;
+    }
+    int count = 0;
+    double gamma = lo;
+    for (; count < RayCount && gamma <= hi + step / 2; ++count) {
+        gammas[static_cast<std::size_t>(count)] = gamma;
+        gamma += step;
+    }
+    return count;
+}
 
+bool WithoutSpecimenLength(const GeometryParams& g) {
+    return (g.FixedArea ? g.FixedIllumLength : g.SpecimenLength) == 0;
+}
+
+double FilmFactor(const GeometryParams& g, double ThetaR, double alpha) {
+    const double Kc = KFac(2 * ThetaR, alpha);
+    const double mut = g.AbsCoeff * g.FilmThickness;
+    return (1 - std::exp(-mut / ((Kc / 2) * std::sin(alpha)))) /
+           (1 - std::exp(-2 * mut / std::sin(ThetaR)));
+}
+
+double Finish(const GeometryParams& g, double ThetaR, double alpha, double m, double w) {
+    if (!g.ThinFilm) return FiniteOrZero(m * w);
+    return FiniteOrZero(m * w * FilmFactor(g, ThetaR, alpha));
+}
+
+}  // namespace
+
+double TwoCircleDefocusPlain(const GeometryParams& g, double ThetaR, double OmegaR) {
+    const double alpha = ThetaR + OmegaR;
+    if (!(alpha > 0)) return 0.0;
     const TiltTrig t{std::sin(ThetaR), std::cos(ThetaR), std::sin(OmegaR)};
     double m = 0;
     double w = 0;
-    if (Lb == 0) {
+    if (WithoutSpecimenLength(g)) {
         bool stop = false;
         m = RayValue(g, t, ThetaR, OmegaR, alpha, 0.0, stop);
         w = g.DivergenceRad;
     } else {
-        double lo = EdgeAngle(g, -Lb / 2, alpha);
-        if (std::abs(lo) > f) lo = -f;
-        double hi = EdgeAngle(g, Lb / 2, alpha);
-        if (std::abs(hi) > f) hi = f;
-        const double step = (hi - lo) / RayIntervals;
-        // Where the specimen, not the slit, ends the beam the grid is moved (keeping its width)
-        // so that the central ray falls on it.
-        if ((lo != -f || hi != f) && step != 0.0) {
-            const double c = (lo + hi) / (2 * step);
-            double r = c - std::floor(c);
-            if (r > 0.5) r = r - 1;
-            lo -= r * step;
-            hi -= r * step;
-        }
-        // Each ray angle is the previous one plus the step, as the ends of the sum at the peak
-        // limits depend on it. The count bound keeps a zero or not-a-number step from looping.
+        std::array<double, RayCount> gammas{};
+        const int count = RayAngles(g, alpha, gammas, w);
         std::array<double, RayCount> values{};
         bool stop = false;
-        double gamma = lo;
-        for (int k = 0; k < RayCount && gamma <= hi + step / 2; ++k) {
+        for (int k = 0; k < count; ++k) {
             values[static_cast<std::size_t>(k)] =
-                RayValue(g, t, ThetaR, OmegaR, alpha, gamma, stop);
+                RayValue(g, t, ThetaR, OmegaR, alpha, gammas[static_cast<std::size_t>(k)], stop);
             if (stop) break;
-            gamma += step;
         }
         for (double v : values) m += v;
-        w = step;
+    }
+    return Finish(g, ThetaR, alpha, m, w);
+}
+
+double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
+    const double alpha = ThetaR + OmegaR;
+    if (!(alpha > 0)) return 0.0;
+    if (WithoutSpecimenLength(g)) return TwoCircleDefocusPlain(g, ThetaR, OmegaR);
+
+    // The same sums as the plain form, ray by ray in the same order, with the sines of all rays
+    // taken together: each step below is one pass over the rays.
+    const TiltTrig t{std::sin(ThetaR), std::cos(ThetaR), std::sin(OmegaR)};
+    std::array<double, RayCount> gammas{};
+    double w = 0;
+    const int count = RayAngles(g, alpha, gammas, w);
+
+    std::array<double, RayCount> incidence{}, S{}, sinHalf{}, delta{};
+    for (int k = 0; k < count; ++k) incidence[k] = alpha - gammas[k];
+    SinEach(incidence.data(), S.data(), count);
+    SinEach(gammas.data(), sinHalf.data(), count);
+    for (int k = 0; k < count; ++k) {
+        delta[k] =
+            2 * (sinHalf[k] * t.sinTheta / S[k] - t.sinOmega) * sinHalf[k] * t.cosTheta / S[k];
+    }
+    const bool displaced = g.Displacement != 0.0 && g.DiffRadBoxValue != 0.0;
+    if (displaced) {
+        std::array<double, RayCount> shifted{};
+        for (int k = 0; k < count; ++k) shifted[k] = 2 * ThetaR + delta[k];
+        SinEach(shifted.data(), shifted.data(), count);
+        for (int k = 0; k < count; ++k) {
+            delta[k] += (g.Displacement / (g.DiffRadBoxValue * 1000)) * shifted[k] / S[k];
+        }
     }
 
-    if (!g.ThinFilm) return FiniteOrZero(m * w);
-    const double Kc = KFac(2 * ThetaR, alpha);
-    const double mut = g.AbsCoeff * g.FilmThickness;
-    const double factor = (1 - std::exp(-mut / ((Kc / 2) * std::sin(alpha)))) /
-                          (1 - std::exp(-2 * mut / std::sin(ThetaR)));
-    return FiniteOrZero(m * w * factor);
+    // Which rays sample the peak, where, and where the sum ends.
+    const double peakStep = Rad(g.PeakStep);
+    std::array<int, RayCount> ray{}, lower{};
+    std::array<double, RayCount> u{}, exitAngle{};
+    int sampled = 0;
+    for (int k = 0; k < count; ++k) {
+        if (S[k] == 0.0) continue;
+        const double dk = FiniteOrZero(delta[k]);
+        const double d = dk / peakStep;
+        if (!std::isfinite(d)) continue;
+        const double c = std::floor(d);
+        const double b = g.PeakTwoThetaIndex + c;
+        if (b < g.PeakLoIndex) {
+            if (OmegaR > 0) break;
+            continue;
+        }
+        if (b >= g.PeakHiIndex) {
+            if (OmegaR < 0) break;
+            continue;
+        }
+        const int i = static_cast<int>(b);
+        if (!g.RangeInt.Contains(i) || !g.RangeInt.Contains(i + 1)) continue;
+        ray[sampled] = k;
+        lower[sampled] = i;
+        u[sampled] = d - c;
+        exitAngle[sampled] = 2 * ThetaR + dk - incidence[k];
+        ++sampled;
+    }
+    std::array<double, RayCount> exitSine{};
+    SinEach(exitAngle.data(), exitSine.data(), sampled);
+
+    std::array<double, RayCount> values{};
+    for (int j = 0; j < sampled; ++j) {
+        const int k = ray[j];
+        const int i = lower[j];
+        const double kf = KFacOfSines(exitSine[j], S[k]);
+        values[k] = (g.RangeInt(i) * (1 - u[j]) + g.RangeInt(i + 1) * u[j]) * kf;
+    }
+    double m = 0;
+    for (double v : values) m += v;
+    return Finish(g, ThetaR, alpha, m, w);
 }
 
 }  // namespace orivane

@@ -61,5 +61,8 @@ double DelTwoTheta(const GeometryParams& g, double X, double ThetaR, double Omeg
 // times the film's absorption factor for a thin film. 0 when the central ray does not meet
 // the surface (ThetaR + OmegaR <= 0) and wherever the sum is not a finite number.
 double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR);
+// The same model ray by ray with the scalar sine: the reference TwoCircleDefocus is held to (it
+// takes the rays' sines four at a time and may differ in the last bits).
+double TwoCircleDefocusPlain(const GeometryParams& g, double ThetaR, double OmegaR);
 
 }  // namespace orivane

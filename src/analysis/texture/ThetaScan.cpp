@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "numerics/Angles.h"
+#include "numerics/ParallelRange.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -158,16 +159,20 @@ CorrectedScan CorrectThetaScan(const ThetaScanGeometry& geo, const CurveArray& R
     c.CorrRough.Redim(1, N);
     const double R = geo.Geometry.DiffRadius;
     const double scale = R == 0.0 ? 0.0 : PeakMaxInt * (geo.H * std::sin(geo.ThetaR) / R);
-    for (int i = 1; i <= N; ++i) {
-        if (c.RockNoBgd(i) < 0) {
-            c.RockNoBgd(i) = 0;
-            c.CorrRough(i) = 0;
-            continue;
+    // Every point is its own model evaluation: the scan is shared among the cores.
+    ParallelRange(1, N, [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            if (c.RockNoBgd(i) < 0) {
+                c.RockNoBgd(i) = 0;
+                c.CorrRough(i) = 0;
+                continue;
+            }
+            const double predicted =
+                TwoCircleDefocus(geo.Geometry, geo.ThetaR, Rad(geo.CorrOmega(i)));
+            const double v = predicted == 0.0 ? 0.0 : c.RockNoBgd(i) * scale / predicted;
+            c.CorrRough(i) = std::isfinite(v) ? v : 0.0;
         }
-        const double predicted = TwoCircleDefocus(geo.Geometry, geo.ThetaR, Rad(geo.CorrOmega(i)));
-        const double v = predicted == 0.0 ? 0.0 : c.RockNoBgd(i) * scale / predicted;
-        c.CorrRough(i) = std::isfinite(v) ? v : 0.0;
-    }
+    });
     return c;
 }
 
