@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "text/DecimalForm.h"
+#include "text/FixedDigits.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -56,9 +57,14 @@ struct PlacedDigits {
     bool printPoint = true;
 };
 
-PlacedDigits DigitsOf(double magnitude, int significantDigits, const SectionLayout& layout) {
+PlacedDigits DigitsOf(double magnitude, int significantDigits, const SectionLayout& layout,
+                      bool quick) {
     PlacedDigits placed;
     placed.grouping = layout.grouping;
+    if (quick &&
+        FixedDigits(magnitude, significantDigits, layout.fracPlaces, placed.whole, placed.frac)) {
+        return placed;
+    }
     DecimalForm form = ToDecimalForm(magnitude, significantDigits);
     RoundToPlaces(form, layout.fracPlaces);
     const long size = static_cast<long>(form.digits.size());
@@ -134,8 +140,8 @@ class SectionWriter {
     const PlacedDigits& digits_;
 };
 
-std::string FormatBySignificantDigits(double value, std::string_view pattern,
-                                      int significantDigits) {
+std::string FormatBySignificantDigits(double value, std::string_view pattern, int significantDigits,
+                                      bool quick) {
     // Sections beyond the second are not part of this pattern language and are ignored.
     const std::size_t split = pattern.find(';');
     std::string_view section = pattern.substr(0, split);
@@ -164,7 +170,7 @@ std::string FormatBySignificantDigits(double value, std::string_view pattern,
         digits.whole = "Inf";
         digits.printPoint = false;
     } else {
-        digits = DigitsOf(std::fabs(value), significantDigits, layout);
+        digits = DigitsOf(std::fabs(value), significantDigits, layout, quick);
         if (static_cast<long>(digits.whole.size()) < layout.wholeZeros) {
             digits.whole.insert(
                 0, static_cast<std::size_t>(layout.wholeZeros) - digits.whole.size(), '0');
@@ -177,11 +183,19 @@ std::string FormatBySignificantDigits(double value, std::string_view pattern,
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
-    return FormatBySignificantDigits(value, pattern, 15);
+    return FormatBySignificantDigits(value, pattern, 15, true);
 }
 
 std::string FormatSingle(float value, std::string_view pattern) {
-    return FormatBySignificantDigits(static_cast<double>(value), pattern, 7);
+    return FormatBySignificantDigits(static_cast<double>(value), pattern, 7, true);
+}
+
+std::string FormatNumberByDecimalForm(double value, std::string_view pattern) {
+    return FormatBySignificantDigits(value, pattern, 15, false);
+}
+
+std::string FormatSingleByDecimalForm(float value, std::string_view pattern) {
+    return FormatBySignificantDigits(static_cast<double>(value), pattern, 7, false);
 }
 
 }  // namespace orivane

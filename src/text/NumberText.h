@@ -19,6 +19,10 @@ std::string FormatNumber(double value, std::string_view pattern);
 // The same for a single-precision value, rounded from its 7-significant-digit decimal form, as
 // the program has always shown single-precision values (41.675f gives "41.68" with "##.00").
 std::string FormatSingle(float value, std::string_view pattern);
+// The same two through the decimal form alone, without the integer route most values take: the
+// reference the quick route is checked against.
+std::string FormatNumberByDecimalForm(double value, std::string_view pattern);
+std::string FormatSingleByDecimalForm(float value, std::string_view pattern);
 
 // Up to 15 significant digits without trailing zeros. The padded form has a blank in front of a
 // value that is not negative and no zero before the point of a value below 1 (" .35"); the plain

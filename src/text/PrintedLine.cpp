@@ -16,17 +16,16 @@ constexpr int kMaxColumn = 32767;
 PrintedLine& PrintedLine::Add(std::string_view item) {
     // A line break inside an item ends the line as a file line, with CR LF whatever the
     // item used, so that the following columns count from the new line.
-    for (std::size_t i = 0; i < item.size(); ++i) {
-        const char c = item[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < item.size() && item[i + 1] == '\n') ++i;
-            done_ += current_;
-            done_ += NewLine;
-            current_.clear();
-        } else {
-            current_ += c;
-        }
+    std::size_t start = 0;
+    for (std::size_t i = item.find_first_of("\r\n"); i != std::string_view::npos;
+         i = item.find_first_of("\r\n", start)) {
+        current_.append(item.substr(start, i - start));
+        done_ += current_;
+        done_ += NewLine;
+        current_.clear();
+        start = item[i] == '\r' && i + 1 < item.size() && item[i + 1] == '\n' ? i + 2 : i + 1;
     }
+    current_.append(item.substr(start));
     return *this;
 }
 
@@ -45,6 +44,14 @@ PrintedLine& PrintedLine::Tab(int column) {
 
 std::string PrintedLine::Text() const {
     return done_ + current_ + NewLine;
+}
+
+void PrintedLine::MoveTo(std::string& out) {
+    out += done_;
+    out += current_;
+    out += NewLine;
+    done_.clear();
+    current_.clear();
 }
 
 }  // namespace orivane

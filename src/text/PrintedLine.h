@@ -17,6 +17,8 @@ class PrintedLine {
     PrintedLine& Tab(int column);
     // The finished text, every line (including the last) ended with CR LF.
     std::string Text() const;
+    // The same appended to a text, and the line emptied for the next one (keeping its room).
+    void MoveTo(std::string& out);
 
   private:
     std::string done_;     // completed lines, each with CR LF

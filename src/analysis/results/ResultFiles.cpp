@@ -94,9 +94,10 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
     text += Line("");
     int first = 0, last = 0;
     CurveLineRange(c, first, last);
+    if (last >= first) text.reserve(text.size() + 64 * static_cast<std::size_t>(last - first + 1));
+    PrintedLine line;
     for (int i = first; i <= last; ++i) {
-        PrintedLine line;
-        line.Add("   " + FN(c.Theta(i), "0.0#"));
+        line.Add("   ").Add(FN(c.Theta(i), "0.0#"));
         if (c.simulated) {
             line.Tab(23).Add(FN(c.Raw(i), "######0.0"));
         } else {
@@ -105,7 +106,7 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
             line.Tab(33).Add(FN(c.Corrected(i), "######0.0"));
             line.Tab(47).Add(FN(c.Smoothed(i), "######0.0"));
         }
-        text += line.Text();
+        line.MoveTo(text);
     }
     return text;
 }
@@ -124,13 +125,14 @@ std::string OverlapFileText(const OverlapColumns& o) {
         !Covers(o.Neg, 0, last) || !Covers(o.Pos, 0, last)) {
         return text;
     }
+    text.reserve(text.size() + 48 * static_cast<std::size_t>(last + 1));
+    PrintedLine line;
     for (int i = 0; i <= last; ++i) {
-        PrintedLine line;
         line.Add(FN(o.Omega(i), "0.00"));
         line.Tab(12).Add(FN(o.Mean(i), "######.0"));
         line.Tab(22).Add(FN(o.Neg(i), "#######.0"));
         line.Tab(32).Add(FN(o.Pos(i), "######.0"));
-        text += line.Text();
+        line.MoveTo(text);
     }
     return text;
 }
