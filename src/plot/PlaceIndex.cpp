@@ -49,9 +49,9 @@ void PlaceIndex::Insert(std::uint64_t hash, std::uint64_t ref) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
-    while (slots_[i].ref != Empty) i = (i + 1) & mask;
+    while (slots_[i].ref != Empty && slots_[i].ref != Removed) i = (i + 1) & mask;
+    if (slots_[i].ref == Empty) ++used_;
     slots_[i] = {hash, ref};
-    ++used_;
     ++live_;
 }
 
@@ -62,8 +62,17 @@ void PlaceIndex::Erase(std::uint64_t hash, std::uint64_t ref) {
         Slot& s = slots_[i];
         if (s.ref == Empty) return;
         if (s.ref == ref && s.hash == hash) {
-            s.ref = Removed;
             --live_;
+            // A slot before an empty one ends no probe: it and the removed ones before it become
+            // empty again, so that a line drawn and erased over and over leaves nothing behind.
+            if (slots_[(i + 1) & mask].ref != Empty) {
+                s.ref = Removed;
+                return;
+            }
+            for (std::size_t j = i; slots_[j].ref == Removed || j == i; j = (j - 1) & mask) {
+                slots_[j].ref = Empty;
+                --used_;
+            }
             return;
         }
     }
