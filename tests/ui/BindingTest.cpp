@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "commands/plot/PlotEngine.h"
+#include "script/ScriptedServices.h"
 #include "session/DataFaceLayout.h"
-#include "session/ScriptedServices.h"
 #include "ui/ChildWindow.h"
 #include "ui/ControlView.h"
 #include "ui/FrameFixture.h"

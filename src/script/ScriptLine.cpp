@@ -1,11 +1,11 @@
-#include "runner/ScriptLine.h"
+#include "script/ScriptLine.h"
 
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "runner/ScriptError.h"
+#include "script/ScriptError.h"
 
 namespace orivane {
 

@@ -1,6 +1,6 @@
-#include "runner/Targets.h"
+#include "script/Targets.h"
 
-#include "runner/ScriptError.h"
+#include "script/ScriptError.h"
 
 namespace orivane {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runner/Properties.h"
-#include "runner/ScriptError.h"
-#include "runner/StatePrinter.h"
+#include "script/Properties.h"
+#include "script/ScriptError.h"
+#include "script/StatePrinter.h"
 #include "session/AnalysisState.h"
 #include "session/Window.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "runner/ScriptError.h"
-#include "runner/ScriptLine.h"
+#include "script/ScriptError.h"
+#include "script/ScriptLine.h"
 
 namespace orivane {
 namespace {

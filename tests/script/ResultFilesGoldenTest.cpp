@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "runner/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "support/TestSession.h"
 
 namespace orivane {
@@ -59,7 +59,7 @@ TEST(ResultFilesGolden, TheSampleDataGiveTheSameThreeFilesEveryTime) {
     std::ostringstream transcript;
     ASSERT_EQ(RunScript(script, transcript), 0) << transcript.str();
 
-    const std::string golden = std::string(ORIVANE_SOURCE_DIR) + "/tests/runner/golden/";
+    const std::string golden = std::string(ORIVANE_SOURCE_DIR) + "/tests/script/golden/";
     const bool update = std::getenv("ORIVANE_UPDATE_SCENARIOS") != nullptr;
     for (const std::string ext : {"crc", "ovl", "inf"}) {
         const std::string written = ReadAll(out + "/textured rocking curve." + ext);

@@ -1,4 +1,4 @@
-#include "runner/TranscriptServices.h"
+#include "script/TranscriptServices.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "session/ScriptedServices.h"
+#include "script/ScriptedServices.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "runner/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <fstream>
 #include <ostream>
 
 #include "commands/startup/Program.h"
-#include "runner/ScriptInterpreter.h"
-#include "runner/TranscriptServices.h"
+#include "script/ScriptInterpreter.h"
+#include "script/TranscriptServices.h"
 
 namespace orivane {
 

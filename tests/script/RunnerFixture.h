@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "runner/ScriptInterpreter.h"
-#include "runner/TranscriptServices.h"
+#include "script/ScriptInterpreter.h"
+#include "script/TranscriptServices.h"
 #include "session/Session.h"
 
 namespace orivane {

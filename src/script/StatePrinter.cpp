@@ -1,10 +1,10 @@
-#include "runner/StatePrinter.h"
+#include "script/StatePrinter.h"
 
 #include <charconv>
 #include <functional>
 
-#include "runner/ScriptError.h"
-#include "session/ScriptedServices.h"
+#include "script/ScriptError.h"
+#include "script/ScriptedServices.h"
 #include "text/NumberText.h"
 
 namespace orivane {

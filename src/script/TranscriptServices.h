@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "session/ScriptedServices.h"
+#include "script/ScriptedServices.h"
 
 namespace orivane {
 

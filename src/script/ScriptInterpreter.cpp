@@ -1,15 +1,15 @@
-#include "runner/ScriptInterpreter.h"
+#include "script/ScriptInterpreter.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "commands/startup/Program.h"
-#include "runner/Properties.h"
-#include "runner/ScriptError.h"
-#include "runner/ScriptRunner.h"
-#include "runner/StatePrinter.h"
-#include "runner/Targets.h"
+#include "script/Properties.h"
+#include "script/ScriptError.h"
+#include "script/ScriptRunner.h"
+#include "script/StatePrinter.h"
+#include "script/Targets.h"
 #include "session/Gestures.h"
 
 namespace orivane {

@@ -1,11 +1,11 @@
-#include "runner/Properties.h"
+#include "script/Properties.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "runner/ScriptError.h"
-#include "runner/Targets.h"
-#include "session/ScriptedServices.h"
+#include "script/ScriptError.h"
+#include "script/ScriptedServices.h"
+#include "script/Targets.h"
 #include "text/NumberText.h"
 
 namespace orivane {

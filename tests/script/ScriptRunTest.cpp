@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RunnerFixture.h"
-#include "runner/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 namespace orivane {
 namespace {

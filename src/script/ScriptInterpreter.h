@@ -3,8 +3,8 @@
 #include <iosfwd>
 #include <map>
 
-#include "runner/ScriptLine.h"
-#include "runner/TranscriptServices.h"
+#include "script/ScriptLine.h"
+#include "script/TranscriptServices.h"
 #include "session/Session.h"
 
 namespace orivane {
