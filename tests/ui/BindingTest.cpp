@@ -13,7 +13,7 @@
 #include <QTest>
 #include <vector>
 
-#include "commands/plot/PlotEngine.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "script/ScriptedServices.h"
 #include "session/DataFaceLayout.h"
 #include "ui/ChildWindow.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/peak/Background.h"
+#include "analysis/peak/BackgroundLine.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {

@@ -18,9 +18,6 @@ void ShowOffsetBoxes(Session& s);
 void ShowCorrectCommands(Session& s);
 void ShowRValueBox(Session& s);
 
-// The number an entry box holds: the leading decimal number of its text, 0 when none.
-double BoxNumber(const Control& box);
-
 // Connects the option buttons of the three mode groups.
 void WireModeEvents(Session& s);
 

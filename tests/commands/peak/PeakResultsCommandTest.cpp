@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "commands/peak/PeakFixture.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "numerics/Angles.h"
 
 namespace orivane::testing {

@@ -1,4 +1,4 @@
-#include "commands/peak/Background.h"
+#include "commands/peak/StateBackground.h"
 
 namespace orivane {
 

@@ -1,4 +1,4 @@
-#include "analysis/texture/ThetaScan.h"
+#include "analysis/texture/ThetaScanComputation.h"
 
 #include <algorithm>
 #include <cmath>

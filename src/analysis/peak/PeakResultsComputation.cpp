@@ -1,4 +1,4 @@
-#include "analysis/peak/PeakResults.h"
+#include "analysis/peak/PeakResultsComputation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "analysis/peak/DSpacing.h"
-#include "analysis/peak/PeakLimit.h"
+#include "analysis/peak/PeakLimitSearch.h"
 #include "numerics/CurveNumerics.h"
 #include "text/NumberText.h"
 

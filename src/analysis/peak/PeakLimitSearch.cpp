@@ -1,4 +1,4 @@
-#include "analysis/peak/PeakLimit.h"
+#include "analysis/peak/PeakLimitSearch.h"
 
 #include <cstdlib>
 

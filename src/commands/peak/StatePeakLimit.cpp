@@ -1,4 +1,4 @@
-#include "commands/peak/PeakLimit.h"
+#include "commands/peak/StatePeakLimit.h"
 
 namespace orivane {
 

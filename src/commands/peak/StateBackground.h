@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/peak/Background.h"
+#include "analysis/peak/BackgroundLine.h"
 #include "numerics/CurveArray.h"
 #include "session/AnalysisState.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "analysis/peak/DSpacing.h"
-#include "commands/peak/Background.h"
-#include "commands/peak/PeakLimit.h"
 #include "commands/peak/PeakPlotEvents.h"
+#include "commands/peak/StateBackground.h"
+#include "commands/peak/StatePeakLimit.h"
 
 namespace orivane {
 namespace {

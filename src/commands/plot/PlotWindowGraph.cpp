@@ -1,8 +1,8 @@
-#include "commands/plot/PlotEngine.h"
+#include "commands/plot/PlotWindowGraph.h"
 
 #include <algorithm>
 
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 
 namespace orivane {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "commands/startup/Settings.h"
+#include "commands/settings/Settings.h"
 #include "session/Gestures.h"
 #include "support/TestSession.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/peak/PeakLimit.h"
+#include "analysis/peak/PeakLimitSearch.h"
 #include "session/AnalysisState.h"
 
 namespace orivane {

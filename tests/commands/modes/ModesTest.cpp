@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/startup/Modes.h"
+#include "commands/modes/Modes.h"
 #include "session/Gestures.h"
 #include "support/TestSession.h"
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "PlotTestSupport.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "text/NumberText.h"
 
 namespace orivane {

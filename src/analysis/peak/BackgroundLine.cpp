@@ -1,4 +1,4 @@
-#include "analysis/peak/Background.h"
+#include "analysis/peak/BackgroundLine.h"
 
 #include "numerics/Sums.h"
 #include "text/NumberText.h"

@@ -1,4 +1,4 @@
-#include "commands/startup/Settings.h"
+#include "commands/settings/Settings.h"
 
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"

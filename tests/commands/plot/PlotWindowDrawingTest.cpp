@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "PlotTestSupport.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 
 namespace orivane {
 namespace {

@@ -1,11 +1,12 @@
-#include "commands/texture/ThetaScan.h"
+#include "commands/texture/ThetaScanCommand.h"
 
 #include <string>
 
-#include "analysis/texture/ThetaScan.h"
-#include "commands/startup/Modes.h"
+#include "analysis/texture/ThetaScanComputation.h"
+#include "commands/modes/Modes.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
+#include "session/BoxNumber.h"
 #include "session/Session.h"
 #include "session/Tags.h"
 #include "text/NewLine.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "analysis/peak/DSpacing.h"
-#include "analysis/peak/PeakResults.h"
+#include "analysis/peak/PeakResultsComputation.h"
 
 namespace orivane {
 namespace {

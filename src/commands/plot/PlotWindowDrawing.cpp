@@ -1,4 +1,4 @@
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/texture/ThetaScan.h"
+#include "analysis/texture/ThetaScanComputation.h"
 #include "numerics/Angles.h"
 #include "numerics/MakeCurveArray.h"
 

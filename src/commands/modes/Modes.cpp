@@ -1,13 +1,10 @@
-#include "commands/startup/Modes.h"
+#include "commands/modes/Modes.h"
 
+#include "session/BoxNumber.h"
 #include "session/Tags.h"
 #include "text/NumberText.h"
 
 namespace orivane {
-
-double BoxNumber(const Control& box) {
-    return LeadingNumber(box.Text());
-}
 
 void HideCommands(Session& s) {
     auto& d = s.DataFace();

@@ -1,16 +1,17 @@
-#include "commands/peak/PeakResults.h"
+#include "commands/peak/PeakResultsCommand.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "analysis/peak/PeakResults.h"
-#include "commands/peak/Background.h"
+#include "analysis/peak/PeakResultsComputation.h"
+#include "commands/modes/Modes.h"
 #include "commands/peak/ResultsBox.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/startup/Modes.h"
+#include "commands/peak/StateBackground.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"
+#include "session/BoxNumber.h"
 #include "text/NumberText.h"
 
 namespace orivane {
