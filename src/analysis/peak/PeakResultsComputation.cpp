@@ -129,22 +129,4 @@ PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray
     return r;
 }
 
-PeakResults PeakResultsOf(const CurveArray& twoTheta, const CurveArray& intensity, int count,
-                          double x1, double y1, double x2, double y2) {
-    const std::optional<PeakRange> range = SelectPeakRange(twoTheta, count, x1, y1, x2, y2);
-    if (!range || !range->Found()) {
-        PeakResults none;
-        none.fault = PeakFault::NoMaximum;
-        return none;
-    }
-    CurveArray x(1, range->Count());
-    CurveArray y(1, range->Count());
-    for (int i = 1; i <= range->Count(); ++i) {
-        x(i) = twoTheta(range->start + i - 1);
-        y(i) = intensity(range->start + i - 1);
-    }
-    const double step = count >= 2 ? twoTheta(2) - twoTheta(1) : 0;
-    return PeakResultsOfRange(x, y, range->line, step);
-}
-
 }  // namespace orivane

@@ -65,10 +65,4 @@ struct PeakResults {
 PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray& rangeRaw,
                                const BackgroundLine& line, double step);
 
-// The whole computation for a peak measured at the two theta it shows (no displacement): the
-// range between the background points, then its results. A background that selects no range
-// gives the fault NoMaximum with no other field set.
-PeakResults PeakResultsOf(const CurveArray& twoTheta, const CurveArray& intensity, int count,
-                          double x1, double y1, double x2, double y2);
-
 }  // namespace orivane

@@ -128,8 +128,7 @@ void ReadCompFileCommand(Session& s) {
     if (!FileExist(s, path, true)) return;
     s.AppendOutput("Opening Comparison File " + path + NewLine);
 
-    const int count = OpenDataFile(s, path, ScanChannel);
-    s.files.Close(ScanChannel);
+    const int count = OpenDataFile(s, path);
     if (count < 1 || count != st.PeakPointCount) {
         s.Message("File could not be opened, or wrong number of data points",
                   "Invalid Comparison File", MsgButtons::OK);

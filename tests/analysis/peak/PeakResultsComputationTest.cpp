@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "analysis/peak/DSpacing.h"
 #include "analysis/peak/PeakResultsComputation.h"
@@ -24,6 +25,22 @@ Scan Measure(double x0, double step, int count, const std::function<double(doubl
     return s;
 }
 
+// The peak between the background points (x1, y1) and (x2, y2) as the peak command computes it:
+// the range they select, then that range's results, with the scan's step. Nothing when the
+// points select no range.
+std::optional<PeakResults> ResultsBetween(const Scan& s, double x1, double y1, double x2,
+                                          double y2) {
+    const std::optional<PeakRange> range = SelectPeakRange(s.x, s.count, x1, y1, x2, y2);
+    if (!range || !range->Found()) return std::nullopt;
+    CurveArray x(1, range->Count());
+    CurveArray y(1, range->Count());
+    for (int i = 1; i <= range->Count(); ++i) {
+        x(i) = s.x(range->start + i - 1);
+        y(i) = s.y(range->start + i - 1);
+    }
+    return PeakResultsOfRange(x, y, range->line, s.x(2) - s.x(1));
+}
+
 double Gaussian(double x, double height, double centre, double fwhm) {
     const double u = (x - centre) / fwhm;
     return height * std::exp(-4 * std::log(2.0) * u * u);
@@ -39,7 +56,9 @@ TEST(PeakResults, GaussianOnASlopingBackground) {
     const auto background = [](double x) { return 50 + 10 * (x - 40); };
     const Scan s = Measure(40, 0.01, 201,
                            [&](double x) { return Gaussian(x, 1000, 41, 0.2) + background(x); });
-    const PeakResults r = PeakResultsOf(s.x, s.y, s.count, 40, background(40), 42, background(42));
+    const auto found = ResultsBetween(s, 40, background(40), 42, background(42));
+    ASSERT_TRUE(found);
+    const PeakResults& r = *found;
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.maxIndex, 101);
     EXPECT_NEAR(r.maxTwoTheta, 41, 1e-12);
@@ -65,7 +84,9 @@ TEST(PeakResults, GaussianOnASlopingBackground) {
 TEST(PeakResults, TriangleOnAFlatBackground) {
     // Height 400 at 32 degrees with a base of 1 degree on 20 cps: FWHM 0.5, area 200.
     const Scan s = Measure(30, 0.05, 81, [](double x) { return Triangle(x, 400, 32, 0.5) + 20; });
-    const PeakResults r = PeakResultsOf(s.x, s.y, s.count, 34, 20, 30, 20);
+    const auto found = ResultsBetween(s, 34, 20, 30, 20);
+    ASSERT_TRUE(found);
+    const PeakResults& r = *found;
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(r.maxIndex, 41);
     EXPECT_NEAR(*r.centre, 32, 1e-9);
@@ -84,19 +105,21 @@ TEST(PeakResults, BackgroundsThatLeaveNoPeak) {
     struct Case {
         const char* what;
         double x1, y1, x2, y2;
-        PeakFault fault;
+        std::optional<PeakFault> fault;  // nothing: the points select no range
     };
     const Case cases[] = {
         {"a line above every point", 30, 1000, 34, 1000, PeakFault::NoMaximum},
-        {"both points at one two theta", 31, 20, 31, 50, PeakFault::NoMaximum},
-        {"a range outside the scan", 40, 20, 41, 20, PeakFault::NoMaximum},
+        {"both points at one two theta", 31, 20, 31, 50, std::nullopt},
+        {"a range outside the scan", 40, 20, 41, 20, std::nullopt},
         {"a range of three points", 31.93, 20, 32.07, 20, PeakFault::NoWidth},
         {"a range on one flank", 31.5, 20, 31.9, 20, PeakFault::NoNoiseWindow},
     };
     for (const Case& c : cases) {
-        const PeakResults r = PeakResultsOf(s.x, s.y, s.count, c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(r.fault, c.fault) << c.what;
-        EXPECT_EQ(r.integral, 0) << c.what;
+        const auto r = ResultsBetween(s, c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(r.has_value(), c.fault.has_value()) << c.what;
+        if (!r) continue;
+        EXPECT_EQ(r->fault, *c.fault) << c.what;
+        EXPECT_EQ(r->integral, 0) << c.what;
     }
 }
 

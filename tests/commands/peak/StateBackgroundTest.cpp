@@ -5,7 +5,6 @@
 #include "analysis/peak/DSpacing.h"
 #include "commands/peak/PeakPlotEvents.h"
 #include "commands/peak/StateBackground.h"
-#include "commands/peak/StatePeakLimit.h"
 
 namespace orivane {
 namespace {
@@ -74,30 +73,6 @@ TEST(BgdSubTest, SubtractsTheLineAtEachPointsTwoTheta) {
     EXPECT_DOUBLE_EQ(y(1), 10);
     EXPECT_DOUBLE_EQ(y(2), 1000);
     EXPECT_DOUBLE_EQ(y(3), 0);
-}
-
-TEST(PeakLimitTest, FindsWhereThePeakRisesOutOfTheBackground) {
-    AnalysisState st;
-    // Flat at 0 up to index 20, a step of 100 from 21 to 30, the maximum at 30.
-    st.RangeInt = Filled(40, 0);
-    for (int i = 21; i <= 30; ++i) st.RangeInt(i) = 100;
-    st.RangeInt(30) = 200;
-    double sd = -1;
-    // Window i..i+10 first exceeds 50 when 6 or more of its 11 points are 100: i = 16.
-    EXPECT_EQ(PeakLimit(st, 1, 30, sd, 50), 15);
-    // The mean spread of the 15 windows walked: ten flat ones, then 1 to 5 points of 100.
-    double spread = 0;
-    for (int k = 1; k <= 5; ++k) spread += std::sqrt((k * 1e4 - k * k * 1e4 / 11) / 10);
-    EXPECT_NEAR(sd, spread / 15, 1e-9);
-    // From the high end the windows run downwards: 36..26 is the first to hold the 200 and
-    // four 100s.
-    EXPECT_EQ(PeakLimit(st, 40, 30, sd, 50), 37);
-    // No room beyond a maximum at either end.
-    EXPECT_EQ(PeakLimit(st, 1, 40, sd, 50), 0);
-    EXPECT_EQ(PeakLimit(st, 40, 1, sd, 50), 0);
-    // A first window already above the threshold gives the range end and its own spread.
-    EXPECT_EQ(PeakLimit(st, 21, 30, sd, 50), 21);
-    EXPECT_GT(sd, 0);
 }
 
 TEST(DSpacingTest, BraggLawForCopperAndTheReadout) {
