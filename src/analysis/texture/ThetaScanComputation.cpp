@@ -34,6 +34,32 @@ double IntensityAtOmegaZero(const CurveArray& CorrOmega, const CurveArray& RockI
     return I0;
 }
 
+// The defocus tables the report shows: at the scan's ends for fixed slits, at two tilts for a
+// fixed illuminated length.
+void FillDefocusTables(ThetaScanGeometry& r, const ThetaScanInput& in, int N, double theta) {
+    const GeometryParams& g = r.Geometry;
+    if (!g.FixedArea) {
+        r.AreaLo = FootprintOrSpecimen(g, theta + r.HalfWidthOmegaLo);
+        r.AreaHi = FootprintOrSpecimen(g, theta + r.HalfWidthOmegaHi);
+        // The two ends of the scan, whatever its direction, each with the beam's two edge rays.
+        const double D = in.DivergenceBox;
+        if (N > 0) {
+            for (int end : {1, N}) {
+                const double o = r.CorrOmega(end);
+                for (double gamma : {-D / 2 + 0.0, D / 2 + 0.0}) {
+                    r.EdgeTable.push_back({o, gamma, DeltaScatR(g, theta, Rad(o), Rad(gamma))});
+                }
+            }
+        }
+    } else {
+        const double X = in.SpecimenBox / 2;
+        const double tilt = Rad(15);
+        for (double omega : {-tilt, -tilt + 2 * tilt}) {
+            r.TiltTable.push_back({omega, DelTwoTheta(g, X, theta, omega)});
+        }
+    }
+}
+
 }  // namespace
 
 ThetaScanGeometry PredictThetaScan(const ThetaScanInput& in, const CurveArray& RockOmega,
@@ -90,26 +116,7 @@ ThetaScanGeometry PredictThetaScan(const ThetaScanInput& in, const CurveArray& R
     r.H = r.BeamLongerThanSpecimen ? L : r.IllumLength;
     r.FlatSpecCorr = DelTwoTheta(g, r.H / 2, theta, 0);
 
-    if (!g.FixedArea) {
-        r.AreaLo = FootprintOrSpecimen(g, theta + r.HalfWidthOmegaLo);
-        r.AreaHi = FootprintOrSpecimen(g, theta + r.HalfWidthOmegaHi);
-        // The two ends of the scan, whatever its direction, each with the beam's two edge rays.
-        const double D = in.DivergenceBox;
-        if (N > 0) {
-            for (int end : {1, N}) {
-                const double o = r.CorrOmega(end);
-                for (double gamma : {-D / 2 + 0.0, D / 2 + 0.0}) {
-                    r.EdgeTable.push_back({o, gamma, DeltaScatR(g, theta, Rad(o), Rad(gamma))});
-                }
-            }
-        }
-    } else {
-        const double X = in.SpecimenBox / 2;
-        const double tilt = Rad(15);
-        for (double omega : {-tilt, -tilt + 2 * tilt}) {
-            r.TiltTable.push_back({omega, DelTwoTheta(g, X, theta, omega)});
-        }
-    }
+    FillDefocusTables(r, in, N, theta);
     return r;
 }
 
