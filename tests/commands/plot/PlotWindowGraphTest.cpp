@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"singleX", {7, 7, 7}, {1, 2, 3}, 0, 6, 8, 0, 3.12, "3.1"},
         ScaleCase{"allZero", {1, 2, 3}, {0, 0, 0}, 0, 1, 3, 0, 1, "1.0"},
         ScaleCase{"maximumBelowData", {1, 2}, {-5, -5}, -8, 1, 2, -5, 1, "1.0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlotGraph, EmptyAndNonFiniteDataGiveAFiniteScaleAndNoCrash) {
     PlotSession t;
