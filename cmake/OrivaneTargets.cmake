@@ -85,13 +85,13 @@ file(GLOB_RECURSE GUIDE_FILES CONFIGURE_DEPENDS RELATIVE ${GUIDE_DIR} ${GUIDE_DI
 foreach(f ${GUIDE_FILES})
   configure_file(${GUIDE_DIR}/${f} ${CMAKE_BINARY_DIR}/share/doc/orivane/${f} COPYONLY)
   get_filename_component(sub ${f} DIRECTORY)
-  install(FILES ${GUIDE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${sub})
+  install(FILES ${GUIDE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orivane/${sub})
 endforeach()
 # The README (which the first-use guidance names, and which describes the scenario language) and
 # the licence go beside the guide.
 foreach(f README.md LICENSE)
   configure_file(${CMAKE_SOURCE_DIR}/${f} ${CMAKE_BINARY_DIR}/share/doc/orivane/${f} COPYONLY)
-  install(FILES ${CMAKE_SOURCE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orivane)
 endforeach()
 
 # The sample data in data/ is the output of a small generator: the target sample_data remakes it
