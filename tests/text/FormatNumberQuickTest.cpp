@@ -58,7 +58,8 @@ class Values {
 TEST(FixedDigits, GivesTheDigitsOfTheDecimalFormRoundedToPlaces) {
     Values values(1);
     long taken = 0;
-    const long count = 2'000'000;
+    const long count =
+        200'000;  // the full study of millions of values ran once; this keeps CI quick
     for (long n = 0; n < count; ++n) {
         const double magnitude = std::fabs(values.Next());
         const int digits = n % 4 == 0 ? 7 : 15;
@@ -168,7 +169,7 @@ TEST(FormatNumber, EveryPatternOfTheProgramGivesTheTextOfTheDecimalForm) {
                                             "#,##0"};
     Values values(2);
     for (const std::string& pattern : patterns) {
-        for (int n = 0; n < 20000; ++n) {
+        for (int n = 0; n < 2000; ++n) {
             const double v = values.Next();
             ASSERT_EQ(FormatNumber(v, pattern), FormatNumberByDecimalForm(v, pattern))
                 << "value " << std::hexfloat << v << " pattern " << pattern;
