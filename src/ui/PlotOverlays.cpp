@@ -52,6 +52,7 @@ bool IsReadout(const Control& c) {
 
 PlotOverlays::Drawing PlotOverlays::DrawingOf(const PlotSurface& surface) {
     Drawing d;
+    d.clearings = surface.clearings;
     d.scale = {surface.scaleLeft, surface.scaleTop, surface.scaleWidth, surface.scaleHeight};
     d.empty = surface.items.empty();
     if (!d.empty) {
@@ -83,7 +84,10 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
         r.content = ContentOf(c);
         r.drawing = DrawingOf(surface);
     }
-    if (!known || r.key != key) {
+    // A control stays where the program put it until the program places it again: a new graph
+    // in another scale (a peak read again) does not stretch the old results box over the plot
+    // nor its button down the window's height.
+    if (moved) {
         r.key = key;
         r.measured = measured;
         r.placed = QRectF(ToPixel(surface, c.left, c.top, measured),
@@ -152,6 +156,19 @@ bool PlotOverlays::IsShown(const Control& c, const PlotSurface& surface) const {
 bool PlotOverlays::BelongsToDrawing(const Control& c, const PlotSurface& surface) const {
     const auto found = records_.find(&c);
     return found == records_.end() || found->second.drawing == DrawingOf(surface);
+}
+
+void PlotOverlays::DetachReadouts() {
+    for (auto& [control, record] : records_) {
+        // No drawing has this many clearings.
+        if (IsReadout(*control)) record.drawing.clearings = ~0ULL;
+    }
+}
+
+void PlotOverlays::AttachShownReadouts(const PlotSurface& surface) {
+    for (auto& [control, record] : records_) {
+        if (IsReadout(*control) && control->visible) record.drawing = DrawingOf(surface);
+    }
 }
 
 QSize ContentSize(const QWidget& widget) {

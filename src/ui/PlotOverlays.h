@@ -39,9 +39,18 @@ class PlotOverlays {
     // scale.
     bool BelongsToDrawing(const Control& c, const PlotSurface& surface) const;
 
-    // What identifies a drawing: its scale and its first primitive (a new graph clears the list
-    // and starts it again; erasing a rubber band or a marker leaves the first primitive alone).
+    // The window changed its size: the pointer no longer stands where the read-outs say, so they
+    // wait for the program to write them again.
+    void DetachReadouts();
+    // The program's pointer handler has just written the read-outs it shows: they belong to the
+    // drawing now, even where their text and place came out as before.
+    void AttachShownReadouts(const PlotSurface& surface);
+
+    // What identifies a drawing: its clearing, its scale and its first primitive (a new graph
+    // clears the list and starts it again, perhaps just as the one before; erasing a rubber band
+    // or a marker leaves the first primitive alone).
     struct Drawing {
+        unsigned long long clearings = 0;
         std::array<double, 4> scale{};
         bool empty = true;
         DrawItem::Kind kind = DrawItem::Kind::Point;

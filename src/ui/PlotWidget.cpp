@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "commands/plot/PlotSurface.h"
 #include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
+#include "ui/TextFit.h"
 #include "ui/Twips.h"
 
 namespace orivane {
@@ -115,6 +117,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(rect(), ToQColor(window_.surface.backColor));
+    std::vector<QRect> printed;
     for (const DrawItem& item : window_.surface.items) {
         const QColor color = ToQColor(item.color);
         const QPointF p1 = ToPixel(item.x1, item.y1);
@@ -141,21 +144,35 @@ void PlotWidget::paintEvent(QPaintEvent*) {
             }
             case DrawItem::Kind::Text: {
                 painter.setPen(color);
-                painter.setFont(ProgramFont(item.fontSize));
+                // A text too wide for a small window is fitted to it rather than cut.
+                const FittedText fitted =
+                    FitText(TextLines(item.text), ProgramFont(item.fontSize), width());
+                painter.setFont(fitted.font);
                 const QFontMetrics metrics = painter.fontMetrics();
-                const QStringList lines = TextLines(item.text);
                 // A text keeps its size while the plot is scaled to the window, so in a small
                 // window it could reach past an edge (the right-hand axis number); it is moved
                 // back in rather than cut.
                 int widest = 0;
-                for (const QString& line : lines) {
+                for (const QString& line : fitted.lines) {
                     widest = std::max(widest, metrics.horizontalAdvance(line));
                 }
-                const int tall = metrics.height() * static_cast<int>(lines.size());
+                const int tall = metrics.height() * static_cast<int>(fitted.lines.size());
                 QPoint at = p1.toPoint();
                 at.setX(std::max(0, std::min(at.x(), width() - widest)));
                 at.setY(std::max(0, std::min(at.y(), height() - tall)));
-                for (const QString& line : lines) {
+                // Lines the program spaced for a taller window (the two caption lines of a low
+                // plot) would print over each other: the later one goes under the earlier.
+                if (item.color != window_.surface.backColor) {
+                    QRect box(at, QSize(widest, tall));
+                    for (const QRect& other : printed) {
+                        if (box.intersects(other) && box.top() >= other.top()) {
+                            box.moveTop(other.bottom() + 1);
+                        }
+                    }
+                    at = box.topLeft();
+                    printed.push_back(box);
+                }
+                for (const QString& line : fitted.lines) {
                     painter.drawText(at.x(), at.y() + metrics.ascent(), line);
                     at.ry() += metrics.height();
                 }
@@ -168,6 +185,9 @@ void PlotWidget::paintEvent(QPaintEvent*) {
 
 void PlotWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (event->oldSize().isValid() && event->oldSize() != event->size()) {
+        overlays_.DetachReadouts();
+    }
     ViewContext::SyncGuard guard(context_);
     PlaceControls();
 }
@@ -201,8 +221,13 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
     const int buttons = ButtonsOf(event->buttons());
     const int shift = ShiftStateOf(event->modifiers());
     Session& s = context_.session();
+    const bool handled = window_.onMouseMove != nullptr && context_.AcceptsGestures();
     context_.Gesture(
         [&] { return gestures::WindowMouseMove(s, window_, buttons, shift, at.x(), at.y()); });
+    if (handled) {
+        overlays_.AttachShownReadouts(window_.surface);
+        Sync();
+    }
 }
 
 void PlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {

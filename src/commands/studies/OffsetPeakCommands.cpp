@@ -7,6 +7,7 @@
 #include "analysis/texture/GeometryModel.h"
 #include "commands/datafile/DataFileReader.h"
 #include "commands/peak/BackgroundSelection.h"
+#include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotEngine.h"
 #include "commands/startup/Modes.h"
 #include "commands/texture/GeometryModelSession.h"
@@ -137,6 +138,7 @@ void ReadCompFileCommand(Session& s) {
     if (!GetPeakData(s, path)) return;
     s.windows.PeakPlot.tag = GetBgdTag;
     d.ReadPeakFile.tag = CompTag;
+    HideResultsBox(s);
     PrepareBgdSub(s, 0);
 }
 
