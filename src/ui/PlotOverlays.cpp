@@ -124,6 +124,14 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
         break;
     }
 
+    // In a small window the results box may stand over the curve (the peak's top): it moves to
+    // where it hides the least of it, and its button, placed under it, follows.
+    if (HoldsLines(c) && c.visible) {
+        const QPointF away = AwayFromData(QPointF(left, top), size, area);
+        left = away.x();
+        top = away.y();
+    }
+
     // In a small window the program's places may come closer than the controls are high (the
     // read-out over the results box): a control that would cover one placed before it moves
     // down below it.
@@ -147,6 +155,33 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     const QRect rect(QPoint(x, y), size);
     placedThisPass_[&c] = rect;
     return rect;
+}
+
+QPointF PlotOverlays::AwayFromData(QPointF at, QSize size, QSize area) const {
+    const auto covered = [this, size, area](QPointF p) {
+        const double x = std::clamp(p.x(), 0.0, std::max(0.0, double(area.width() - size.width())));
+        const double y =
+            std::clamp(p.y(), 0.0, std::max(0.0, double(area.height() - size.height())));
+        const QRect box = QRect(QPoint(int(x), int(y)), size).adjusted(-2, -2, 2, 2);
+        return std::count_if(data_.begin(), data_.end(),
+                             [&box](const QPoint& d) { return box.contains(d); });
+    };
+    long best = covered(at);
+    QPointF bestAt = at;
+    const double stepX = std::max(8.0, area.width() / 20.0);
+    const double stepY = std::max(8.0, area.height() / 20.0);
+    for (int down = 0; down <= 10 && best > 0; ++down) {
+        for (int leftward = 0; leftward <= 16 && best > 0; ++leftward) {
+            const QPointF p(at.x() - leftward * stepX, at.y() + down * stepY);
+            if (p.x() < 0 || p.y() + size.height() > area.height()) continue;
+            const long n = covered(p);
+            if (n < best) {
+                best = n;
+                bestAt = p;
+            }
+        }
+    }
+    return bestAt;
 }
 
 bool PlotOverlays::IsShown(const Control& c, const PlotSurface& surface) const {

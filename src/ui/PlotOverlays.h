@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSizeF>
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "plot/DisplayList.h"
 #include "session/Control.h"
@@ -31,8 +33,12 @@ class PlotOverlays {
     QRect Place(const Control& c, const PlotSurface& surface, QSizeF measured, QSize area,
                 QSize content);
 
-    // Forgets the rectangles of the last pass; the next Place calls start a new one.
-    void StartPass() { placedThisPass_.clear(); }
+    // Forgets the rectangles of the last pass; the next Place calls start a new one. `data` are
+    // the pixels of the plotted curves, which a results box moves off where it would hide them.
+    void StartPass(std::vector<QPoint> data = {}) {
+        placedThisPass_.clear();
+        data_ = std::move(data);
+    }
 
     // Whether a read-out was written on the drawing the surface holds now. A new graph starts
     // without one: until the pointer moves, the old box would stand at its old place in the new
@@ -72,7 +78,12 @@ class PlotOverlays {
         Drawing drawing;  // the drawing on which the program last wrote or moved it
     };
 
+    // Where a box of lines covers the fewest curve pixels, trying places to the left of and
+    // below the one the program gave (which wins when it covers none).
+    QPointF AwayFromData(QPointF at, QSize size, QSize area) const;
+
     std::map<const Control*, Record> records_;
+    std::vector<QPoint> data_;
     std::map<const Control*, QRect> placedThisPass_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/PlotWidget.h"
 
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -99,7 +100,24 @@ void PlotWidget::Sync() {
 void PlotWidget::PlaceControls() {
     const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
                           ClientHeightTwips(window_) / TwipsPerPixel);
-    overlays_.StartPass();
+    // The curves' points, which a results box should not hide; the frame and axes are black.
+    std::vector<QPoint> data;
+    for (const DrawItem& item : window_.surface.items) {
+        if (item.kind == DrawItem::Kind::Text || item.color == colors::Black ||
+            item.color == window_.surface.backColor) {
+            continue;
+        }
+        const QPointF from = ToPixel(item.x1, item.y1);
+        data.push_back(from.toPoint());
+        if (item.kind != DrawItem::Kind::Line) continue;
+        // Along the line every few pixels, so that a long stroke between far points counts.
+        const QPointF to = ToPixel(item.x2, item.y2);
+        const int steps = std::clamp(static_cast<int>(QLineF(from, to).length() / 4), 1, 400);
+        for (int i = 1; i <= steps; ++i) {
+            data.push_back((from + (to - from) * (static_cast<double>(i) / steps)).toPoint());
+        }
+    }
+    overlays_.StartPass(std::move(data));
     controls_->Sync([this, measured](const Control& c) {
         const ControlView* view = controls_->Find(c.Name());
         const QSize content = view != nullptr ? ContentSize(*view->widget()) : QSize(1, 1);

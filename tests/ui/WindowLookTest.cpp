@@ -188,6 +188,32 @@ TEST_F(PlotLook, TheReadoutWaitsForThePointerAfterTheSameGraphAgainOrAResize) {
     EXPECT_TRUE(readout->isVisible());
 }
 
+// In a small window the results box would stand over the peak's top: it moves to where it hides
+// none of the curve, and its button stays under it.
+TEST_F(PlotLook, InASmallWindowTheResultsBoxMovesOffTheCurve) {
+    PlotWindow& plot = session.windows.PeakPlot;
+    Graph(plot, {10, 100, 500, 4000, 300});
+    ShowResultsBox(session);
+    session.NotifyModelChanged();
+    auto* box = Widget<QPlainTextEdit>("PeakPlot", "PeakData");
+    auto* button = Widget<QPushButton>("PeakPlot", "PrintToLog");
+    ResizeArea("PeakPlot", QSize(420, 300));
+    frame.SyncAll();
+    PlotWidget* widget = frame.Plot("PeakPlot");
+    int covered = 0;
+    for (const DrawItem& item : plot.surface.items) {
+        if (item.kind != DrawItem::Kind::Line || item.color == colors::Black) continue;
+        const QPointF from = widget->ToPixel(item.x1, item.y1);
+        const QPointF to = widget->ToPixel(item.x2, item.y2);
+        for (int i = 0; i <= 100; ++i) {
+            covered += box->geometry().contains((from + (to - from) * (i / 100.0)).toPoint());
+        }
+    }
+    EXPECT_EQ(covered, 0);
+    EXPECT_TRUE(QRect(QPoint(0, 0), widget->size()).contains(box->geometry()));
+    EXPECT_EQ(button->geometry().top(), box->geometry().bottom() + 1);
+}
+
 TEST_F(PlotLook, ReadoutsAndTheOutputAreDisplaysThatNeverTakeTheFocusThemselves) {
     PlotWindow& w = session.windows.RockPlot;
     Graph(w, {1, 5, 9, 5, 1});
