@@ -57,7 +57,7 @@ printf 'start\n' >"$scratch/setup.scn"
 "$program" --script "$scratch/setup.scn" >/dev/null || true
 mapped=()
 for _ in $(seq "$runs"); do
-    mapped+=("$(run_timed '^Orivane')")
+    mapped+=("$(run_timed '^Orivane$')")
 done
 
 fresh_home

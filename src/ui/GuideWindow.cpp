@@ -1,25 +1,22 @@
 #include "ui/GuideWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
+#include "ui/GuidePictures.h"
 #include "ui/ProgramInfo.h"
 
 #ifdef __GLIBC__
@@ -35,60 +32,23 @@ void ReturnFreeMemory() {
 #endif
 }
 
-// The guide's pictures are screenshots of the whole screen, each shown at most as wide as the
-// page so that the page reads without scrolling sideways. A picture is decoded straight to that
-// size, and only when it is first drawn: the document knows each picture's size from its file's
-// header, so laying the pages out reads no picture. The pictures go with the window.
+// The page's pictures are laid out and drawn by GuidePictures; a new page and a new width lay
+// the page out again.
 class GuideBrowser : public QTextBrowser {
   public:
-    using QTextBrowser::QTextBrowser;
+    explicit GuideBrowser(QWidget* parent)
+        : QTextBrowser(parent), pictures_(new GuidePictures(this)) {}
 
-    // The widest a picture is shown: the page's width less a margin. Set before the first page
-    // is shown, when the page does not know its width yet, and again whenever it changes.
     void SetPictureWidth(int width) {
-        width = std::max(200, width);
-        if (width == pictureWidth_) return;
-        pictureWidth_ = width;
-        SizePictures();
-    }
-
-    QVariant loadResource(int type, const QUrl& name) override {
-        if (type != QTextDocument::ImageResource) return QTextBrowser::loadResource(type, name);
-        QImageReader reader(PicturePath(name));
-        const QSize full = reader.size();
-        if (full.isValid()) {
-            reader.setScaledSize(ShownSize(full));
-            QImage image = reader.read();
-            if (!image.isNull()) return image;
-        }
-        return QTextBrowser::loadResource(type, name);
-    }
-
-    // Gives every picture of the page the size it is shown at, read from its file's header.
-    void SizePictures() {
-        QTextCursor cursor(document());
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.isValid() || !fragment.charFormat().isImageFormat()) continue;
-                QTextImageFormat image = fragment.charFormat().toImageFormat();
-                const QSize full = QImageReader(PicturePath(QUrl(image.name()))).size();
-                if (!full.isValid()) continue;
-                const QSize shown = ShownSize(full);
-                image.setWidth(shown.width());
-                image.setHeight(shown.height());
-                cursor.setPosition(fragment.position());
-                cursor.setPosition(fragment.position() + fragment.length(),
-                                   QTextCursor::KeepAnchor);
-                cursor.setCharFormat(image);
-            }
-        }
+        pictures_->SetWidest(width);
+        document()->markContentsDirty(0, document()->characterCount());
     }
 
   protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        pictures_->SetFolder(QFileInfo(name.toLocalFile()).absolutePath());
+        document()->documentLayout()->registerHandler(QTextFormat::ImageObject, pictures_);
         QTextBrowser::doSetSource(name, type);
-        SizePictures();
     }
 
     void resizeEvent(QResizeEvent* event) override {
@@ -97,24 +57,7 @@ class GuideBrowser : public QTextBrowser {
     }
 
   private:
-    QSize ShownSize(QSize full) const {
-        const int widest = pictureWidth_;
-        if (full.width() <= widest) return full;
-        return {widest,
-                static_cast<int>(std::lround(double(full.height()) * widest / full.width()))};
-    }
-
-    QString PicturePath(const QUrl& name) const {
-        const QUrl url = source().resolved(name);
-        if (url.isLocalFile()) return url.toLocalFile();
-        for (const QString& dir : searchPaths()) {
-            const QString path = QDir(dir).filePath(name.toString());
-            if (QFileInfo::exists(path)) return path;
-        }
-        return name.toString();
-    }
-
-    int pictureWidth_ = 900;
+    GuidePictures* pictures_;
 };
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtServices.h"
+#include "ui/WindowArrangement.h"
 
 namespace orivane {
 
@@ -135,6 +136,16 @@ class Tour {
                 return true;
             }
             return Fail("the user guide is not installed");
+        }
+        if (words.size() == 2 && words[0] == "arrange") {
+            if (words[1] == "tile") {
+                frame_.area()->tileSubWindows();
+            } else if (words[1] == "cascade") {
+                CascadeWindows(*frame_.area());
+            } else {
+                return Fail("windows are arranged by tile or cascade");
+            }
+            return true;
         }
         if (words.size() == 2 && words[0] == "memory") {
             std::cout << "MEMORY " << words[1] << ' ' << MemoryNow() << '\n';

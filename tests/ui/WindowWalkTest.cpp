@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextFormat>
 #include <QTimer>
 #include <map>
 #include <set>
@@ -20,6 +22,7 @@
 #include "ui/ChildWindow.h"
 #include "ui/ControlLook.h"
 #include "ui/FrameFixture.h"
+#include "ui/GuidePictures.h"
 #include "ui/QtServices.h"
 #include "ui/TextFit.h"
 #include "ui/WindowArrangement.h"
@@ -203,6 +206,32 @@ TEST(PlotTexts, ALegendIsFittedToASmallWindowRatherThanCut) {
             EXPECT_EQ(fitted.font, font);
         }
     }
+}
+
+// The guide lays its pictures out at the page's width from their files' headers, and draws them
+// decoded at that size.
+TEST(UserGuide, PicturesAreLaidOutAndDrawnAtThePagesWidth) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage shot(1600, 1000, QImage::Format_RGB32);
+    shot.fill(Qt::blue);
+    ASSERT_TRUE(shot.save(dir.filePath(QStringLiteral("shot.png"))));
+    GuidePictures pictures(nullptr);
+    pictures.SetFolder(dir.path());
+    pictures.SetWidest(800);
+    QTextImageFormat format;
+    format.setName(QStringLiteral("shot.png"));
+    EXPECT_EQ(pictures.intrinsicSize(nullptr, 0, format), QSizeF(800, 500));
+    pictures.SetWidest(2000);
+    EXPECT_EQ(pictures.intrinsicSize(nullptr, 0, format), QSizeF(1600, 1000));
+
+    QImage page(900, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    pictures.drawObject(&painter, QRectF(10, 10, 800, 500), nullptr, 0, format);
+    painter.end();
+    EXPECT_EQ(page.pixelColor(400, 300), QColor(Qt::blue));
+    EXPECT_EQ(page.pixelColor(850, 550), QColor(Qt::white));
 }
 
 }  // namespace
