@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "ui/ControlLook.h"
 #include "ui/FormView.h"
 #include "ui/PlotWidget.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"

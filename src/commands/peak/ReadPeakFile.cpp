@@ -1,9 +1,9 @@
 #include "commands/peak/ReadPeakFile.h"
 
 #include "commands/datafile/DataFileReader.h"
+#include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ResultsBox.h"
-#include "commands/startup/Modes.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "session/Tags.h"
