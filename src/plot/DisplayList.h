@@ -150,6 +150,8 @@ struct PlotSurface {
     // Goes up with every change of the drawing, so that a view can tell a new graph from the old
     // one even when both have the same scale, number of items and last item.
     unsigned long long revision = 0;
+    // Goes up with every clearing: a new graph, even one drawn exactly as the one before.
+    unsigned long long clearings = 0;
 };
 
 }  // namespace orivane

@@ -49,8 +49,11 @@ void PrintLegend(PlotSurface& surface, const TextMeasure& measure, double top,
 }
 
 void PrintAxisNumbers(PlotSurface& surface, const TextMeasure& measure, double xFirst, double xLast,
-                      double xLo, double xHi, double frameTop, const std::string& xCaption) {
-    surface.currentY = 0;
+                      double xLo, double xHi, double frameTop, double yLo,
+                      const std::string& xCaption) {
+    // Under the frame's bottom: with values below zero the frame's sides reach down past the
+    // zero line, and would strike through numbers written there.
+    surface.currentY = std::max(0.0, -yLo);
 
     const std::string left = FormatNumber(xFirst, "##0.0##");
     const double leftWidth = measure.Width(left);
@@ -94,8 +97,10 @@ void DrawCurve(PlotSurface& surface, double marginY, const CurveValue& xAt, cons
     const double clip = surface.scaleTop / (1 + marginY);
 
     bool penDown = false;
+    // The first point is held inside the frame like the others: above a zoomed frame it would
+    // start the curve in the legends.
     if (std::isfinite(xAt(first)) && std::isfinite(yAt(first))) {
-        PSet(surface, xAt(first), -yAt(first));
+        PSet(surface, xAt(first), std::max(clip, -yAt(first)));
         penDown = true;
     }
     for (int i = first + 1; i <= last; ++i) {
@@ -206,7 +211,7 @@ void DrawGraph(PlotSurface& surface, const TextMeasure& measure, const Graph& gr
 
     const double xFirst = x.Contains(first) && std::isfinite(x(first)) ? x(first) : xLo;
     const double xLast = x.Contains(last) && std::isfinite(x(last)) ? x(last) : xHi;
-    PrintAxisNumbers(surface, measure, xFirst, xLast, xLo, xHi, frameTop, graph.xCaption);
+    PrintAxisNumbers(surface, measure, xFirst, xLast, xLo, xHi, frameTop, yLo, graph.xCaption);
 }
 
 }  // namespace orivane

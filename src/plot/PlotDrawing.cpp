@@ -40,6 +40,7 @@ void Cls(PlotSurface& surface) {
     surface.currentX = 0;
     surface.currentY = 0;
     ++surface.revision;
+    ++surface.clearings;
 }
 
 void PSet(PlotSurface& surface, double x, double y) {

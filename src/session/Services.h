@@ -30,6 +30,9 @@ struct OpenFileRequest {
     std::string filter;  // "Description|pattern|Description|pattern"
     std::string initialDir;
     std::string fileName;  // preset file name
+    // An open dialog takes only a file that is there, unless it names a file still to be
+    // written (the output's name), where a new name must be accepted.
+    bool mustExist = true;
 };
 
 // What the program asks of its host: modal dialogs, text measurement, the clock, ending the

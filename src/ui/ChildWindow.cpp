@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <algorithm>
 
 #include "commands/plot/PlotWindowDrawing.h"
 #include "ui/ControlLook.h"
@@ -100,8 +102,9 @@ void ChildWindow::Sync() {
     if (sub_->windowTitle() != caption) sub_->setWindowTitle(caption);
     if (sub_->isHidden() == window_.visible) sub_->setVisible(window_.visible);
     if (window_.visible) ApplyState();
-    ApplyGeometry();
+    // The data window's controls first: its size depends on theirs.
     if (form_ != nullptr) form_->Sync();
+    ApplyGeometry();
     if (output_ != nullptr) output_->Sync();
     if (plot_ != nullptr) plot_->Sync();
 }
@@ -132,8 +135,32 @@ void ChildWindow::ApplyGeometry() {
     // A minimised or maximised window takes its place once it is normal again.
     if (StateOf(sub_->windowState()) != WindowState::Normal) return;
     appliedGeometry_ = model;
-    sub_->setGeometry(QRect(QPoint(PixelsOf(window_.left), PixelsOf(window_.top)),
-                            OuterSizeFor(window_.width, window_.height)));
+    sub_->setGeometry(InsideArea(QRect(QPoint(PixelsOf(window_.left), PixelsOf(window_.top)),
+                                       OuterSizeFor(window_.width, window_.height))));
+}
+
+QRect ChildWindow::InsideArea(QRect wanted) const {
+    const QMdiArea* area = sub_->mdiArea();
+    if (area == nullptr) return wanted;
+    const QSize room = area->viewport()->size();
+    if (room.width() < 100 || room.height() < 100) return wanted;  // not laid out yet
+    QSize size = wanted.size();
+    if (form_ != nullptr) {
+        // The program sizes the data window from the frame's width; on a small screen that is
+        // narrower than its controls, and the window would open on scroll bars and cut captions.
+        const int chrome = sub_->width() - content_->width();
+        auto* scroll = static_cast<QScrollArea*>(content_);
+        const int bar = form_->height() + (sub_->height() - content_->height()) > size.height()
+                            ? scroll->verticalScrollBar()->sizeHint().width()
+                            : 0;
+        size.setWidth(std::max(size.width(), form_->width() + chrome + bar));
+    }
+    // A window the program places partly outside the area (a plot cascaded on a small screen)
+    // is moved in, and made smaller only where it is larger than the area.
+    size = size.boundedTo(room);
+    const int x = std::clamp(wanted.x(), 0, room.width() - size.width());
+    const int y = std::clamp(wanted.y(), 0, room.height() - size.height());
+    return {QPoint(x, y), size};
 }
 
 void ChildWindow::WriteBackPlace() {
@@ -164,6 +191,13 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event) {
                 if (byUser) WriteBackPlace();
                 break;
             case QEvent::WindowStateChange:
+                // The data window has no maximise button; whatever maximises it (the area, the
+                // window manager) is undone, so that it shows the controls where they are.
+                if (kind_ == Kind::Form && sub_->isMaximized()) {
+                    QMetaObject::invokeMethod(sub_, &QMdiSubWindow::showNormal,
+                                              Qt::QueuedConnection);
+                    break;
+                }
                 if (byUser) {
                     window_.windowState = StateOf(sub_->windowState());
                     appliedState_ = window_.windowState;

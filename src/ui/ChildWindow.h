@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <array>
 
 #include "ui/ControlSet.h"
@@ -47,6 +48,9 @@ class ChildWindow : public QObject {
     void WriteBackPlace();
     void WriteBackSize();
     QSize OuterSizeFor(double widthTwips, double heightTwips) const;
+    // The place and size a window gets in the area: wholly inside it, and the data window at
+    // least as wide as its controls.
+    QRect InsideArea(QRect wanted) const;
 
     ViewContext& context_;
     Window& window_;

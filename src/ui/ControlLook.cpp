@@ -1,9 +1,37 @@
 #include "ui/ControlLook.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QWidget>
 
 namespace orivane {
+
+namespace {
+// A widget that holds the focus and is about to be hidden hands it on first. Left to itself, Qt
+// moves it along the tab chain as if Tab had been pressed, and a text box reached that way
+// selects its whole text, where the next keystroke would replace it unseen. The focus goes to
+// the next command button of the same window instead, or nowhere.
+void HandOnFocus(QWidget& leaving) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || (focus != &leaving && !leaving.isAncestorOf(focus))) return;
+    QWidget* window = leaving.parentWidget();
+    while (window != nullptr && qobject_cast<QMdiSubWindow*>(window) == nullptr) {
+        window = window->parentWidget();
+    }
+    if (window == nullptr) window = leaving.window();
+    for (QWidget* next = leaving.nextInFocusChain(); next != nullptr && next != &leaving;
+         next = next->nextInFocusChain()) {
+        if (!window->isAncestorOf(next) || leaving.isAncestorOf(next)) continue;
+        if (qobject_cast<QPushButton*>(next) == nullptr) continue;
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    leaving.clearFocus();
+}
+}  // namespace
 
 QFont ProgramFont(double pointSize) {
     QFont font = QApplication::font();
@@ -33,7 +61,10 @@ void ControlLook::Apply(QWidget& widget, const Control& control) {
     }
     applied_ = true;
     if (widget.isEnabled() != control.enabled) widget.setEnabled(control.enabled);
-    if (widget.isHidden() == control.visible) widget.setVisible(control.visible);
+    if (widget.isHidden() == control.visible) {
+        if (!control.visible) HandOnFocus(widget);
+        widget.setVisible(control.visible);
+    }
 }
 
 }  // namespace orivane

@@ -12,6 +12,7 @@
 #include "ui/GuideWindow.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
+#include "ui/WindowArrangement.h"
 
 namespace orivane {
 
@@ -31,7 +32,7 @@ FrameMenus::FrameMenus(MainFrame& frame, ViewContext& context)
 
     windowMenu_ = bar->addMenu(tr("&Window"));
     QMdiArea* area = frame.area();
-    windowMenu_->addAction(tr("&Cascade"), area, &QMdiArea::cascadeSubWindows);
+    windowMenu_->addAction(tr("&Cascade"), area, [area] { CascadeWindows(*area); });
     windowMenu_->addAction(tr("&Tile"), area, &QMdiArea::tileSubWindows);
     windowListStart_ = windowMenu_->addSeparator();
     connect(windowMenu_, &QMenu::aboutToShow, this, [this] { ListWindows(); });

@@ -1,43 +1,63 @@
 #include "ui/GuideWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/GuidePictures.h"
 #include "ui/ProgramInfo.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace orivane {
 
 namespace {
-// The guide's pictures are screenshots of the whole screen: each is shown at most as wide as the
-// page, so that the page reads without scrolling sideways.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// The page's pictures are laid out and drawn by GuidePictures; a new page and a new width lay
+// the page out again.
 class GuideBrowser : public QTextBrowser {
   public:
-    using QTextBrowser::QTextBrowser;
+    explicit GuideBrowser(QWidget* parent)
+        : QTextBrowser(parent), pictures_(new GuidePictures(this)) {}
 
-    QVariant loadResource(int type, const QUrl& name) override {
-        QVariant resource = QTextBrowser::loadResource(type, name);
-        if (type != QTextDocument::ImageResource) return resource;
-        QImage image;
-        if (resource.canConvert<QImage>()) image = resource.value<QImage>();
-        if (image.isNull() && resource.canConvert<QByteArray>()) {
-            image.loadFromData(resource.toByteArray());
-        }
-        const int widest = std::max(200, viewport()->width() - 24);
-        if (image.isNull() || image.width() <= widest) return resource;
-        return image.scaledToWidth(widest, Qt::SmoothTransformation);
+    void SetPictureWidth(int width) {
+        pictures_->SetWidest(width);
+        document()->markContentsDirty(0, document()->characterCount());
     }
+
+  protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        pictures_->SetFolder(QFileInfo(name.toLocalFile()).absolutePath());
+        document()->documentLayout()->registerHandler(QTextFormat::ImageObject, pictures_);
+        QTextBrowser::doSetSource(name, type);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QTextBrowser::resizeEvent(event);
+        SetPictureWidth(viewport()->width() - 24);
+    }
+
+  private:
+    GuidePictures* pictures_;
 };
 }  // namespace
 
@@ -48,10 +68,10 @@ GuideWindow::GuideWindow(QWidget* parent, const QString& path) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
-    browser_ = new GuideBrowser(this);
+    auto* browser = new GuideBrowser(this);
+    browser_ = browser;
     browser_->setOpenExternalLinks(true);
     browser_->setSearchPaths({QFileInfo(path).absolutePath()});
-    browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::MarkdownResource);
 
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     auto* forward = new QPushButton(QStringLiteral("Forward"), this);
@@ -80,6 +100,10 @@ GuideWindow::GuideWindow(QWidget* parent, const QString& path) : QDialog(parent)
         size = size.boundedTo(screen->availableSize() * 0.9);
     }
     resize(size);
+    // The page's width before the window is laid out: the window's less its margins and the
+    // scroll bar.
+    browser->SetPictureWidth(size.width() - 80);
+    browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::MarkdownResource);
 }
 
 void GuideWindow::Show(QWidget* parent) {
@@ -94,6 +118,11 @@ void GuideWindow::Show(QWidget* parent) {
             return;
         }
         shown = new GuideWindow(parent, path);
+        QObject::connect(shown, &QObject::destroyed, [] {
+            // Its pictures were the most memory the program held: give it back to the system
+            // once they are gone, not only to the heap.
+            QTimer::singleShot(0, [] { ReturnFreeMemory(); });
+        });
     }
     shown->show();
     shown->raise();

@@ -23,6 +23,11 @@ MainFrame::MainFrame(ViewContext& context) : context_(context) {
     area_ = new QMdiArea(this);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window brought forward keeps the state the model gives it. Left to Qt, every window
+    // activated after a maximised one was maximised too, the data window included, which cannot
+    // be maximised: its picture and the model's place no longer matched, and typing reached a box
+    // the user did not see.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(area_);
     area_->viewport()->installEventFilter(this);
 

@@ -52,6 +52,7 @@ bool IsReadout(const Control& c) {
 
 PlotOverlays::Drawing PlotOverlays::DrawingOf(const PlotSurface& surface) {
     Drawing d;
+    d.clearings = surface.clearings;
     d.scale = {surface.scaleLeft, surface.scaleTop, surface.scaleWidth, surface.scaleHeight};
     d.empty = surface.items.empty();
     if (!d.empty) {
@@ -83,7 +84,10 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
         r.content = ContentOf(c);
         r.drawing = DrawingOf(surface);
     }
-    if (!known || r.key != key) {
+    // A control stays where the program put it until the program places it again: a new graph
+    // in another scale (a peak read again) does not stretch the old results box over the plot
+    // nor its button down the window's height.
+    if (moved) {
         r.key = key;
         r.measured = measured;
         r.placed = QRectF(ToPixel(surface, c.left, c.top, measured),
@@ -120,6 +124,14 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
         break;
     }
 
+    // In a small window the results box may stand over the curve (the peak's top): it moves to
+    // where it hides the least of it, and its button, placed under it, follows.
+    if (HoldsLines(c) && c.visible) {
+        const QPointF away = AwayFromData(QPointF(left, top), size, area);
+        left = away.x();
+        top = away.y();
+    }
+
     // In a small window the program's places may come closer than the controls are high (the
     // read-out over the results box): a control that would cover one placed before it moves
     // down below it.
@@ -145,6 +157,33 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     return rect;
 }
 
+QPointF PlotOverlays::AwayFromData(QPointF at, QSize size, QSize area) const {
+    const auto covered = [this, size, area](QPointF p) {
+        const double x = std::clamp(p.x(), 0.0, std::max(0.0, double(area.width() - size.width())));
+        const double y =
+            std::clamp(p.y(), 0.0, std::max(0.0, double(area.height() - size.height())));
+        const QRect box = QRect(QPoint(int(x), int(y)), size).adjusted(-2, -2, 2, 2);
+        return std::count_if(data_.begin(), data_.end(),
+                             [&box](const QPoint& d) { return box.contains(d); });
+    };
+    long best = covered(at);
+    QPointF bestAt = at;
+    const double stepX = std::max(8.0, area.width() / 20.0);
+    const double stepY = std::max(8.0, area.height() / 20.0);
+    for (int down = 0; down <= 10 && best > 0; ++down) {
+        for (int leftward = 0; leftward <= 16 && best > 0; ++leftward) {
+            const QPointF p(at.x() - leftward * stepX, at.y() + down * stepY);
+            if (p.x() < 0 || p.y() + size.height() > area.height()) continue;
+            const long n = covered(p);
+            if (n < best) {
+                best = n;
+                bestAt = p;
+            }
+        }
+    }
+    return bestAt;
+}
+
 bool PlotOverlays::IsShown(const Control& c, const PlotSurface& surface) const {
     return c.visible && (!IsReadout(c) || BelongsToDrawing(c, surface));
 }
@@ -152,6 +191,19 @@ bool PlotOverlays::IsShown(const Control& c, const PlotSurface& surface) const {
 bool PlotOverlays::BelongsToDrawing(const Control& c, const PlotSurface& surface) const {
     const auto found = records_.find(&c);
     return found == records_.end() || found->second.drawing == DrawingOf(surface);
+}
+
+void PlotOverlays::DetachReadouts() {
+    for (auto& [control, record] : records_) {
+        // No drawing has this many clearings.
+        if (IsReadout(*control)) record.drawing.clearings = ~0ULL;
+    }
+}
+
+void PlotOverlays::AttachShownReadouts(const PlotSurface& surface) {
+    for (auto& [control, record] : records_) {
+        if (IsReadout(*control) && control->visible) record.drawing = DrawingOf(surface);
+    }
 }
 
 QSize ContentSize(const QWidget& widget) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSizeF>
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "plot/DisplayList.h"
 #include "session/Control.h"
@@ -31,17 +33,30 @@ class PlotOverlays {
     QRect Place(const Control& c, const PlotSurface& surface, QSizeF measured, QSize area,
                 QSize content);
 
-    // Forgets the rectangles of the last pass; the next Place calls start a new one.
-    void StartPass() { placedThisPass_.clear(); }
+    // Forgets the rectangles of the last pass; the next Place calls start a new one. `data` are
+    // the pixels of the plotted curves, which a results box moves off where it would hide them.
+    void StartPass(std::vector<QPoint> data = {}) {
+        placedThisPass_.clear();
+        data_ = std::move(data);
+    }
 
     // Whether a read-out was written on the drawing the surface holds now. A new graph starts
     // without one: until the pointer moves, the old box would stand at its old place in the new
     // scale.
     bool BelongsToDrawing(const Control& c, const PlotSurface& surface) const;
 
-    // What identifies a drawing: its scale and its first primitive (a new graph clears the list
-    // and starts it again; erasing a rubber band or a marker leaves the first primitive alone).
+    // The window changed its size: the pointer no longer stands where the read-outs say, so they
+    // wait for the program to write them again.
+    void DetachReadouts();
+    // The program's pointer handler has just written the read-outs it shows: they belong to the
+    // drawing now, even where their text and place came out as before.
+    void AttachShownReadouts(const PlotSurface& surface);
+
+    // What identifies a drawing: its clearing, its scale and its first primitive (a new graph
+    // clears the list and starts it again, perhaps just as the one before; erasing a rubber band
+    // or a marker leaves the first primitive alone).
     struct Drawing {
+        unsigned long long clearings = 0;
         std::array<double, 4> scale{};
         bool empty = true;
         DrawItem::Kind kind = DrawItem::Kind::Point;
@@ -63,7 +78,12 @@ class PlotOverlays {
         Drawing drawing;  // the drawing on which the program last wrote or moved it
     };
 
+    // Where a box of lines covers the fewest curve pixels, trying places to the left of and
+    // below the one the program gave (which wins when it covers none).
+    QPointF AwayFromData(QPointF at, QSize size, QSize area) const;
+
     std::map<const Control*, Record> records_;
+    std::vector<QPoint> data_;
     std::map<const Control*, QRect> placedThisPass_;
 };
 

@@ -1,14 +1,17 @@
 #include "ui/PlotWidget.h"
 
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "commands/plot/PlotWindowDrawing.h"
 #include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
+#include "ui/TextFit.h"
 #include "ui/Twips.h"
 
 namespace orivane {
@@ -97,7 +100,24 @@ void PlotWidget::Sync() {
 void PlotWidget::PlaceControls() {
     const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
                           ClientHeightTwips(window_) / TwipsPerPixel);
-    overlays_.StartPass();
+    // The curves' points, which a results box should not hide; the frame and axes are black.
+    std::vector<QPoint> data;
+    for (const DrawItem& item : window_.surface.items) {
+        if (item.kind == DrawItem::Kind::Text || item.color == colors::Black ||
+            item.color == window_.surface.backColor) {
+            continue;
+        }
+        const QPointF from = ToPixel(item.x1, item.y1);
+        data.push_back(from.toPoint());
+        if (item.kind != DrawItem::Kind::Line) continue;
+        // Along the line every few pixels, so that a long stroke between far points counts.
+        const QPointF to = ToPixel(item.x2, item.y2);
+        const int steps = std::clamp(static_cast<int>(QLineF(from, to).length() / 4), 1, 400);
+        for (int i = 1; i <= steps; ++i) {
+            data.push_back((from + (to - from) * (static_cast<double>(i) / steps)).toPoint());
+        }
+    }
+    overlays_.StartPass(std::move(data));
     controls_->Sync([this, measured](const Control& c) {
         const ControlView* view = controls_->Find(c.Name());
         const QSize content = view != nullptr ? ContentSize(*view->widget()) : QSize(1, 1);
@@ -118,6 +138,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     const DisplayList& list = window_.surface.items;
     const std::vector<PlotPoint>& points = list.Points();
     QVector<QPoint> polyline;
+    std::vector<QRect> printed;
     for (const DisplayList::Run& run : list.Runs()) {
         const QColor color = ToQColor(run.color);
         const int penWidth = std::max(1, run.width);
@@ -154,21 +175,35 @@ void PlotWidget::paintEvent(QPaintEvent*) {
             case DrawItem::Kind::Text: {
                 const QPointF p1 = ToPixel(first->x, first->y);
                 painter.setPen(color);
-                painter.setFont(ProgramFont(run.fontSize));
+                // A text too wide for a small window is fitted to it rather than cut.
+                const FittedText fitted =
+                    FitText(TextLines(list.Text(run)), ProgramFont(run.fontSize), width());
+                painter.setFont(fitted.font);
                 const QFontMetrics metrics = painter.fontMetrics();
-                const QStringList lines = TextLines(list.Text(run));
                 // A text keeps its size while the plot is scaled to the window, so in a small
                 // window it could reach past an edge (the right-hand axis number); it is moved
                 // back in rather than cut.
                 int widest = 0;
-                for (const QString& line : lines) {
+                for (const QString& line : fitted.lines) {
                     widest = std::max(widest, metrics.horizontalAdvance(line));
                 }
-                const int tall = metrics.height() * static_cast<int>(lines.size());
+                const int tall = metrics.height() * static_cast<int>(fitted.lines.size());
                 QPoint at = p1.toPoint();
                 at.setX(std::max(0, std::min(at.x(), width() - widest)));
                 at.setY(std::max(0, std::min(at.y(), height() - tall)));
-                for (const QString& line : lines) {
+                // Lines the program spaced for a taller window (the two caption lines of a low
+                // plot) would print over each other: the later one goes under the earlier.
+                if (run.color != window_.surface.backColor) {
+                    QRect box(at, QSize(widest, tall));
+                    for (const QRect& other : printed) {
+                        if (box.intersects(other) && box.top() >= other.top()) {
+                            box.moveTop(other.bottom() + 1);
+                        }
+                    }
+                    at = box.topLeft();
+                    printed.push_back(box);
+                }
+                for (const QString& line : fitted.lines) {
                     painter.drawText(at.x(), at.y() + metrics.ascent(), line);
                     at.ry() += metrics.height();
                 }
@@ -181,6 +216,9 @@ void PlotWidget::paintEvent(QPaintEvent*) {
 
 void PlotWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (event->oldSize().isValid() && event->oldSize() != event->size()) {
+        overlays_.DetachReadouts();
+    }
     ViewContext::SyncGuard guard(context_);
     PlaceControls();
 }
@@ -214,8 +252,13 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
     const int buttons = ButtonsOf(event->buttons());
     const int shift = ShiftStateOf(event->modifiers());
     Session& s = context_.session();
+    const bool handled = window_.onMouseMove != nullptr && context_.AcceptsGestures();
     context_.Gesture(
         [&] { return gestures::WindowMouseMove(s, window_, buttons, shift, at.x(), at.y()); });
+    if (handled) {
+        overlays_.AttachShownReadouts(window_.surface);
+        Sync();
+    }
 }
 
 void PlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -120,7 +120,7 @@ std::string QtServices::OpenFile(const OpenFileRequest& request) {
     }
     QFileDialog dialog(parent_, QString::fromStdString(request.title), start,
                        QString::fromStdString(ToQtNameFilters(request.filter)));
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     SetUpFileDialog(dialog);
     DialogScope scope(*this);

@@ -89,6 +89,11 @@ void LineEditView::Sync() {
 
 void LineEditView::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    // Only the user's Tab selects the whole text; a focus the program's windows move while they
+    // are brought up to the model (a control hidden, a window activated) comes as a Tab too.
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && context().Syncing()) deselect();
     FocusGained();
 }
 

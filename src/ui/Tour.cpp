@@ -21,6 +21,7 @@
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtServices.h"
+#include "ui/WindowArrangement.h"
 
 namespace orivane {
 
@@ -72,6 +73,24 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The resident memory now and its high-water mark, as the kernel reports them.
+std::string MemoryNow() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    std::string found;
+    while (std::getline(status, line)) {
+        for (const char* key : {"VmRSS:", "VmHWM:"}) {
+            if (line.rfind(key, 0) != 0) continue;
+            std::istringstream fields(line.substr(std::string(key).size()));
+            long kilobytes = 0;
+            fields >> kilobytes;
+            found += std::string(found.empty() ? "" : " ") + (key[2] == 'R' ? "resident" : "peak") +
+                     "=" + std::to_string((kilobytes + 512) / 1024) + "MB";
+        }
+    }
+    return found.empty() ? "unknown" : found;
+}
+
 void Settle(MainFrame& frame) {
     frame.SyncAll();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -117,6 +136,20 @@ class Tour {
                 return true;
             }
             return Fail("the user guide is not installed");
+        }
+        if (words.size() == 2 && words[0] == "arrange") {
+            if (words[1] == "tile") {
+                frame_.area()->tileSubWindows();
+            } else if (words[1] == "cascade") {
+                CascadeWindows(*frame_.area());
+            } else {
+                return Fail("windows are arranged by tile or cascade");
+            }
+            return true;
+        }
+        if (words.size() == 2 && words[0] == "memory") {
+            std::cout << "MEMORY " << words[1] << ' ' << MemoryNow() << '\n';
+            return true;
         }
         if (words.size() == 3 && words[0] == "frame") {
             frame_.showNormal();

@@ -14,6 +14,8 @@ namespace orivane {
 //   #> front WINDOW         brings a window forward, as a click on its title bar does
 //   #> size WINDOW W H      the user drags a window's edges until it is W x H pixels
 //   #> state WINDOW STATE   the user maximises a window (maximised) or restores it (normal)
+//   #> arrange HOW          Window > Tile (tile) or Window > Cascade (cascade)
+//   #> memory LABEL         prints the resident memory now and its high-water mark
 //
 // Dialogs take their answers from the script as in `--script`; they are not shown. The
 // transcript goes to standard output. Returns the runner's exit status, or 2 when the tour

@@ -79,5 +79,31 @@ TEST(Graph, CurvesBreakAtValuesThatAreNotFinite) {
     EXPECT_EQ(p.items[2].x2, 5);
 }
 
+// A zoomed graph (a top below the highest value) of values on both sides of zero, as the
+// symmetry plot draws: every curve stays inside the frame, its first point too, and the axis
+// numbers stand under the frame's bottom, where its sides do not cross them.
+TEST(Graph, AZoomedGraphKeepsItsCurvesInsideTheFrameAndItsNumbersBelowIt) {
+    const CurveArray x = Values({0, 0.01, 0.02, 0.03, 0.04});
+    const CurveArray high = Values({9000, 6000, 2000, 900, 100});
+    const CurveArray low = Values({0, -40, -60, -20, 10});
+    PlotSurface p;
+    DrawGraph(p, FixedMeasure(),
+              Graph{x, high, high, low, "Two Theta", "below", "above", "asym", 3000, false},
+              PlotMargins{0.03, 0.09});
+    const double frameTop = 1.04 * (3000 + 60);
+    for (const DrawItem& item : p.items) {
+        if (item.kind == DrawItem::Kind::Text) continue;
+        EXPECT_GE(item.y1, -frameTop - 1e-9);
+        if (item.kind == DrawItem::Kind::Line) {
+            EXPECT_GE(item.y2, -frameTop - 1e-9);
+        }
+    }
+    for (const char* number : {"0.0", "Two Theta", "0.04"}) {
+        const DrawItem* text = FindText(p, number);
+        ASSERT_NE(text, nullptr) << number;
+        EXPECT_GE(text->y1, 60) << number;
+    }
+}
+
 }  // namespace
 }  // namespace orivane

@@ -115,7 +115,7 @@ TEST_F(PlotLook, OverlaysKeepTheirSizeAndPlaceAtEverySize) {
     ASSERT_TRUE(box->isVisible() && button->isVisible() && readout->isVisible());
     const QSize boxSize = box->size();
     const QSize buttonSize = button->size();
-    const QSize readoutSize = readout->size();
+    QSize readoutSize = readout->size();
 
     for (const QSize area : {QSize(1200, 800), QSize(420, 260), QSize(600, 400)}) {
         SCOPED_TRACE(testing::Message() << area.width() << "x" << area.height());
@@ -124,6 +124,12 @@ TEST_F(PlotLook, OverlaysKeepTheirSizeAndPlaceAtEverySize) {
         EXPECT_EQ(box->size(), boxSize);
         EXPECT_EQ(button->size(), buttonSize);
         EXPECT_EQ(readout->size(), readoutSize);
+        // The read-out waits for the pointer to move in the new size.
+        EXPECT_FALSE(readout->isVisible());
+        MovePointer("PeakPlot", {area.width() / 3, area.height() / 2});
+        ASSERT_TRUE(readout->isVisible());
+        // Written again by the program for the new size, it keeps that size at the next.
+        readoutSize = readout->size();
         // The button stays under the box, at its right edge; nothing leaves the plot, and the
         // read-out does not cover the box.
         EXPECT_FALSE(readout->geometry().intersects(box->geometry()));
@@ -140,6 +146,72 @@ TEST_F(PlotLook, OverlaysKeepTheirSizeAndPlaceAtEverySize) {
         EXPECT_GE(readout->width(), readout->fontMetrics().horizontalAdvance(readout->text()));
         EXPECT_GE(readout->height(), readout->fontMetrics().height());
     }
+}
+
+// The program places the results box in the plot's scale. A new graph in another scale that does
+// not place it again (a peak read again, before the box is taken away) leaves it where it
+// stood: neither stretched over the new curve nor its button drawn down the window.
+TEST_F(PlotLook, ANewScaleAloneLeavesTheOverlaysWhereTheyStood) {
+    PlotWindow& plot = session.windows.PeakPlot;
+    Graph(plot, {10, 500, 4000, 500, 10});
+    ShowResultsBox(session);
+    session.NotifyModelChanged();
+    QApplication::processEvents();
+    auto* box = Widget<QPlainTextEdit>("PeakPlot", "PeakData");
+    auto* button = Widget<QPushButton>("PeakPlot", "PrintToLog");
+    const QRect boxPlace = box->geometry();
+    const QRect buttonPlace = button->geometry();
+
+    Graph(plot, {10, 50, 200, 50, 10});
+    frame.SyncAll();
+    EXPECT_EQ(box->geometry(), boxPlace);
+    EXPECT_EQ(button->geometry(), buttonPlace);
+}
+
+// The same data plotted again (another offset that leaves the scale as it was) is a new graph
+// too; and a window made larger or smaller no longer has the pointer where its read-out says.
+TEST_F(PlotLook, TheReadoutWaitsForThePointerAfterTheSameGraphAgainOrAResize) {
+    PlotWindow& w = session.windows.RockPlot;
+    auto* readout = Widget<QLineEdit>("RockPlot", "RockXY");
+    Graph(w, {1, 5, 9, 5, 1});
+    MovePointer("RockPlot", {300, 200});
+    ASSERT_TRUE(readout->isVisible());
+    Graph(w, {1, 5, 9, 5, 1});
+    EXPECT_FALSE(readout->isVisible());
+
+    MovePointer("RockPlot", {300, 200});
+    ASSERT_TRUE(readout->isVisible());
+    ResizeArea("RockPlot", QSize(700, 450));
+    frame.SyncAll();
+    EXPECT_FALSE(readout->isVisible());
+    MovePointer("RockPlot", {320, 210});
+    EXPECT_TRUE(readout->isVisible());
+}
+
+// In a small window the results box would stand over the peak's top: it moves to where it hides
+// none of the curve, and its button stays under it.
+TEST_F(PlotLook, InASmallWindowTheResultsBoxMovesOffTheCurve) {
+    PlotWindow& plot = session.windows.PeakPlot;
+    Graph(plot, {10, 100, 500, 4000, 300});
+    ShowResultsBox(session);
+    session.NotifyModelChanged();
+    auto* box = Widget<QPlainTextEdit>("PeakPlot", "PeakData");
+    auto* button = Widget<QPushButton>("PeakPlot", "PrintToLog");
+    ResizeArea("PeakPlot", QSize(420, 300));
+    frame.SyncAll();
+    PlotWidget* widget = frame.Plot("PeakPlot");
+    int covered = 0;
+    for (const DrawItem& item : plot.surface.items) {
+        if (item.kind != DrawItem::Kind::Line || item.color == colors::Black) continue;
+        const QPointF from = widget->ToPixel(item.x1, item.y1);
+        const QPointF to = widget->ToPixel(item.x2, item.y2);
+        for (int i = 0; i <= 100; ++i) {
+            covered += box->geometry().contains((from + (to - from) * (i / 100.0)).toPoint());
+        }
+    }
+    EXPECT_EQ(covered, 0);
+    EXPECT_TRUE(QRect(QPoint(0, 0), widget->size()).contains(box->geometry()));
+    EXPECT_EQ(button->geometry().top(), box->geometry().bottom() + 1);
 }
 
 TEST_F(PlotLook, ReadoutsAndTheOutputAreDisplaysThatNeverTakeTheFocusThemselves) {

@@ -13,7 +13,10 @@ void HideCommands(Session& s) {
                        &d.IntegFrame, &d.StoringResultsLabel}) {
         c->visible = false;
     }
-    if (Control* integral = s.windows.IRCPlot.Find("Integral")) integral->visible = false;
+    // The integral's button files the results its box shows: the two go together.
+    for (const char* name : {"Integral", "PrintToLog"}) {
+        if (Control* c = s.windows.IRCPlot.Find(name)) c->visible = false;
+    }
 }
 
 bool InputsReady(Session& s) {

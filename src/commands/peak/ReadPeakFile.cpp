@@ -3,6 +3,7 @@
 #include "commands/datafile/DataFileReader.h"
 #include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
+#include "commands/peak/ResultsBox.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "session/Tags.h"
@@ -56,6 +57,7 @@ void ReadPeakFileCommand(Session& s) {
     d.ReadCompFile.tag = FalseTag;
     s.windows.PeakPlot.tag = GetBgdTag;
     s.windows.SymmPlot.tag = NewPeakTag;
+    HideResultsBox(s);
     PrepareBgdSub(s, 0);
     s.windows.PeakPlot.PrintToLog.backColor = colors::Cyan;
 }

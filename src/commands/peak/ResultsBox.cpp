@@ -82,4 +82,10 @@ void ShowResultsBox(Session& s) {
     button.visible = true;
 }
 
+void HideResultsBox(Session& s) {
+    PlotWindow& plot = s.windows.PeakPlot;
+    plot.Get("PeakData").visible = false;
+    plot.Get("PrintToLog").visible = false;
+}
+
 }  // namespace orivane

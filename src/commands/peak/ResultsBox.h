@@ -17,4 +17,8 @@ void ShowResultsBox(Session& s);
 // units), so that they keep their place on the window when the plot is re-scaled.
 void PlaceResultsBox(Session& s);
 
+// Takes the box and its button off the plot: a newly read peak has no results yet, and the old
+// ones would stand over its background selection, offering to file them.
+void HideResultsBox(Session& s);
+
 }  // namespace orivane

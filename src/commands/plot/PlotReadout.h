@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,13 @@ void ShowAngleReadout(Session& s, PlotWindow& w, Control& box, double x, double 
 // and a little below the window's top.
 inline double FrameReadoutTop(const PlotSurface& surface) {
     return -0.89 * surface.scaleHeight;
+}
+// Just inside the frame's top whatever the data: with values below zero the scale reaches further
+// down, and the frame-relative place above would put the box across the frame's top edge or among
+// the legends.
+inline double InsideFrameReadoutTop(const PlotSurface& surface, double marginY) {
+    const double frameTop = surface.scaleTop / (1 + marginY);
+    return std::max(FrameReadoutTop(surface), frameTop + 0.005 * surface.scaleHeight);
 }
 inline double UpperReadoutTop(const PlotSurface& surface) {
     return surface.scaleTop + 0.08 * surface.scaleHeight;

@@ -22,8 +22,8 @@ void OvlPlotMouseMove(Session& s, double x, double y) {
 
 void OffsetPlotMouseMove(Session& s, double x, double y) {
     PlotWindow& w = s.windows.OffsetPlot;
-    ShowReadout(s, w, w.Get("OffsetXY"), ReadoutText(x, -y, "#####0.00", "###,##0.0"), 1,
-                FrameReadoutTop(w.surface));
+    // Two theta and intensity, with their units as on the other plots.
+    ShowAngleReadout(s, w, w.Get("OffsetXY"), x, y, FrameReadoutTop(w.surface));
 }
 
 void RockPlotMouseDown(Session& s, int button, double x) {

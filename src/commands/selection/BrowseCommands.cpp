@@ -3,6 +3,7 @@
 #include "commands/peak/ReadPeakFile.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SplitPath.h"
+#include "commands/studies/OffsetPeakCommands.h"
 #include "commands/texture/ReadOmegaScan.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
@@ -64,6 +65,14 @@ void RockBrowseClick(Session& s) {
     d.RockNameBox.SetText(name);
     // The peak keeps the directory it was read from.
     d.RockNameBox.tag = dir;
+    if (d.OffsetPeakOption.Selected()) {
+        // The box names the comparison peak of an offset study: the file is a peak, not a
+        // rocking curve, and the rocking curve read before, its plot and the output names it
+        // gave stay as they are, so that a later Store writes under the names they belong to.
+        d.InputDirBox.SetText(dir);
+        if (d.ReadCompFile.visible) ReadCompFileCommand(s);
+        return;
+    }
     RockNameLostFocus(s);
     d.InputDirBox.SetText(dir);
     if (d.ReadRockFile.visible) ReadOmegaScanCommand(s);
@@ -73,8 +82,11 @@ void OutNameBrowseClick(Session& s) {
     auto& d = s.DataFace();
     d.CommonDialog2.initDir = d.OutputDirBox.Text();
     d.CommonDialog2.fileName = d.CorrFileBox.Text();
-    const std::string chosen = s.OpenFile({"Select output file name", OutputFilter,
-                                           d.CommonDialog2.initDir, d.CommonDialog2.fileName});
+    // The results are usually stored under a name that does not exist yet.
+    OpenFileRequest request{"Select output file name", OutputFilter, d.CommonDialog2.initDir,
+                            d.CommonDialog2.fileName};
+    request.mustExist = false;
+    const std::string chosen = s.OpenFile(request);
     // A dialog closed on its preset name gives no choice either.
     if (chosen.empty() || chosen == d.CorrFileBox.Text()) return;
     std::string dir = d.OutputDirBox.Text();

@@ -8,6 +8,7 @@
 #include "commands/datafile/DataFileReader.h"
 #include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
+#include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
@@ -137,6 +138,7 @@ void ReadCompFileCommand(Session& s) {
     if (!GetPeakData(s, path)) return;
     s.windows.PeakPlot.tag = GetBgdTag;
     d.ReadPeakFile.tag = CompTag;
+    HideResultsBox(s);
     PrepareBgdSub(s, 0);
 }
 

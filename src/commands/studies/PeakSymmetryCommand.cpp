@@ -110,7 +110,8 @@ void SymmPlotMouseDown(Session& s, int button, double x, double y) {
 
 void SymmPlotMouseMove(Session& s, double x, double y) {
     PlotWindow& plot = s.windows.SymmPlot;
-    ShowAngleReadout(s, plot, plot.Get("SymmXY"), x, y, FrameReadoutTop(plot.surface));
+    ShowAngleReadout(s, plot, plot.Get("SymmXY"), x, y,
+                     InsideFrameReadoutTop(plot.surface, s.state.PlotMarginY));
 }
 
 }  // namespace orivane

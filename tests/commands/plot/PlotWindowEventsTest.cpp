@@ -39,7 +39,7 @@ TEST_F(ReadoutFixture, ReadoutsShowTheValueUnderThePointerNearTheTopRight) {
     };
     Windows& ws = t.s.windows;
     const Case cases[] = {
-        {&ws.OffsetPlot, "OffsetXY", 45.2, 1234.5, "45.20  1,234.5", 1},
+        {&ws.OffsetPlot, "OffsetXY", 45.2, 1234.5, "45.20\u00b0  1,234.50 cps", 1.08},
         {&ws.RockPlot, "RockXY", 45.2, 1234.5, "45.20\u00b0  1,234.50 cps", 1.08},
         {&ws.OvlPlot, "OvlXY", -0.125, -3.5, "-0.13\u00b0  -3.50 cps", 1.08},
         {&ws.RockPlot, "RockXY", 1.5, 1234567.891, "1.50\u00b0  1,234,567.89 cps", 1.08},

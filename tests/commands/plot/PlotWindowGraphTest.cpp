@@ -134,7 +134,9 @@ TEST(PlotGraph, EmptyLabelsPrintNothingExceptTheFirst) {
     EXPECT_EQ(legends, 1);
 }
 
-TEST(PlotGraph, ValuesAboveTheFrameAreClippedToItsTopExceptTheFirstPoint) {
+// A zoom sets a top below the highest value: every point is drawn on the frame's top edge at
+// most, the first one too, so that no curve reaches into the legends above the frame.
+TEST(PlotGraph, ValuesAboveTheFrameAreClippedToItsTopTheFirstPointToo) {
     PlotSession t;
     PlotWindow& w = t.s.windows.RockPlot;
     PlotGraph(t.s, w, Values({1, 2, 3, 4}), Values({200, 10, 200, 10}), t.s.state.NoCurve,
@@ -142,10 +144,10 @@ TEST(PlotGraph, ValuesAboveTheFrameAreClippedToItsTopExceptTheFirstPoint) {
     const double top = -52;  // 1.04 x (50 - 0)
     const auto points = ItemsOf(w.surface, Kind::Point, Blue);
     ASSERT_EQ(points.size(), 1u);
-    EXPECT_DOUBLE_EQ(points[0].y1, -200);
+    EXPECT_NEAR(points[0].y1, top, 1e-9);
     const auto lines = ItemsOf(w.surface, Kind::Line, Blue);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_DOUBLE_EQ(lines[0].y1, -200);  // the line leaves the unclipped first point
+    EXPECT_NEAR(lines[0].y1, top, 1e-9);  // the line leaves the first point on the top edge
     EXPECT_NEAR(lines[1].y2, top, 1e-9);  // 200 drawn on the top edge
     for (const DrawItem& l : lines) EXPECT_GE(l.y2, top - 1e-9);
 }
