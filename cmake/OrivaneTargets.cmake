@@ -48,6 +48,20 @@ orivane_library(orivane_commands commands)
 orivane_link(orivane_commands orivane_session)
 target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 
+# The batch host: a session per pair with dialogs answered from options, a pool and one writer.
+find_package(nlohmann_json REQUIRED)
+find_library(CSV_LIBRARY csv REQUIRED)
+find_package(Threads REQUIRED)
+orivane_library(orivane_batch batch)
+orivane_link(orivane_batch orivane_commands nlohmann_json::nlohmann_json ${CSV_LIBRARY}
+             Threads::Threads)
+# Until the program's one front lists it: `orivane_analyze analyze ...`.
+find_package(CLI11 REQUIRED)
+add_executable(orivane_analyze ${CMAKE_SOURCE_DIR}/tools/orivane/Analyze.cpp
+                               ${CMAKE_SOURCE_DIR}/tools/batchmain/main.cpp)
+target_include_directories(orivane_analyze PRIVATE ${CMAKE_SOURCE_DIR}/tools/orivane)
+target_link_libraries(orivane_analyze PRIVATE orivane_batch CLI11::CLI11)
+
 # The headless scenario runner is plain C++ over the session. Its main() stays out of the
 # library, which the full program and the tests link as well.
 file(GLOB RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/runner/*.cpp)

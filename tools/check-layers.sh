@@ -13,6 +13,7 @@ declare -A allowed=(
   [analysis]="analysis readers plot numerics text"
   [session]="session analysis readers plot numerics text"
   [commands]="commands session analysis readers plot numerics text"
+  [batch]="batch commands session analysis readers plot numerics text"
   [ui]="ui commands session analysis readers plot numerics text runner"
 )
 

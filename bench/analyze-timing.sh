@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Whole-program timings of `orivane analyze`: 200 generated pairs of 2,000-point scans with -j 1
+# and -j 2, and one pair of the largest scans the program reads (32767 + 32767 points).
+#
+#   bash bench/analyze-timing.sh [BUILD_DIR]
+#
+# Build a Release tree first (cmake -DCMAKE_BUILD_TYPE=Release). Prints the times, pairs per
+# second and the speed-up, with the machine they ran on.
+set -euo pipefail
+build=${1:-build}
+analyze="$build/bin/orivane"
+[ -x "$build/bin/orivane_analyze" ] && analyze="$build/bin/orivane_analyze"
+gen="$build/bin/orivane_samplegen"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# No user settings reach the timings.
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+
+mkdir -p "$work/series" "$work/largest"
+"$gen" "$work/series" --series 200 2000 2000
+"$gen" "$work/largest" --series 1 32767 32767
+
+seconds() {  # runs the command, prints its wall time in seconds
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null
+    end=$(date +%s.%N)
+    awk "BEGIN{print $end - $start}"
+}
+
+run() {  # jobs outdir
+    rm -rf "$work/$2"
+    seconds "$analyze" analyze --series "$work/series/s1a.xyp" --out "$work/$2" -j "$1" --quiet \
+        --clock "2026-12-15 10:30:00"
+}
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+t1=$(run 1 j1)
+t2=$(run 2 j2)
+printf '200 pairs of 2,000 points, -j 1: %.2f s (%.1f pairs/s)\n' "$t1" "$(awk "BEGIN{print 200 / $t1}")"
+printf '200 pairs of 2,000 points, -j 2: %.2f s (%.1f pairs/s), speed-up %.2f\n' "$t2" \
+    "$(awk "BEGIN{print 200 / $t2}")" "$(awk "BEGIN{print $t1 / $t2}")"
+tl=$(seconds "$analyze" analyze "$work/largest/s1a.xyp" "$work/largest/s2.xyp" --out "$work/l" \
+    --quiet)
+printf 'one pair of 32,767 + 32,767 points: %.2f s\n' "$tl"
