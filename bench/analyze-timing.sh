@@ -9,7 +9,6 @@
 set -euo pipefail
 build=${1:-build}
 analyze="$build/bin/orivane"
-[ -x "$build/bin/orivane_analyze" ] && analyze="$build/bin/orivane_analyze"
 gen="$build/bin/orivane_samplegen"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

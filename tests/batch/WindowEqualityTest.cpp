@@ -4,7 +4,7 @@
 
 #include "AnalyzeRunner.h"
 #include "BatchFixture.h"
-#include "runner/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 namespace orivane::test {
 namespace {

@@ -266,7 +266,8 @@ std::vector<std::string> PeakFile(Counter& counter, double scale, int points = 0
         const double twoTheta = ScanTwoTheta - 1 + 0.01 * i;
         const double rate = scale * Diffracted(twoTheta, 0) + Background(twoTheta, 0);
         const long long counts = counter.Counts(DetectedRate(rate), PeakCountingTime);
-        lines.push_back(Fixed(twoTheta, 2) + " " + Fixed(counts / PeakCountingTime, 0));
+        lines.push_back(Fixed(twoTheta, 2) + " " +
+                        Fixed(static_cast<double>(counts) / PeakCountingTime, 0));
     }
     return lines;
 }
@@ -296,7 +297,8 @@ std::vector<std::string> RockingCurveFile(Counter& counter, double scale, int po
         const double rate =
             scale * Diffracted(ScanTwoTheta, omega) + Background(ScanTwoTheta, omega);
         const long long counts = counter.Counts(DetectedRate(rate), RockCountingTime);
-        lines.push_back(Fixed(omega, 1) + " " + Fixed(counts / RockCountingTime, 2));
+        lines.push_back(Fixed(omega, 1) + " " +
+                        Fixed(static_cast<double>(counts) / RockCountingTime, 2));
     }
     return lines;
 }
