@@ -54,6 +54,15 @@ orivane_layer(script USES commands session text)
 add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
 target_link_libraries(orivane_headless PRIVATE Orivane::script)
 
+# The batch host of `orivane analyze`: a session per pair with its questions answered from the
+# options, a thread pool and one writer that files the pairs in input order.
+find_package(nlohmann_json REQUIRED)
+find_library(CSV_LIBRARY csv REQUIRED)
+find_package(Threads REQUIRED)
+orivane_layer(batch USES commands session analysis readers numerics text)
+target_link_libraries(orivane_batch PUBLIC nlohmann_json::nlohmann_json ${CSV_LIBRARY}
+                                           Threads::Threads)
+
 # `orivane`: the one program a user starts. A plain C++ front that runs the scenario runner,
 # --version, --help and the subcommands itself, with no Qt library loaded, and hands every other
 # command line to the window program (orivane-window, beside it in the build tree, in
@@ -61,7 +70,7 @@ target_link_libraries(orivane_headless PRIVATE Orivane::script)
 find_package(CLI11 CONFIG REQUIRED)
 file(GLOB FRONT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/orivane/*.cpp)
 add_executable(orivane ${FRONT_SOURCES})
-target_link_libraries(orivane PRIVATE Orivane::script)
+target_link_libraries(orivane PRIVATE Orivane::script Orivane::batch)
 target_link_libraries(orivane PRIVATE CLI11::CLI11)
 file(RELATIVE_PATH ORIVANE_WINDOW_RELATIVE_DIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orivane)

@@ -18,6 +18,7 @@ declare -A allowed=(
   [session]="session analysis readers plot numerics text"
   [commands]="commands session analysis readers plot numerics text"
   [script]="$below_script"
+  [batch]="batch commands session analysis readers plot numerics text"
   [ui]="ui $below_script"
 )
 
@@ -35,7 +36,7 @@ for layer in $(ls src); do
 done
 rules+="tests/support=$below_script"$'\n'
 rules+="tests/scenarios="$'\n'
-rules+="tools=$below_script"$'\n'
+rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
 
 grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench tests --include='*.h' --include='*.cpp' |

@@ -82,12 +82,31 @@ bool FileChannels::Open(int channel, const std::string& path, OpenMode mode, int
     return true;
 }
 
+FileChannels::~FileChannels() {
+    for (const HeldFile& h : held_) DiscardHeld(h);
+}
+
 int FileChannels::Close(int channel) {
     auto it = open_.find(channel);
     if (it == open_.end()) return 0;
-    const int error = it->second->mode == OpenMode::Write ? it->second->replacement.Commit() : 0;
+    int error = 0;
+    if (it->second->mode == OpenMode::Write) {
+        if (hold_) {
+            HeldFile held;
+            error = it->second->replacement.Finish(held);
+            if (error == 0 && !held.temporary.empty()) held_.push_back(std::move(held));
+        } else {
+            error = it->second->replacement.Commit();
+        }
+    }
     open_.erase(it);
     return error;
+}
+
+std::vector<HeldFile> FileChannels::TakeHeldFiles() {
+    std::vector<HeldFile> taken;
+    taken.swap(held_);
+    return taken;
 }
 
 void FileChannels::Discard(int channel) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "readers/TextLines.h"
 #include "session/FileErrorNumber.h"
@@ -22,6 +23,12 @@ class FileChannels {
     // Lines follow the data-file rule, so a long line is cut at the same length as there.
     static constexpr std::size_t MaxLineBytes = orivane::MaxLineBytes;
 
+    FileChannels() = default;
+    FileChannels(const FileChannels&) = delete;
+    FileChannels& operator=(const FileChannels&) = delete;
+    // Held files nobody took are dropped.
+    ~FileChannels();
+
     // Opens path on the channel (closing it first). On failure returns false and sets the error
     // number of the file error protocol (52 bad channel number, 53 file not found, 54 bad mode,
     // 61 disk full, 64 bad file name, 70 permission denied, 76 path not found, or another
@@ -37,6 +44,11 @@ class FileChannels {
     bool IsOpen(int channel) const;
     // The path the channel's file was opened with (empty when the channel holds nothing).
     std::string Path(int channel) const;
+
+    // While held, a file opened for writing that is closed whole keeps its temporary name and
+    // waits in TakeHeldFiles for its host to commit it (CommitHeld) or drop it (DiscardHeld).
+    void HoldReplacements(bool hold) { hold_ = hold; }
+    std::vector<HeldFile> TakeHeldFiles();
 
     // Reads the next line without its line end; false at the end of the file.
     bool ReadLine(int channel, std::string& line);
@@ -54,6 +66,8 @@ class FileChannels {
         OpenMode mode = OpenMode::Read;
     };
     std::map<int, std::unique_ptr<OpenFile>> open_;
+    bool hold_ = false;
+    std::vector<HeldFile> held_;
 };
 
 }  // namespace orivane

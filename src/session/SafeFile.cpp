@@ -103,21 +103,42 @@ bool SafeFile::Write(std::string_view bytes) {
 }
 
 int SafeFile::Commit() {
+    HeldFile held;
+    if (const int error = Finish(held); error != 0) return error;
+    if (held.temporary.empty()) return 0;
+    return CommitHeld(held);
+}
+
+int SafeFile::Finish(HeldFile& held) {
+    held = {};
     if (fd_ < 0) return 0;
     int failure = failure_;
     if (failure == 0 && ::fsync(fd_) != 0) failure = errno;
     if (::close(fd_) != 0 && failure == 0) failure = errno;
     fd_ = -1;
-    if (failure == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return ErrorOf(failure);
     }
+    held = {temporary_, target_};
     temporary_.clear();
-    const fs::path target(target_);
+    return 0;
+}
+
+int CommitHeld(const HeldFile& held) {
+    if (::rename(held.temporary.c_str(), held.target.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(held.temporary.c_str());
+        return ErrorOf(failure);
+    }
+    const fs::path target(held.target);
     SyncDirectory(target.has_parent_path() ? target.parent_path() : fs::path("."));
     return 0;
+}
+
+void DiscardHeld(const HeldFile& held) {
+    if (!held.temporary.empty()) ::unlink(held.temporary.c_str());
 }
 
 void SafeFile::Discard() {

@@ -5,6 +5,13 @@
 
 namespace orivane {
 
+// A complete file that has not yet taken its target's name: a host that must decide later
+// whether the file stands (a batch that files a whole analysis or nothing of it) keeps it here.
+struct HeldFile {
+    std::string temporary;
+    std::string target;
+};
+
 // A file that replaces its target only once it is complete: the bytes go to a fresh, hidden file
 // beside the target, which is flushed, synced to disk and then renamed over the target. Until
 // the rename the old file stays whole, so a crash, a full disk or a failed write never leaves a
@@ -27,6 +34,9 @@ class SafeFile {
     // Makes the written bytes the target's content. Gives 0, or the error number of the first
     // failure; on failure the temporary is removed and the target is left as it was.
     int Commit();
+    // Completes the file as Commit does but leaves it under its temporary name, which `held`
+    // then gives with the target. Gives 0 or the error number; on failure nothing is held.
+    int Finish(HeldFile& held);
     // Drops what was written; the target stays as it was.
     void Discard();
 
@@ -40,6 +50,11 @@ class SafeFile {
     std::string target_;
     std::string temporary_;
 };
+
+// A held file takes its target's name (0 or the error number; on failure it is removed), or is
+// dropped.
+int CommitHeld(const HeldFile& held);
+void DiscardHeld(const HeldFile& held);
 
 // Replaces the file at `path` by `bytes` through a SafeFile. Gives 0 or the error number.
 int ReplaceFileContents(const std::string& path, const std::string& bytes);

@@ -186,5 +186,39 @@ TEST_F(SafeFileTest, OutputChannelsReplaceOnCloseAndDiscardOnError) {
     EXPECT_EQ(Dialogs().size(), 1U);
 }
 
+// A held file is complete under its temporary name; its target changes only when the host
+// commits it, and a file never taken is dropped with the channels.
+TEST_F(SafeFileTest, HeldFilesWaitForTheirHost) {
+    const std::string crc = Write("scan.crc", "earlier\r\n");
+    {
+        FileChannels files;
+        files.HoldReplacements(true);
+        int error = 0;
+        ASSERT_TRUE(files.Open(5, crc, OpenMode::Write, error));
+        ASSERT_TRUE(files.Open(8, PathOf("scan.ovl"), OpenMode::Write, error));
+        files.Write(5, "new crc\r\n");
+        files.Write(8, "new ovl\r\n");
+        EXPECT_EQ(files.Close(5), 0);
+        EXPECT_EQ(files.Close(8), 0);
+        EXPECT_EQ(ReadAll(crc), "earlier\r\n");
+        EXPECT_FALSE(fs::exists(PathOf("scan.ovl")));
+
+        const std::vector<HeldFile> held = files.TakeHeldFiles();
+        ASSERT_EQ(held.size(), 2U);
+        EXPECT_EQ(held[0].target, crc);
+        EXPECT_EQ(ReadAll(held[0].temporary), "new crc\r\n");
+        EXPECT_EQ(CommitHeld(held[0]), 0);
+        DiscardHeld(held[1]);
+        EXPECT_EQ(ReadAll(crc), "new crc\r\n");
+        EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"scan.crc"});
+
+        ASSERT_TRUE(files.Open(10, PathOf("scan.inf"), OpenMode::Write, error));
+        files.Write(10, "never taken\r\n");
+        EXPECT_EQ(files.Close(10), 0);
+        EXPECT_EQ(Listing(Dir()).size(), 2U);
+    }
+    EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"scan.crc"});
+}
+
 }  // namespace
 }  // namespace orivane

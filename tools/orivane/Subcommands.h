@@ -14,7 +14,9 @@ namespace orivane {
 // kSubcommands.
 using RegisterSubcommand = void (*)(CLI::App& app, int& status);
 
+void RegisterAnalyze(CLI::App& app, int& status);  // Analyze.cpp
+
 // The subcommands of `orivane`, in the order `--help` lists them.
-inline constexpr std::array<RegisterSubcommand, 0> kSubcommands{};
+inline constexpr std::array<RegisterSubcommand, 1> kSubcommands{RegisterAnalyze};
 
 }  // namespace orivane

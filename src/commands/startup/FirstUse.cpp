@@ -40,6 +40,11 @@ std::string WithoutClosingSlash(std::string dir) {
 }
 }  // namespace
 
+void SetInstrumentDefaults(Session& s) {
+    s.DataFace().DiffRadBox.SetText("200");
+    s.DataFace().DivergenceLengthBox.SetText("0.68");
+}
+
 void RunFirstUse(Session& s) {
     auto& d = s.DataFace();
     auto& text = s.windows.Output.Text;
@@ -47,8 +52,7 @@ void RunFirstUse(Session& s) {
     text.SetText(Disclaimer());
     s.Message("Please read the disclaimer and click OK", "Orivane DISCLAIMER");
 
-    d.DiffRadBox.SetText("200");
-    d.DivergenceLengthBox.SetText("0.68");
+    SetInstrumentDefaults(s);
 
     const std::string install = InstallationDirectory();
     if (FileExist(s, install, false)) {

@@ -8,4 +8,7 @@ namespace orivane {
 // data set up or the instructions for setting up by hand. May end the program.
 void RunFirstUse(Session& s);
 
+// The diffractometer radius and beam divergence a first use proposes.
+void SetInstrumentDefaults(Session& s);
+
 }  // namespace orivane

@@ -13,4 +13,10 @@ void WireEvents(Session& s);
 // program's entry; it may end the program (a Cancel in the directory prompt).
 void Startup(Session& s);
 
+// The start of a session that has nobody to ask (a batch run): the same layout and defaults, and
+// the settings file when one of the candidate directories holds a whole one; otherwise the
+// instrument values first use would propose, without its guidance, prompts or files. Gives
+// whether the settings were read.
+bool StartupWithoutPrompts(Session& s);
+
 }  // namespace orivane

@@ -46,9 +46,9 @@ std::string AskSettingsDirectory(Session& s, const SettingsCandidates& c) {
         }
     }
 }
-}  // namespace
 
-void Startup(Session& s) {
+// Steps 1 to 12: the windows laid out and the defaults set, before any file is looked at.
+void LayOutAndSetDefaults(Session& s) {
     auto& st = s.state;
     auto& w = s.windows;
     auto& d = w.DataFace;
@@ -120,27 +120,53 @@ void Startup(Session& s) {
     // 12
     st.IniFileName = "Orivane.ini";
     st.LogFilePath = "Orivane.Log";
-    // 13
+}
+
+// The first candidate directory that holds a settings file; empty when none does.
+std::string FindSettingsDirectory(Session& s) {
     const SettingsCandidates c = SettingsDirectoryCandidates();
-    std::string dir;
     for (const std::string& candidate : {c.config, c.home, c.data}) {
-        if (FileExist(s, JoinPath(candidate, st.IniFileName), false)) {
-            dir = candidate;
-            break;
-        }
+        if (FileExist(s, JoinPath(candidate, s.state.IniFileName), false)) return candidate;
     }
-    if (dir.empty()) dir = AskSettingsDirectory(s, c);
+    return {};
+}
+
+// Step 14: the settings file and the log file lie in the chosen directory.
+void UseSettingsDirectory(Session& s, const std::string& dir) {
+    s.DataFace().IniFileBox.SetText(JoinPath(dir, s.state.IniFileName));
+    s.state.LogFilePath = JoinPath(dir, "Orivane.Log");
+}
+
+}  // namespace
+
+void Startup(Session& s) {
+    LayOutAndSetDefaults(s);
+    // 13
+    std::string dir = FindSettingsDirectory(s);
+    if (dir.empty()) dir = AskSettingsDirectory(s, SettingsDirectoryCandidates());
     // 14
-    d.IniFileBox.SetText(JoinPath(dir, st.IniFileName));
-    st.LogFilePath = JoinPath(dir, "Orivane.Log");
+    UseSettingsDirectory(s, dir);
     // 15
-    d.SpecimenLengthBox.SetText("20");
+    s.DataFace().SpecimenLengthBox.SetText("20");
     // 16-17
     if (GetIniSettings(s)) {
         ApplyStartupSettings(s);
     } else {
         RunFirstUse(s);
     }
+}
+
+bool StartupWithoutPrompts(Session& s) {
+    LayOutAndSetDefaults(s);
+    const std::string dir = FindSettingsDirectory(s);
+    if (!dir.empty()) UseSettingsDirectory(s, dir);
+    s.DataFace().SpecimenLengthBox.SetText("20");
+    if (!dir.empty() && GetIniSettings(s)) {
+        ApplyStartupSettings(s);
+        return true;
+    }
+    SetInstrumentDefaults(s);
+    return false;
 }
 
 }  // namespace orivane

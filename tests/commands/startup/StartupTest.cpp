@@ -105,5 +105,31 @@ TEST(Startup, QuitEndsTheProgramAtOnce) {
     EXPECT_TRUE(t.s.Ended());
 }
 
+// A start with nobody to ask: no prompt, no guidance and no file written; the settings when a
+// whole settings file exists, the instrument values of first use otherwise.
+TEST(Startup, WithoutPromptsReadsTheSettingsOrTakesTheDefaults) {
+    ScratchHome home;
+    {
+        TestSession t;
+        EXPECT_TRUE(RunEvent(t.s, [&] { EXPECT_FALSE(StartupWithoutPrompts(t.s)); }));
+        EXPECT_TRUE(t.services.Dialogs().empty());
+        EXPECT_EQ(t.s.DataFace().DiffRadBox.Text(), "200");
+        EXPECT_EQ(t.s.DataFace().DivergenceLengthBox.Text(), "0.68");
+        EXPECT_EQ(t.s.DataFace().SpecimenLengthBox.Text(), "20");
+        EXPECT_EQ(t.s.windows.Output.Text.Text(), "");
+        EXPECT_FALSE(std::filesystem::exists(home.ConfigDir()));
+    }
+    home.Dir().Write("Orivane.ini", "/in,  /out\r\n185,  0.5\r\np3.xyp,  r4.xyp\r\n");
+    {
+        TestSession t;
+        EXPECT_TRUE(RunEvent(t.s, [&] { EXPECT_TRUE(StartupWithoutPrompts(t.s)); }));
+        EXPECT_TRUE(t.services.Dialogs().empty());
+        EXPECT_EQ(t.s.DataFace().OutputDirBox.Text(), "/out");
+        EXPECT_EQ(t.s.DataFace().DiffRadBox.Text(), "185");
+        EXPECT_EQ(t.s.DataFace().CorrFileBox.Text(), "r4.crc");
+        EXPECT_EQ(t.s.state.LogFilePath, home.Dir().Path() + "/Orivane.Log");
+    }
+}
+
 }  // namespace
 }  // namespace orivane

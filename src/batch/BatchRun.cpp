@@ -1,0 +1,208 @@
+#include "batch/BatchRun.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+#include "batch/PairRecord.h"
+#include "batch/PairRun.h"
+#include "batch/Progress.h"
+#include "commands/peak/PeakLog.h"
+#include "session/FileChannels.h"
+#include "text/NewLine.h"
+#include "text/Utf8.h"
+
+namespace orivane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The scratch directory of the whole run, removed with everything in it at the end.
+class Scratch {
+  public:
+    Scratch() {
+        std::error_code ec;
+        fs::path base = fs::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string pattern = (base / "orivane-analyze-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Pairs handed out to the workers and their outcomes waiting for the writer, in input order.
+class Queue {
+  public:
+    Queue(std::size_t count, std::size_t window) : count_(count), window_(window) {}
+
+    // The next pair to run; false when all are handed out. Waits while the writer is too far
+    // behind, so that outcomes never pile up.
+    bool Take(std::size_t& index) {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return next_ >= count_ || next_ < filed_ + window_; });
+        if (next_ >= count_) return false;
+        index = next_++;
+        return true;
+    }
+    void Put(std::size_t index, PairOutcome outcome) {
+        {
+            std::lock_guard lock(mutex_);
+            done_.emplace(index, std::move(outcome));
+        }
+        ready_.notify_all();
+    }
+    // The outcome of pair `index`, once it is there.
+    PairOutcome Wait(std::size_t index) {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return done_.count(index) != 0; });
+        PairOutcome outcome = std::move(done_.at(index));
+        done_.erase(index);
+        return outcome;
+    }
+    void Filed(std::size_t index) {
+        {
+            std::lock_guard lock(mutex_);
+            filed_ = index + 1;
+        }
+        room_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable ready_, room_;
+    std::map<std::size_t, PairOutcome> done_;
+    std::size_t count_, window_;
+    std::size_t next_ = 0, filed_ = 0;
+};
+
+PairRecord FailedRecord(const PairInput& pair, const std::string& reason) {
+    PairRecord r;
+    r.peak = pair.peak;
+    r.rock = pair.rock;
+    r.reason = reason;
+    return r;
+}
+
+bool LogEndsWithLineEnd(const std::string& path, long long& length) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    length = 0;
+    if (!file) return true;
+    length = static_cast<long long>(file.tellg());
+    if (length <= 0) return true;
+    file.seekg(-1, std::ios::end);
+    char last = '\n';
+    file.get(last);
+    return last == '\n' || last == '\r';
+}
+
+// Appends a pair's lines to the shared log in one write; false when it could not.
+bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
+    if (o.logLines.empty()) return true;
+    long long length = 0;
+    const bool ended = LogEndsWithLineEnd(logPath, length);
+    const std::string text = LogAddition(length, ended, o.peakLogName, o.logLines);
+    std::ofstream log(logPath, std::ios::binary | std::ios::app);
+    log << text;
+    log.flush();
+    return static_cast<bool>(log);
+}
+
+// Makes a pair's files stand and files its log lines; on a failure the pair is failed and what
+// it would have left is removed.
+void File(PairOutcome& o, const std::string& logPath) {
+    PairRecord& r = o.record;
+    if (!r.ok) return;
+    for (std::size_t i = 0; i < o.files.size(); ++i) {
+        if (const int error = CommitHeld(o.files[i]); error != 0) {
+            r.ok = false;
+            r.reason = "file error " + std::to_string(error) + " storing " + o.files[i].target;
+            for (std::size_t k = i + 1; k < o.files.size(); ++k) DiscardHeld(o.files[k]);
+            return;
+        }
+    }
+    if (!FileLogLines(logPath, o)) {
+        r.ok = false;
+        r.reason = "the results could not be appended to the log " + logPath;
+    }
+}
+
+}  // namespace
+
+std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
+                        const std::string& lines) {
+    std::string text = endsWithLineEnd ? "" : NewLine;
+    if (length < 2) text += PeakLogHeader(CharacterCount(peakName));
+    return text + lines;
+}
+
+int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
+             const BatchSettings& settings, std::ostream& records, std::ostream& progressOut) {
+    const bool csv = settings.format == BatchSettings::Format::Csv;
+    if (csv) records << CsvHeader();
+    records.flush();
+
+    Scratch scratch;
+    const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
+    Queue queue(pairs.size(), 2 * jobs);
+    auto work = [&] {
+        std::size_t i = 0;
+        while (queue.Take(i)) {
+            const std::string dir = scratch.path() + "/" + std::to_string(i);
+            std::error_code ec;
+            fs::create_directory(dir, ec);
+            PairOutcome outcome;
+            if (scratch.path().empty() || ec) {
+                outcome.record = FailedRecord(pairs[i], "no scratch directory for the pair");
+            } else {
+                try {
+                    outcome = RunPair(pairs[i], options, dir);
+                } catch (const std::exception& e) {
+                    outcome = PairOutcome{};
+                    outcome.record =
+                        FailedRecord(pairs[i], std::string("internal error: ") + e.what());
+                }
+            }
+            fs::remove_all(dir, ec);
+            queue.Put(i, std::move(outcome));
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work);
+
+    Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        PairOutcome outcome = queue.Wait(i);
+        File(outcome, settings.logPath);
+        const PairRecord& r = outcome.record;
+        records << (csv ? CsvRecord(r) : JsonRecord(r));
+        records.flush();
+        queue.Filed(i);
+        if (!r.ok) {
+            ++failed;
+            progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+        }
+        progress.Update(i + 1, failed);
+    }
+    for (std::thread& t : workers) t.join();
+    progress.Finish(pairs.size(), failed);
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace orivane

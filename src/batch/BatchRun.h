@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "batch/AnalyzeOptions.h"
+
+namespace orivane {
+
+struct BatchSettings {
+    enum class Format { Csv, Jsonl };
+    Format format = Format::Csv;
+    int jobs = 1;
+    std::string logPath;   // the shared log the pairs' lines are appended to
+    bool quiet = false;    // no progress and no failure lines
+    bool liveBar = false;  // standard error is a terminal: one line redrawn in place
+};
+
+// Runs every pair on `jobs` threads, each pair in a session of its own, and files them in input
+// order from this thread alone: the pair's result files take their names, its log lines are
+// appended to the shared log, and its record is written to `records` — so the output and the
+// files are the same for any number of threads. At most twice `jobs` pairs wait to be filed, so
+// memory does not grow with the number of pairs. Progress and failures go to `progress`. Gives
+// the exit status: 0 when every pair went through, 1 when some failed.
+int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
+             const BatchSettings& settings, std::ostream& records, std::ostream& progress);
+
+// What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
+// log's last line is unfinished, and the column header when the log is new, as the window's own
+// appends do.
+std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
+                        const std::string& lines);
+
+}  // namespace orivane

@@ -1,0 +1,98 @@
+#include "batch/PairList.h"
+
+#include <csv.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace orivane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The rows of a CSV file, gathered by the parser's callbacks.
+struct Rows {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+};
+
+void OnField(void* data, std::size_t size, void* rows) {
+    static_cast<Rows*>(rows)->row.emplace_back(static_cast<const char*>(data), size);
+}
+
+void OnRowEnd(int, void* rows) {
+    Rows& r = *static_cast<Rows*>(rows);
+    r.rows.push_back(std::move(r.row));
+    r.row.clear();
+}
+
+std::string Resolved(const fs::path& base, const std::string& path) {
+    const fs::path p(path);
+    return p.is_absolute() ? path : (base / p).lexically_normal().string();
+}
+
+}  // namespace
+
+bool ReadPairList(const std::string& path, std::vector<PairInput>& pairs, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the list of pairs " + path;
+        return false;
+    }
+    csv_parser parser{};
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        error = "cannot start reading " + path;
+        return false;
+    }
+    Rows rows;
+    char buffer[65536];
+    bool failed = false;
+    while (!failed && in) {
+        in.read(buffer, sizeof buffer);
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        if (csv_parse(&parser, buffer, n, OnField, OnRowEnd, &rows) != n) failed = true;
+    }
+    if (!failed && csv_fini(&parser, OnField, OnRowEnd, &rows) != 0) failed = true;
+    if (failed) {
+        error = path + ", row " + std::to_string(rows.rows.size() + 1) + ": " +
+                csv_strerror(csv_error(&parser));
+    }
+    csv_free(&parser);
+    if (failed) return false;
+
+    const fs::path base = fs::absolute(fs::path(path)).parent_path();
+    std::size_t first = 0;
+    if (!rows.rows.empty() && rows.rows[0].size() >= 2 && rows.rows[0][0] == "peak" &&
+        rows.rows[0][1] == "rock") {
+        first = 1;
+    }
+    for (std::size_t i = first; i < rows.rows.size(); ++i) {
+        const std::vector<std::string>& row = rows.rows[i];
+        const std::string where = path + ", row " + std::to_string(i + 1) + ": ";
+        if (row.size() < 2 || row.size() > 3) {
+            error = where + "expected peak,rock[,comment], found " + std::to_string(row.size()) +
+                    (row.size() == 1 ? " column" : " columns");
+            return false;
+        }
+        if (row[0].empty() || row[1].empty()) {
+            error = where + "a peak and an omega scan must both be named";
+            return false;
+        }
+        PairInput p{Resolved(base, row[0]), Resolved(base, row[1]), std::nullopt};
+        if (row.size() == 3 && !row[2].empty()) p.comment = row[2];
+        pairs.push_back(std::move(p));
+    }
+    return true;
+}
+
+std::vector<PairInput> ShardOf(std::vector<PairInput> pairs, int index, int count) {
+    std::vector<PairInput> shard;
+    for (std::size_t i = static_cast<std::size_t>(index); i < pairs.size();
+         i += static_cast<std::size_t>(count)) {
+        shard.push_back(std::move(pairs[i]));
+    }
+    return shard;
+}
+
+}  // namespace orivane

@@ -1,0 +1,132 @@
+#include "batch/PairRecord.h"
+
+#include <csv.h>
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace orivane {
+
+namespace {
+
+struct Field {
+    std::optional<std::string> text;  // a text column
+    std::optional<double> number;     // a number column (empty when absent)
+    bool isText = false;
+};
+
+std::vector<Field> Fields(const PairRecord& r) {
+    auto text = [](const std::string& t) { return Field{t, std::nullopt, true}; };
+    auto number = [](std::optional<double> v) { return Field{std::nullopt, v, false}; };
+    return {text(r.peak),
+            text(r.rock),
+            text(r.ok ? "ok" : "failed"),
+            text(r.reason),
+            number(r.peakCentre),
+            number(r.dSpacing),
+            number(r.peakFwhm),
+            number(r.integralBreadth),
+            number(r.peakMaxIntensity),
+            number(r.backgroundAtPeak),
+            number(r.rawRockFwhm),
+            number(r.correctedRockFwhm),
+            number(r.rockCentre),
+            number(r.overlapCentre),
+            number(r.integrationLimit),
+            number(r.rawIntegral),
+            number(r.netIntegral),
+            number(r.intOP),
+            number(r.volumeFraction),
+            text(r.crcFile),
+            text(r.ovlFile),
+            text(r.infFile)};
+}
+
+// A field that holds the separator, a quote, a line break or blanks at its ends is quoted, so
+// that every reader takes it back whole.
+std::string CsvText(const std::string& t) {
+    const bool quote = t.find_first_of(",\"\r\n") != std::string::npos ||
+                       (!t.empty() && (t.front() == ' ' || t.back() == ' ' || t.front() == '\t' ||
+                                       t.back() == '\t'));
+    if (!quote) return t;
+    std::string out(2 * t.size() + 2, '\0');
+    out.resize(csv_write(out.data(), out.size(), t.data(), t.size()));
+    return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& RecordColumns() {
+    static const std::vector<std::string> columns{"peak_file",
+                                                  "omega_scan_file",
+                                                  "status",
+                                                  "reason",
+                                                  "peak_centre",
+                                                  "d_spacing",
+                                                  "peak_fwhm",
+                                                  "integral_breadth",
+                                                  "peak_max_intensity",
+                                                  "background_at_peak",
+                                                  "raw_rc_fwhm",
+                                                  "corrected_rc_fwhm",
+                                                  "rc_centre",
+                                                  "overlap_centre",
+                                                  "integration_limit",
+                                                  "raw_integral",
+                                                  "net_integral",
+                                                  "int_op",
+                                                  "volume_fraction",
+                                                  "crc_file",
+                                                  "ovl_file",
+                                                  "inf_file"};
+    return columns;
+}
+
+std::string RecordNumber(double v) {
+    if (!std::isfinite(v)) return {};
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string CsvHeader() {
+    std::string line;
+    for (const std::string& c : RecordColumns()) line += (line.empty() ? "" : ",") + c;
+    return line + "\r\n";
+}
+
+std::string CsvRecord(const PairRecord& r) {
+    std::string line;
+    bool first = true;
+    for (const Field& f : Fields(r)) {
+        if (!first) line += ',';
+        first = false;
+        if (f.isText) {
+            line += CsvText(*f.text);
+        } else if (f.number) {
+            line += RecordNumber(*f.number);
+        }
+    }
+    return line + "\r\n";
+}
+
+std::string JsonRecord(const PairRecord& r) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    const std::vector<Field> fields = Fields(r);
+    const std::vector<std::string>& names = RecordColumns();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        if (f.isText) {
+            j[names[i]] = *f.text;
+        } else if (f.number && std::isfinite(*f.number)) {
+            j[names[i]] = *f.number;
+        } else {
+            j[names[i]] = nullptr;
+        }
+    }
+    // Invalid UTF-8 in a file name is replaced rather than refused: the record must come out.
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace orivane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orivane {
+
+// What the analysis of one pair gives: its input, whether it went through, why not, and the
+// numbers of the main path with the result files written. Numbers are left out (empty in CSV,
+// null in JSON) when the pair failed before they were computed.
+struct PairRecord {
+    std::string peak;
+    std::string rock;
+    bool ok = false;
+    std::string reason;
+
+    std::optional<double> peakCentre;         // degrees two theta (centre of the FWHM)
+    std::optional<double> dSpacing;           // nm, Cu K-alpha-1
+    std::optional<double> peakFwhm;           // degrees two theta
+    std::optional<double> integralBreadth;    // degrees two theta
+    std::optional<double> peakMaxIntensity;   // cps, background subtracted
+    std::optional<double> backgroundAtPeak;   // cps
+    std::optional<double> rawRockFwhm;        // degrees omega
+    std::optional<double> correctedRockFwhm;  // degrees omega
+    std::optional<double> rockCentre;         // degrees omega
+    std::optional<double> overlapCentre;      // degrees omega, the centre the curves are folded at
+    std::optional<double> integrationLimit;   // degrees, top limit of the integration
+    std::optional<double> rawIntegral;        // cps * radians
+    std::optional<double> netIntegral;        // cps * radians
+    std::optional<double> intOP;              // cps
+    std::optional<double> volumeFraction;     // as the output window reports it
+    std::string crcFile, ovlFile, infFile;
+};
+
+// The column names, in the order of both formats.
+const std::vector<std::string>& RecordColumns();
+
+// One CSV line (RFC 4180, ended by CR LF) and the header line.
+std::string CsvHeader();
+std::string CsvRecord(const PairRecord& r);
+// One JSON object on one line, ended by LF.
+std::string JsonRecord(const PairRecord& r);
+
+// A number as its shortest text that reads back as the same double.
+std::string RecordNumber(double v);
+
+}  // namespace orivane

@@ -1,0 +1,269 @@
+#include "batch/PairRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "analysis/peak/DSpacing.h"
+#include "analysis/results/TextureIntegral.h"
+#include "batch/HeadlessHost.h"
+#include "commands/startup/Program.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
+#include "session/Gestures.h"
+#include "session/Tags.h"
+#include "text/JoinPath.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pair's session and the gestures a user makes on it. A gesture on a control the window
+// would not offer at that moment fails the pair, as a user could not make it.
+class PairSession {
+  public:
+    PairSession(const AnalysisOptions& options, const PairInput& pair)
+        : host_(options, pair.comment), session_(host_) {
+        WireEvents(session_);
+    }
+
+    Session& session() { return session_; }
+    HeadlessHost& host() { return host_; }
+
+    void Type(Window& w, Control& c, const std::string& text) {
+        Reach(w, c);
+        Check(gestures::Type(session_, w, c, text));
+        Check(gestures::Leave(session_, w, c));
+    }
+    void Click(Window& w, Control& c) {
+        Reach(w, c);
+        Check(gestures::Click(session_, w, c));
+    }
+    void RightClick(Window& w, double x, double y) {
+        if (!w.visible) Stop(w.Name() + " is not shown");
+        Check(gestures::WindowMouseDown(session_, w, RightButton, NoShift, x, y));
+        Check(gestures::WindowMouseUp(session_, w, RightButton, NoShift, x, y));
+    }
+    [[noreturn]] static void Stop(const std::string& why) { throw PairFailed{why}; }
+
+  private:
+    static void Reach(Window& w, Control& c) {
+        if (!w.visible) Stop(c.Name() + " is not offered: window " + w.Name() + " is hidden");
+        if (!c.visible || !c.enabled) Stop(c.Name() + " is not offered");
+        const Control* inner = &c;
+        for (std::size_t n = 0; n < w.Controls().size(); ++n) {
+            const Control* frame = w.Find(inner->Container());
+            if (frame == nullptr || frame == inner) break;
+            if (!frame->visible || !frame->enabled) Stop(c.Name() + " is not offered");
+            inner = frame;
+        }
+    }
+    static void Check(bool running) {
+        if (!running) Stop("the program ended");
+    }
+
+    HeadlessHost host_;
+    Session session_;
+};
+
+void SetParameters(PairSession& p, const AnalysisOptions& o) {
+    Session& s = p.session();
+    auto& d = s.DataFace();
+    auto type = [&](Control& box, const std::optional<std::string>& value) {
+        if (value) p.Type(d, box, *value);
+    };
+    if (o.thickness) p.Click(d, d.ThinFilmOption);
+    if (o.slits == AnalysisOptions::Slits::Fixed) p.Click(d, d.FixedSlitsOption);
+    if (o.slits == AnalysisOptions::Slits::FixedArea) p.Click(d, d.FixedAreaOption);
+    type(d.DiffRadBox, o.radius);
+    type(d.SpecimenLengthBox, o.length);
+    type(d.DivergenceLengthBox,
+         o.slits == AnalysisOptions::Slits::FixedArea ? o.illuminated : o.divergence);
+    type(d.ThicknessBox, o.thickness);
+    type(d.AbsCoeffBox, o.absorption);
+    type(d.DisplacementBox, o.displacement);
+    if (o.nonlinear) {
+        const auto& n = *o.nonlinear;
+        p.Type(d, d.NonLinParA, n[0]);
+        p.Type(d, d.AExp, n[1]);
+        p.Type(d, d.NonLinParB, n[2]);
+        p.Type(d, d.BExp, n[3]);
+    }
+    p.Type(d, d.OutputDirBox, o.outputDir);
+}
+
+// The input directory and name of a file, as the browse dialog would split its path.
+void SplitInput(const std::string& path, std::string& dir, std::string& name) {
+    const fs::path full = fs::absolute(fs::path(path)).lexically_normal();
+    dir = full.parent_path().string();
+    name = full.filename().string();
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Two bytes that end a line: the pair's own log then takes no header, and its lines can follow
+// whatever the shared log holds when they are filed.
+constexpr const char* LogSeed = "\r\n";
+
+void ReadPeak(PairSession& p, const PairInput& pair, PairRecord& r) {
+    Session& s = p.session();
+    auto& d = s.DataFace();
+    auto& plot = s.windows.PeakPlot;
+    std::string dir, name;
+    SplitInput(pair.peak, dir, name);
+    p.Type(d, d.PeakNameBox, name);
+    p.Click(d, d.ReadPeakFile);
+    if (plot.tag != GetBgdTag) PairSession::Stop("Read Peak File did not open the selection");
+    // A right click accepts the proposed background line.
+    p.RightClick(plot, s.state.PeakMaxTwoTheta, 0);
+    if (plot.tag != FileTag) PairSession::Stop("the peak results were not computed");
+    p.Click(plot, plot.PrintToLog);
+    if (!plot.tag.empty()) PairSession::Stop("the peak results were not filed in the log");
+
+    const AnalysisState& st = s.state;
+    r.peakCentre = st.PeakCentre;
+    r.dSpacing = DSpac(st.PeakCentre);
+    r.peakFwhm = st.PeakFwhm;
+    r.integralBreadth = st.IntegralBreadth;
+    r.peakMaxIntensity = st.PeakMaxInt;
+    r.backgroundAtPeak = st.BgdAtPeak;
+}
+
+void ReadAndCorrectRock(PairSession& p, const PairInput& pair, const AnalysisOptions& o,
+                        PairRecord& r) {
+    Session& s = p.session();
+    auto& d = s.DataFace();
+    const AnalysisState& st = s.state;
+    std::string dir, name;
+    SplitInput(pair.rock, dir, name);
+    // The peak keeps the directory it was read from; the scan is named in its own.
+    if (dir != d.InputDirBox.Text()) p.Type(d, d.InputDirBox, dir);
+    p.Type(d, d.RockNameBox, name);
+    p.Click(d, d.ReadRockFile);
+    if (d.ReadRockFile.tag != OmegaTag || !d.CorrectRockingCurve.visible)
+        PairSession::Stop("Read Omega Scan did not finish");
+    r.rawRockFwhm = st.RawRockFwhm;
+
+    // The smoothing box is offered once a scan is read.
+    if (o.smooth) p.Type(d, d.SmoothNumBox, *o.smooth);
+    p.Click(d, d.CorrectRockingCurve);
+    if (!d.IntegrateRockCurve.visible || d.CorrectRockingCurve.backColor != colors::DarkCyan)
+        PairSession::Stop("Correct Texture Scan did not finish");
+    r.correctedRockFwhm = st.Fwhm;
+    r.rockCentre = st.RockCentre;
+    r.overlapCentre = st.PlotCentre;
+}
+
+const CurveArray& ChosenCurve(Session& s) {
+    auto& ovl = s.windows.OvlPlot;
+    if (ovl.OverlapOption.Selected()) return s.state.OvlMean;
+    if (ovl.AboveOption.Selected()) return s.state.OvlPos;
+    return s.state.OvlNeg;
+}
+
+void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
+    Session& s = p.session();
+    auto& d = s.DataFace();
+    auto& ovl = s.windows.OvlPlot;
+    switch (o.curve) {
+        case AnalysisOptions::Curve::AsWindow:
+            break;
+        case AnalysisOptions::Curve::Mean:
+            p.Click(ovl, ovl.OverlapOption);
+            break;
+        case AnalysisOptions::Curve::Negative:
+            p.Click(ovl, ovl.BelowOption);
+            break;
+        case AnalysisOptions::Curve::Positive:
+            p.Click(ovl, ovl.AboveOption);
+            break;
+    }
+    p.Click(d, d.IntegrateRockCurve);
+    auto& irc = s.windows.IRCPlot;
+    if (irc.tag.empty()) PairSession::Stop("Integrate Texture did not finish");
+    p.Click(irc, irc.PrintToLog);
+    if (irc.PrintToLog.backColor != colors::DarkCyan)
+        PairSession::Stop("the omega-scan results were not filed in the log");
+
+    // The integral the command has just shown, from the same curve and limit.
+    const AnalysisState& st = s.state;
+    const double limit = LeadingNumber(p.host().TopAnswer());
+    const TextureIntegral t =
+        IntegrateTexture(st.OvlOmega, ChosenCurve(s), st.OvlPointCount, st.RockStep, limit);
+    r.integrationLimit = limit;
+    r.rawIntegral = t.Raw;
+    r.netIntegral = t.Net;
+    r.intOP = t.IntOP;
+    r.volumeFraction = t.Raw;
+}
+
+void Store(PairSession& p, PairRecord& r) {
+    Session& s = p.session();
+    auto& d = s.DataFace();
+    p.Click(d, d.StoreResults);
+    if (d.StoreResults.backColor != colors::DarkCyan)
+        PairSession::Stop("Store Rocking Curve Results did not finish");
+    const std::string& dir = d.OutputDirBox.Text();
+    r.crcFile = JoinPath(dir, d.CorrFileBox.Text());
+    r.ovlFile = JoinPath(dir, d.OvlFileBox.Text());
+    r.infFile = JoinPath(dir, d.InfoFileBox.Text());
+}
+
+}  // namespace
+
+PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
+                    const std::string& scratch) {
+    PairOutcome out;
+    PairRecord& r = out.record;
+    r.peak = pair.peak;
+    r.rock = pair.rock;
+
+    PairSession p(options, pair);
+    Session& s = p.session();
+    const std::string log = JoinPath(scratch, "Orivane.Log");
+    try {
+        if (pair.rock.empty()) PairSession::Stop("no omega scan was found for the peak");
+        StartupWithoutPrompts(s);
+        // The shared files stay out of reach: a batch neither rewrites the user's settings nor
+        // appends to a log while other pairs run.
+        s.DataFace().IniFileBox.SetText(JoinPath(scratch, s.state.IniFileName));
+        s.state.LogFilePath = log;
+        if (ReplaceFileContents(log, LogSeed) != 0)
+            PairSession::Stop("no room for a log of the pair");
+        s.files.HoldReplacements(true);
+
+        // The window opens with the focus in the input directory, which checks its entry as it
+        // loses the focus: it is the first box filled.
+        std::string dir, name;
+        SplitInput(pair.peak, dir, name);
+        p.Type(s.DataFace(), s.DataFace().InputDirBox, dir);
+        SetParameters(p, options);
+        ReadPeak(p, pair, r);
+        out.peakLogName = StripExtension(s.DataFace().PeakNameBox.Text());
+        ReadAndCorrectRock(p, pair, options, r);
+        Integrate(p, options, r);
+        Store(p, r);
+        out.files = s.files.TakeHeldFiles();
+        const std::string written = ReadWhole(log);
+        const std::size_t seed = std::char_traits<char>::length(LogSeed);
+        if (written.size() < seed) PairSession::Stop("the log of the pair was lost");
+        out.logLines = written.substr(seed);
+        r.ok = true;
+    } catch (const PairFailed& f) {
+        r.ok = false;
+        r.reason = f.reason;
+        s.files.CloseAll();
+        for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
+        out.logLines.clear();
+    }
+    return out;
+}
+
+}  // namespace orivane
