@@ -42,6 +42,11 @@ orivane_library(orivane_plot plot)
 orivane_link(orivane_plot orivane_numerics orivane_text)
 orivane_library(orivane_analysis analysis)
 orivane_link(orivane_analysis orivane_readers orivane_plot orivane_numerics orivane_text)
+# The uncertainty's Monte Carlo runs its draws on every core; the fit uses Boost.Math's minimiser
+# (header-only).
+find_package(Threads REQUIRED)
+find_path(BOOST_MATH_MINIMA boost/math/tools/minima.hpp REQUIRED)
+orivane_link(orivane_analysis Threads::Threads)
 orivane_library(orivane_session session)
 orivane_link(orivane_session orivane_analysis orivane_readers orivane_plot orivane_numerics orivane_text)
 orivane_library(orivane_commands commands)
