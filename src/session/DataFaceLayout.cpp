@@ -128,7 +128,8 @@ void LayoutCommands(DataFaceWindow& w) {
     Place(w.IntegFrame, 2250, 7290, 1000, 600);
     Place(w.AutoInteg, 90, 75, 880, 240);
     Place(w.ManualInteg, 90, 330, 880, 240);
-    Place(w.UncertaintyCheck, 3370, 7365, 1700, OptionHeight);
+    // Level with the integration, right of where the background message box can reach.
+    Place(w.UncertaintyCheck, 6480, 7365, 1700, OptionHeight);
     Place(w.PeakSymmetry, Margin, 8010, buttonWidth, ButtonHeight);
     Place(w.StoringResultsLabel, Margin, 8460, buttonWidth, LabelHeight);
     // Where the program first shows it; it moves the box itself later.
