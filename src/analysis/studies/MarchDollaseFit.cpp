@@ -275,8 +275,7 @@ std::string MarchDollaseReportText(const MarchDollaseFit& fit, const std::string
            (fit.weighted ? ", weighted by the points' standard uncertainties"
                          : ", equal weights (uncertainties scaled to the residuals)") +
            ":" + NewLine + "   r = " + PlusMinus(fit.r, fit.sR, "#0.000#") +
-           "   f = " + FText(fit) +
-           "   A = " + PlusMinus(fit.A, fit.sA, "####0.0#") + NewLine +
+           "   f = " + FText(fit) + "   A = " + PlusMinus(fit.A, fit.sA, "####0.0#") + NewLine +
            "   Reduced chi-square = " + FormatNumber(fit.reducedChi2, "####0.0##") +
            "   March-Dollase fraction within " + FormatNumber(fit.psiMax, "#0.0#") +
            "\u00b0 = " + PlusMinus(fit.fraction, fit.sFraction, "0.000#") + NewLine + NewLine;
