@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -84,19 +86,33 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
     std::vector<TexturePathResult> runs(static_cast<std::size_t>(options.draws));
     const auto work = [&](int from, int step) {
         for (int k = from; k < options.draws; k += step) {
-            std::mt19937_64 rng = DrawGenerator(options.seed, k);
-            const CurveArray rock = Draw(src, RockInt, src.rockSigma, rng);
-            const CurveArray side = drawSide ? Draw(src, SideBgd, src.sideSigma, rng) : SideBgd;
-            runs[static_cast<std::size_t>(k)] = RunTexturePath(path, rock, side);
+            // Nothing may leave a worker thread: a draw the path cannot take counts as failed.
+            try {
+                std::mt19937_64 rng = DrawGenerator(options.seed, k);
+                const CurveArray rock = Draw(src, RockInt, src.rockSigma, rng);
+                const CurveArray side = drawSide ? Draw(src, SideBgd, src.sideSigma, rng) : SideBgd;
+                runs[static_cast<std::size_t>(k)] = RunTexturePath(path, rock, side);
+            } catch (const std::exception&) {
+                runs[static_cast<std::size_t>(k)] = TexturePathResult{};
+            }
         }
     };
     int threads = options.threads > 0 ? options.threads
                                       : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::clamp(threads, 1, options.draws);
     {
+        // A thread the system refuses leaves its share of the draws to this one.
+        std::vector<int> leftover;
         std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work, t, threads);
+        for (int t = 1; t < threads; ++t) {
+            try {
+                pool.emplace_back(work, t, threads);
+            } catch (const std::system_error&) {
+                leftover.push_back(t);
+            }
+        }
         work(0, threads);
+        for (int t : leftover) work(t, threads);
     }
 
     for (const auto& r : runs) {
