@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/texture/CorrectionSmoothing.h"
-#include "analysis/texture/ThetaScan.h"
+#include "analysis/texture/ThetaScanComputation.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {

@@ -5,8 +5,8 @@
 
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "text/NewLine.h"
 
