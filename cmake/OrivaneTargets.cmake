@@ -43,7 +43,13 @@ target_link_libraries(orivane_numerics PUBLIC ${SLEEF_LIBRARY} Threads::Threads)
 orivane_layer(readers USES text)
 orivane_layer(plot USES numerics text)
 orivane_layer(analysis USES readers numerics text)
-orivane_layer(session USES plot readers numerics text)
+# The uncertainty's Monte Carlo runs its draws on every core; the fit uses Boost.Math's minimiser
+# (header-only).
+find_package(Threads REQUIRED)
+find_path(BOOST_MATH_MINIMA boost/math/tools/minima.hpp REQUIRED)
+target_link_libraries(orivane_analysis PUBLIC Threads::Threads)
+# The analysis state keeps the correction's path, the uncertainty and the fit.
+orivane_layer(session USES analysis plot readers numerics text)
 orivane_layer(commands USES session analysis plot readers numerics text)
 target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 

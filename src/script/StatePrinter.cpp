@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <optional>
 
 #include "script/ScriptError.h"
 #include "script/ScriptedServices.h"
@@ -102,6 +103,37 @@ Lines Print(const FieldRequest& r, const PointPair& p) {
     return ArrayLine(r, 1, {p(1), p(2)});
 }
 
+using MemberList = std::vector<std::pair<std::string, std::string>>;
+
+MemberList Members(const TexturePath& p) {
+    const char* kinds[] = {"None", "Measured", "Calculated"};
+    return {{"points", std::to_string(p.geo.CorrOmega.Count())},
+            {"background", kinds[static_cast<int>(p.background)]},
+            {"BgdAtPeak", PlainNumberText(p.BgdAtPeak)},
+            {"PeakMaxInt", PlainNumberText(p.PeakMaxInt)}};
+}
+
+MemberList Members(const VolumeFractionUncertainty& u) {
+    return {{"method", UncertaintyMethodText(u)},  {"Raw", PlainNumberText(u.Raw)},
+            {"sRaw", PlainNumberText(u.sRaw)},     {"Net", PlainNumberText(u.Net)},
+            {"sNet", PlainNumberText(u.sNet)},     {"IntOP", PlainNumberText(u.IntOP)},
+            {"sIntOP", PlainNumberText(u.sIntOP)}, {"curve", OverlapName(u.curve)},
+            {"psiMax", PlainNumberText(u.psiMax)}, {"failedDraws", std::to_string(u.failedDraws)}};
+}
+
+MemberList Members(const MarchDollaseFit& f) {
+    return {{"r", PlainNumberText(f.r)},
+            {"sR", PlainNumberText(f.sR)},
+            {"f", PlainNumberText(f.f)},
+            {"sF", PlainNumberText(f.sF)},
+            {"A", PlainNumberText(f.A)},
+            {"sA", PlainNumberText(f.sA)},
+            {"reducedChi2", PlainNumberText(f.reducedChi2)},
+            {"fraction", PlainNumberText(f.fraction)},
+            {"points", std::to_string(f.points)},
+            {"weighted", f.weighted ? "True" : "False"}};
+}
+
 Lines Print(const FieldRequest& r, const ScanHeader& h) {
     NoRange(r);
     Lines lines{r.name + ".keywordCount = " + std::to_string(h.keywordCount)};
@@ -111,6 +143,18 @@ Lines Print(const FieldRequest& r, const ScanHeader& h) {
                         "\" " + PlainNumberText(h.values[i]));
     }
     lines.push_back(r.name + ".comment = \"" + EscapeLineBreaks(h.comment) + "\"");
+    return lines;
+}
+
+// A record the state may not hold: "(none)", or one line a member.
+template <class T>
+Lines Print(const FieldRequest& r, const std::optional<T>& v) {
+    NoRange(r);
+    if (!v) return {r.name + " = (none)"};
+    Lines lines;
+    for (const auto& [member, value] : Members(*v)) {
+        lines.push_back(r.name + "." + member + " = " + value);
+    }
     return lines;
 }
 
@@ -204,6 +248,11 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(OvlMean),
         ORIVANE_FIELD(OvlNeg),
         ORIVANE_FIELD(OvlPos),
+        ORIVANE_FIELD(CorrectionPath),
+        ORIVANE_FIELD(RockCountingTime),
+        ORIVANE_FIELD(IntegrationLimit),
+        ORIVANE_FIELD(VolumeUncertainty),
+        ORIVANE_FIELD(MDFit),
         ORIVANE_FIELD(SymmCentre),
         ORIVANE_FIELD(SymmPointCount),
         ORIVANE_FIELD(SymmOffset),

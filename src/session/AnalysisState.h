@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "analysis/studies/MarchDollaseFit.h"
+#include "analysis/uncertainty/TexturePath.h"
+#include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "numerics/CurveArray.h"
 #include "readers/ScanHeader.h"
 
@@ -108,6 +112,17 @@ struct AnalysisState {
     CurveArray OvlMean{0};
     CurveArray OvlNeg{0};
     CurveArray OvlPos{0};
+
+    // Texture numbers with their uncertainties. The latest correction's fixed path (geometry,
+    // background, peak) is kept so that the integration can redraw the scan through exactly
+    // what the correction did; the smoothing, centre, curve and limit are filled in at the
+    // integration. RockCountingTime is the counting time per step a data file gave (0: it gave
+    // none, and the entry on the main window stands).
+    std::optional<TexturePath> CorrectionPath;
+    double RockCountingTime = 0;
+    double IntegrationLimit = 0;  // psiMax of the latest integration; 0 before one
+    std::optional<VolumeFractionUncertainty> VolumeUncertainty;
+    std::optional<MarchDollaseFit> MDFit;
 
     // Peak symmetry: the centre the peak is folded about (kept from run to run) and the folded
     // curves, offsets 0..SymmPointCount.

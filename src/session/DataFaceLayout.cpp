@@ -89,6 +89,8 @@ void LayoutParameters(DataFaceWindow& w) {
                 row(2));
     LabelBeside(w.TextureFactorLabel, w.TextureFactorBox, labelLeft2, labelWidth2, boxLeft2,
                 boxWidth, row(3));
+    LabelBeside(w.CountingTimeLabel, w.CountingTimeBox, labelLeft2, labelWidth2, boxLeft2, boxWidth,
+                row(4));
 }
 
 void LayoutModes(DataFaceWindow& w) {
@@ -126,6 +128,8 @@ void LayoutCommands(DataFaceWindow& w) {
     Place(w.IntegFrame, 2250, 7290, 1000, 600);
     Place(w.AutoInteg, 90, 75, 880, 240);
     Place(w.ManualInteg, 90, 330, 880, 240);
+    // Level with the integration, right of where the background message box can reach.
+    Place(w.UncertaintyCheck, 6480, 7365, 1700, OptionHeight);
     Place(w.PeakSymmetry, Margin, 8010, buttonWidth, ButtonHeight);
     Place(w.StoringResultsLabel, Margin, 8460, buttonWidth, LabelHeight);
     // Where the program first shows it; it moves the box itself later.

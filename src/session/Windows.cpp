@@ -57,6 +57,8 @@ DataFaceWindow::DataFaceWindow()
       ThetaOffsetBox(Add("ThetaOffsetBox", Text, "Parameters")),
       TextureFactorLabel(Add("TextureFactorLabel", Label, "Parameters")),
       TextureFactorBox(Add("TextureFactorBox", Text, "Parameters")),
+      CountingTimeLabel(Add("CountingTimeLabel", Label, "Parameters")),
+      CountingTimeBox(Add("CountingTimeBox", Text, "Parameters")),
       BulkOption(Add("BulkOption", Option, "Specimen")),
       ThinFilmOption(Add("ThinFilmOption", Option, "Specimen")),
       FixedSlitsOption(Add("FixedSlitsOption", Option, "Slits")),
@@ -83,6 +85,7 @@ DataFaceWindow::DataFaceWindow()
       IntegFrame(Add("IntegFrame", Frame, "Commands")),
       AutoInteg(Add("AutoInteg", Option, "IntegFrame")),
       ManualInteg(Add("ManualInteg", Option, "IntegFrame")),
+      UncertaintyCheck(Add("UncertaintyCheck", Check, "Commands")),
       PeakSymmetry(Add("PeakSymmetry", Button, "Commands")),
       StoringResultsLabel(Add("StoringResultsLabel", Label, "Commands")),
       BgdMessageBox(Add("BgdMessageBox", Text, "Commands")),
@@ -128,6 +131,8 @@ DataFaceWindow::DataFaceWindow()
     ThicknessLabel.caption = "Film Thickness = t  (nm)";
     AbsCoeffLabel.caption = "Abs.Coeff. (1/microns)";
     ThetaOffsetLabel.caption = "Theta Offset \u00b0";
+    // Empty: unknown, and the uncertainty then comes from the scatter of the points.
+    CountingTimeLabel.caption = "Counting time per step (s)";
     TextureFactorLabel.caption = "Texture factor";
     // Placeholders: a box that does not begin with a number counts as 0.
     DiffRadBox.SetText("Diffract. Radius");
@@ -168,6 +173,7 @@ DataFaceWindow::DataFaceWindow()
     Captioned(AutoInteg, "Auto", colors::ButtonFace);
     Captioned(ManualInteg, "Manual", colors::ButtonFace);
     ManualInteg.SetSelectedQuietly(true);
+    UncertaintyCheck.caption = "\u00b1 Uncertainty";
     Captioned(PeakSymmetry, "Bragg Peak symmetry", colors::PaleCyan);
     StoringResultsLabel.caption = "Storing results";
     BgdMessageBox.SetText(
@@ -254,8 +260,12 @@ OvlPlotWindow::OvlPlotWindow()
       OvlFrame(OptionFrame(*this)),
       OverlapOption(CurveOption(*this, "OverlapOption", "Mean", 9)),
       BelowOption(CurveOption(*this, "BelowOption", "Negative", 12)),
-      AboveOption(CurveOption(*this, "AboveOption", "Positive", 2)) {
+      AboveOption(CurveOption(*this, "AboveOption", "Positive", 2)),
+      FitMarchDollase(Add("FitMarchDollase", ControlKind::CommandButton)),
+      MDFitBox(HiddenBox(*this, "MDFitBox")) {
     OverlapOption.SetSelectedQuietly(true);
+    Captioned(FitMarchDollase, "Fit March\u2013Dollase", colors::Cyan);
+    FitMarchDollase.visible = false;
 }
 
 SymmPlotWindow::SymmPlotWindow()

@@ -56,6 +56,8 @@ struct DataFaceWindow : Window {
     Control& ThetaOffsetBox;
     Control& TextureFactorLabel;
     Control& TextureFactorBox;
+    Control& CountingTimeLabel;  // counting time per step of a text file's scan
+    Control& CountingTimeBox;
     // Mode option groups
     Control& BulkOption;
     Control& ThinFilmOption;
@@ -85,6 +87,7 @@ struct DataFaceWindow : Window {
     Control& IntegFrame;
     Control& AutoInteg;
     Control& ManualInteg;
+    Control& UncertaintyCheck;  // the integration also gives its uncertainty
     Control& PeakSymmetry;
     Control& StoringResultsLabel;
     Control& BgdMessageBox;
@@ -142,6 +145,8 @@ struct OvlPlotWindow : PlotWindow {
     Control& OverlapOption;
     Control& BelowOption;
     Control& AboveOption;
+    Control& FitMarchDollase;  // "Fit March-Dollase"
+    Control& MDFitBox;         // the fit's results
 };
 
 struct SymmPlotWindow : PlotWindow {

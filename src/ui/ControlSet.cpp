@@ -12,7 +12,7 @@ namespace orivane {
 
 bool HoldsLines(const Control& control) {
     const std::string& n = control.Name();
-    return n == "BgdMessageBox" || n == "PeakData" || n == "Integral";
+    return n == "BgdMessageBox" || n == "PeakData" || n == "Integral" || n == "MDFitBox";
 }
 
 namespace {

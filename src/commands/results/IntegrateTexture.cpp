@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include "analysis/results/TextureIntegral.h"
+#include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "commands/peak/LogAppend.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "text/NewLine.h"
@@ -95,13 +97,23 @@ void IntegrateRockCurveClick(Session& s) {
     plot.caption = "Omega Scan Integral: " + d.RockNameBox.Text();
     CascadeWindow(s, plot, 1050);
 
+    // The uncertainty, when asked for, adds a fifth line to the box and its numbers to the
+    // report; the summary, and so the log line, keep their layout.
+    st.IntegrationLimit = limit;
+    st.VolumeUncertainty.reset();
+    if (d.UncertaintyCheck.Value() != 0) {
+        st.VolumeUncertainty = ComputeIntegralUncertainty(s, limit, r.Raw);
+    }
     Control& box = plot.Get("Integral");
     box.visible = true;
-    box.SetText(IntegralBoxText(r));
+    std::string boxText = IntegralBoxText(r);
+    if (st.VolumeUncertainty) boxText += IntegralUncertaintyLine(*st.VolumeUncertainty);
+    box.SetText(boxText);
     plot.tag = IntegralSummary(r);
-    s.TextOut(VolumeFractionText(r));
+    s.TextOut(st.VolumeUncertainty ? VolumeFractionUncertaintyText(*st.VolumeUncertainty)
+                                   : VolumeFractionText(r));
     d.IntegrateRockCurve.backColor = colors::DarkCyan;
-    PlaceIntegralBox(s, 4);
+    PlaceIntegralBox(s, st.VolumeUncertainty ? 5 : 4);
     plot.Get("PrintToLog").visible = true;
 
     if (d.AutoInteg.Selected()) FileOmegaScanData(s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/results/ResultFiles.h"
+#include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
@@ -196,6 +197,8 @@ void StoreResultsClick(Session& s) {
             s.AppendOutput("   Information file " + infoPath + " not stored");
         }
     }
+
+    if (!simulated) StoreUncertaintyFile(s);
 
     d.StoreResults.backColor = colors::DarkCyan;
     d.ReadPeakFile.backColor = colors::Cyan;

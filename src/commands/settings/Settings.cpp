@@ -15,6 +15,10 @@ constexpr int SettingsChannel = 1;
 // A file this short cannot hold three lines worth reading.
 constexpr long long ShortestSettingsFile = 10;
 constexpr const char* Separator = ",  ";
+// The counting time rides on a fourth line, written only when there is one: the reading of the
+// first three lines ignores what follows them, so the file stays what every earlier version of
+// the program reads, and a file without it is byte for byte what it always was.
+constexpr const char* CountingTimeKey = "CountingTime";
 
 // Splits a settings line at its first comma into two trimmed entries. A line without a comma is
 // all first entry.
@@ -22,6 +26,12 @@ void ReadEntries(const std::string& line, Control& first, Control& second) {
     const std::size_t comma = line.find(',');
     first.SetText(TrimBlanks(line.substr(0, comma)));
     second.SetText(comma == std::string::npos ? std::string() : TrimBlanks(line.substr(comma + 1)));
+}
+// A fourth line "CountingTime,  4" fills the counting-time entry; any other line is left alone.
+void ReadCountingTime(const std::string& line, Control& box) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos || TrimBlanks(line.substr(0, comma)) != CountingTimeKey) return;
+    box.SetText(TrimBlanks(line.substr(comma + 1)));
 }
 }  // namespace
 
@@ -39,6 +49,9 @@ bool GetIniSettings(Session& s) {
             if (!s.files.AtEnd(SettingsChannel) && s.files.ReadLine(SettingsChannel, line)) {
                 ReadEntries(line, d.PeakNameBox, d.RockNameBox);
                 complete = true;
+                if (!s.files.AtEnd(SettingsChannel) && s.files.ReadLine(SettingsChannel, line)) {
+                    ReadCountingTime(line, d.CountingTimeBox);
+                }
             }
         }
     }
@@ -57,10 +70,12 @@ void StoreIniFile(Session& s) {
     s.files.Close(SettingsChannel);
     const std::string path = TrimBlanks(d.IniFileBox.Text());
     if (path.empty()) return;
-    const std::string bytes = d.InputDirBox.Text() + Separator + d.OutputDirBox.Text() + NewLine +
-                              d.DiffRadBox.Text() + Separator + d.DivergenceLengthBox.Text() +
-                              NewLine + d.PeakNameBox.Text() + Separator + d.RockNameBox.Text() +
-                              NewLine;
+    std::string bytes = d.InputDirBox.Text() + Separator + d.OutputDirBox.Text() + NewLine +
+                        d.DiffRadBox.Text() + Separator + d.DivergenceLengthBox.Text() + NewLine +
+                        d.PeakNameBox.Text() + Separator + d.RockNameBox.Text() + NewLine;
+    const std::string countingTime = TrimBlanks(d.CountingTimeBox.Text());
+    if (!countingTime.empty())
+        bytes += CountingTimeKey + std::string(Separator) + countingTime + NewLine;
     if (const int error = ReplaceFileContents(path, bytes); error != 0) {
         ReportFileError(s, error, path, true);
         return;

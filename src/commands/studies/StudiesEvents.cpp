@@ -1,5 +1,6 @@
 #include "commands/studies/StudiesEvents.h"
 
+#include "commands/studies/MarchDollaseFitCommand.h"
 #include "commands/studies/OffsetPeakCommands.h"
 #include "commands/studies/PeakSymmetryCommand.h"
 #include "commands/studies/SimulateRockingCurve.h"
@@ -14,6 +15,7 @@ void WireStudiesEvents(Session& s) {
     d.StoreOffsetPeak.onClick = [&s] { StoreOffsetPeakCommand(s); };
     d.ReadCompFile.onClick = [&s] { ReadCompFileCommand(s); };
     d.PeakSymmetry.onClick = [&s] { PeakSymmetryCommand(s); };
+    s.windows.OvlPlot.Get("FitMarchDollase").onClick = [&s] { FitMarchDollaseClick(s); };
     PlotWindow& symm = s.windows.SymmPlot;
     symm.onMouseDown = [&s](int button, int, double x, double y) {
         SymmPlotMouseDown(s, button, x, y);

@@ -4,6 +4,7 @@
 
 #include "analysis/texture/OverlapCurves.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/studies/MarchDollaseFitCommand.h"
 #include "session/Session.h"
 
 namespace orivane {
@@ -14,6 +15,13 @@ void MakeOverlapCurves(Session& s) {
         BuildOverlapCurves(st.PlotCentre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
                            st.RockStep, st.SmoothBeg, st.SmoothEnd);
     st.OvlPointCount = static_cast<std::int16_t>(std::clamp(curves.Count, -32768, 32767));
+    // Numbers of earlier overlap curves no longer hold.
+    st.IntegrationLimit = 0;
+    st.VolumeUncertainty.reset();
+    st.MDFit.reset();
+    PlotWindow& ovlPlot = s.windows.OvlPlot;
+    ovlPlot.Get("MDFitBox").visible = false;
+    ovlPlot.Get("FitMarchDollase").visible = false;
     if (!curves.Built()) {
         s.Message("Problem with data - Range = 0", "", MsgButtons::OK, MsgIcon::Information);
         return;
@@ -32,6 +40,7 @@ void MakeOverlapCurves(Session& s) {
     frame.top = place.Top;
     frame.left = place.Left;
     frame.visible = true;
+    PlaceFitButton(s, place);
 }
 
 void PlotOverlapCurves(Session& s) {

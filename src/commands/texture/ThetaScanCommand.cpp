@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/texture/ThetaScanComputation.h"
+#include "analysis/uncertainty/TexturePath.h"
 #include "commands/modes/Modes.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
@@ -122,6 +123,12 @@ bool ThetaScan(Session& s) {
     }
     const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.BgdAtPeak);
     CorrectedScan corrected = CorrectThetaScan(geo, net, a.PeakMaxInt);
+    TexturePath path;
+    path.geo = geo;
+    path.background = kind;
+    path.BgdAtPeak = a.BgdAtPeak;
+    path.PeakMaxInt = a.PeakMaxInt;
+    a.CorrectionPath = std::move(path);
     a.RockNoBgd = std::move(corrected.RockNoBgd);
     a.CorrRough = std::move(corrected.CorrRough);
     return true;

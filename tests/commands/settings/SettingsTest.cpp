@@ -115,6 +115,37 @@ TEST(Settings, ReadsWhatAFileHoldsAndTellsWhetherItWasWhole) {
     }
 }
 
+TEST(Settings, ACountingTimeRidesOnAFourthLineThatOlderReadersIgnore) {
+    SettingsWindow w;
+    w.d.InputDirBox.SetText("/in");
+    w.d.OutputDirBox.SetText("/out");
+    w.d.DiffRadBox.SetText("200");
+    w.d.DivergenceLengthBox.SetText("0.5");
+    w.d.PeakNameBox.SetText("p.xyp");
+    w.d.RockNameBox.SetText("r.xyp");
+    // None entered: the file is the three lines it has always been.
+    ASSERT_TRUE(gestures::Click(w.s, w.d, w.d.SaveIniFile));
+    const std::string three = "/in,  /out\r\n200,  0.5\r\np.xyp,  r.xyp\r\n";
+    EXPECT_EQ(Contents(w.path), three);
+
+    w.d.CountingTimeBox.SetText(" 4 ");
+    ASSERT_TRUE(gestures::Click(w.s, w.d, w.d.SaveIniFile));
+    EXPECT_EQ(Contents(w.path), three + "CountingTime,  4\r\n");
+
+    TestSession again;
+    again.s.DataFace().IniFileBox.SetText(w.path);
+    EXPECT_TRUE(GetIniSettings(again.s));
+    EXPECT_EQ(again.s.DataFace().CountingTimeBox.Text(), "4");
+    EXPECT_EQ(again.s.DataFace().RockNameBox.Text(), "r.xyp");
+
+    // A fourth line of anything else leaves the entry alone.
+    SettingsWindow other;
+    other.dir.Write("Orivane.ini", three + "more,  lines\r\n");
+    other.d.CountingTimeBox.SetText("");
+    EXPECT_TRUE(GetIniSettings(other.s));
+    EXPECT_EQ(other.d.CountingTimeBox.Text(), "");
+}
+
 TEST(Settings, BinaryBytesReadWithoutHarm) {
     SettingsWindow w;
     std::string bytes;

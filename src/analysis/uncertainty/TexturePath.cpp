@@ -1,0 +1,54 @@
+#include "analysis/uncertainty/TexturePath.h"
+
+#include <cmath>
+
+#include "analysis/results/TextureIntegral.h"
+#include "analysis/texture/OverlapCurves.h"
+
+namespace orivane {
+
+std::string OverlapName(OverlapChoice choice) {
+    switch (choice) {
+        case OverlapChoice::Mean:
+            return "Mean";
+        case OverlapChoice::Positive:
+            return "Positive";
+        case OverlapChoice::Negative:
+            return "Negative";
+    }
+    return "Mean";
+}
+
+TexturePathResult RunTexturePath(const TexturePath& path, const CurveArray& RockInt,
+                                 const CurveArray& SideBgd) {
+    TexturePathResult out;
+    const int N = path.geo.CorrOmega.Count();
+    if (N < 1 || !SmoothingFits(path.smoothing, N)) return out;
+    const CurveArray net =
+        RemoveBackground(path.geo, path.background, RockInt, SideBgd, path.BgdAtPeak);
+    const CorrectedScan corrected = CorrectThetaScan(path.geo, net, path.PeakMaxInt);
+    const SmoothedCurve smoothed = SmoothCorrectedCurve(corrected.CorrRough, N, path.smoothing);
+    OverlapCurves overlap =
+        BuildOverlapCurves(path.PlotCentre, path.geo.CorrOmega, smoothed.CorrSmooth, N,
+                           path.RockStep, smoothed.SmoothBeg, smoothed.SmoothEnd);
+    if (!overlap.Built() || !(path.psiMax > 0)) return out;
+    CurveArray& chosen = path.curve == OverlapChoice::Mean       ? overlap.OvlMean
+                         : path.curve == OverlapChoice::Positive ? overlap.OvlPos
+                                                                 : overlap.OvlNeg;
+    const TextureIntegral r =
+        IntegrateTexture(overlap.OvlOmega, chosen, overlap.Count, path.RockStep, path.psiMax);
+    if (r.failure != TextureIntegral::Failure::None || !std::isfinite(r.Raw) ||
+        !std::isfinite(r.Net)) {
+        return out;
+    }
+    out.ok = true;
+    out.Raw = r.Raw;
+    out.Net = r.Net;
+    out.IntOP = r.IntOP;
+    out.last = overlap.Count;
+    out.psi = std::move(overlap.OvlOmega);
+    out.curve = std::move(chosen);
+    return out;
+}
+
+}  // namespace orivane

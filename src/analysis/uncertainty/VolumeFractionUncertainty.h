@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/uncertainty/TexturePath.h"
+#include "numerics/CurveArray.h"
+
+namespace orivane {
+
+// How the uncertainty is estimated and how much work it may take.
+struct UncertaintyOptions {
+    static constexpr int DefaultDraws = 200;
+    static constexpr std::uint64_t DefaultSeed = 20261215;
+    double countingTime = 0;  // seconds per step; 0 when unknown
+    int draws = DefaultDraws;
+    std::uint64_t seed = DefaultSeed;
+    int threads = 0;  // 0: every core
+};
+
+// Where the scatter of the measured points comes from.
+enum class ScatterSource {
+    Counting,   // Poisson counting at the known counting time
+    Residuals,  // the points' scatter about the smoothed scan (counting time unknown)
+};
+
+// The volume fraction and its standard uncertainties.
+struct VolumeFractionUncertainty {
+    enum class Failure { None, NoPath, TooFewDraws, DrawsFailed };
+    Failure failure = Failure::None;
+    bool Ok() const { return failure == Failure::None; }
+
+    ScatterSource source = ScatterSource::Counting;
+    double countingTime = 0;
+    int draws = 0;        // draws asked for
+    int failedDraws = 0;  // draws whose path gave no integral (left out of the deviations)
+    std::uint64_t seed = 0;
+    OverlapChoice curve = OverlapChoice::Mean;  // the curve integrated
+    double psiMax = 0;                          // up to this offset, degrees
+
+    double Raw = 0, Net = 0, IntOP = 0;     // of the measured counts
+    double sRaw = 0, sNet = 0, sIntOP = 0;  // sample standard deviations over the draws
+    CurveArray curveSigma{0};               // of the chosen overlap curve, point by point
+};
+
+// Monte Carlo over the counting statistics: the scan (and its side background) redrawn
+// options.draws times -- from Poisson distributions at the counting time when it is known, else
+// from normal distributions with each point's scatter about the smoothed scan -- and each draw
+// taken through the whole path. Draw k always uses the same random stream, so the result does
+// not depend on the number of threads. At least two draws are needed; a draw whose path fails
+// is left out, and a run where more than a tenth of the draws fail is refused.
+VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& path,
+                                                            const CurveArray& RockInt,
+                                                            const CurveArray& SideBgd,
+                                                            const UncertaintyOptions& options);
+
+// Linear propagation of Poisson counting at the counting time through the path, for the raw
+// integral: its sensitivity to each point found by a unit change of that point. Exact when the
+// path is linear in the counts (a fixed background and no net intensity clipped at 0). -1 when
+// the path fails.
+double LinearRawUncertainty(const TexturePath& path, const CurveArray& RockInt,
+                            const CurveArray& SideBgd, double countingTime);
+
+// Texts. The method in words: "Monte Carlo, 200 draws of Poisson counts at 4 s per step" or
+// "... of the scatter about the smoothed scan (counting time unknown)".
+std::string UncertaintyMethodText(const VolumeFractionUncertainty& u);
+// The report lines (with their CR LF) that take the place of the volume fraction line: the
+// fraction with its uncertainty, the three integrals with theirs and the method; then a blank
+// line.
+std::string VolumeFractionUncertaintyText(const VolumeFractionUncertainty& u);
+// The fifth line of the integral box (with its CR LF).
+std::string IntegralUncertaintyLine(const VolumeFractionUncertainty& u);
+// The content of the NAME.unc file, lines ended by CR LF.
+std::string UncertaintyFileText(const VolumeFractionUncertainty& u, const std::string& scanPath,
+                                const std::string& stamp);
+// One field for a batch record: "72.6371 +- 0.4123" style numbers, joined by `separator`:
+// value and uncertainty of the raw integral, of the net integral and of IntOP, then the method.
+std::string UncertaintyRecordFields(const VolumeFractionUncertainty& u,
+                                    const std::string& separator);
+
+}  // namespace orivane

@@ -1,0 +1,96 @@
+#include "commands/results/IntegralUncertainty.h"
+
+#include <cmath>
+
+#include "analysis/results/ResultFiles.h"
+#include "analysis/studies/MarchDollaseFit.h"
+#include "readers/LineText.h"
+#include "session/FileAccess.h"
+#include "session/HostDirectories.h"
+#include "session/SafeFile.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+constexpr const char* Title = "Uncertainty of the volume fraction";
+}  // namespace
+
+std::optional<double> CountingTimeOf(Session& s) {
+    if (s.state.RockCountingTime > 0) return s.state.RockCountingTime;
+    const std::string entry = TrimBlanks(s.DataFace().CountingTimeBox.Text());
+    if (entry.empty()) return 0.0;
+    const std::optional<double> t = ReadLeadingNumber(entry);
+    if (!t || !(*t > 0) || !std::isfinite(*t)) return std::nullopt;
+    return *t;
+}
+
+OverlapChoice ChosenOverlap(Session& s) {
+    OvlPlotWindow& ovl = s.windows.OvlPlot;
+    if (ovl.OverlapOption.Selected()) return OverlapChoice::Mean;
+    if (ovl.AboveOption.Selected()) return OverlapChoice::Positive;
+    return OverlapChoice::Negative;
+}
+
+std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, double psiMax,
+                                                                    double rawIntegral) {
+    AnalysisState& st = s.state;
+    const std::optional<double> seconds = CountingTimeOf(s);
+    if (!seconds) {
+        s.Message(
+            "The counting time per step must be a number of seconds above 0 (leave it "
+            "empty when it is not known)",
+            Title);
+        return std::nullopt;
+    }
+    if (!st.CorrectionPath) {
+        s.Message("The uncertainty needs a corrected texture scan", Title);
+        return std::nullopt;
+    }
+    TexturePath path = *st.CorrectionPath;
+    path.smoothing = ChooseSmoothing(st.SmoothNum);
+    path.PlotCentre = st.PlotCentre;
+    path.RockStep = st.RockStep;
+    path.curve = ChosenOverlap(s);
+    path.psiMax = psiMax;
+
+    UncertaintyOptions options;
+    options.countingTime = *seconds;
+    VolumeFractionUncertainty u =
+        EstimateVolumeFractionUncertainty(path, st.RockInt, st.SideBgd, options);
+    // The draws must start from the very integral the window shows; a scan read or simulated
+    // since the correction no longer does.
+    const bool same =
+        u.Ok() && std::abs(u.Raw - rawIntegral) <= 1e-9 * std::max(1.0, std::abs(rawIntegral));
+    if (!same) {
+        s.Message(u.failure == VolumeFractionUncertainty::Failure::DrawsFailed
+                      ? "Too many redrawn scans gave no integral: no uncertainty can be given"
+                      : "The scan has changed since its correction: correct it again for an "
+                        "uncertainty",
+                  Title);
+        return std::nullopt;
+    }
+    return u;
+}
+
+void StoreUncertaintyFile(Session& s) {
+    const AnalysisState& st = s.state;
+    auto& d = s.DataFace();
+    if (!st.VolumeUncertainty || TrimBlanks(d.OvlFileBox.Text()).empty()) return;
+    const std::string path =
+        JoinPath(d.OutputDirBox.Text(), StripExtension(d.OvlFileBox.Text()) + ".unc");
+    const std::tm now = s.services.Now();
+    const std::string stamp = StoreTimeText(now) + "  on " + StoreDateText(now);
+    std::string text = UncertaintyFileText(
+        *st.VolumeUncertainty, JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text()), stamp);
+    if (st.MDFit) text += NewLine + MarchDollaseFileText(*st.MDFit);
+    if (const int error = ReplaceFileContents(path, text); error != 0) {
+        ReportFileError(s, error, path, true);
+        s.AppendOutput("   Uncertainty file " + path + " not stored");
+        return;
+    }
+    s.AppendOutput("   Uncertainty file " + path + " stored");
+}
+
+}  // namespace orivane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "session/Session.h"
+
+namespace orivane {
+
+// The uncertainty of the volume fraction on the session's scan, for the integration command and
+// for hosts that drive a session without windows (the batch command can call it after an
+// integration and put UncertaintyRecordFields of its result in a record).
+
+// The counting time per step: the one the data file gave, else the entry of the main window;
+// 0 when neither knows it. nullopt when the entry holds something that is not a positive
+// number of seconds.
+std::optional<double> CountingTimeOf(Session& s);
+
+// The overlap curve the option group of the overlap plot chooses.
+OverlapChoice ChosenOverlap(Session& s);
+
+// Runs the Monte Carlo over the latest correction's path with the integration limit psiMax and
+// the chosen curve. Gives nothing, after telling the user why, when it cannot: no correction to
+// redraw, a counting time entry that is not a number, a path that no longer gives the
+// integral just computed (rawIntegral), or draws that fail.
+std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, double psiMax,
+                                                                    double rawIntegral);
+
+// Writes NAME.unc beside the result files (NAME: the overlap file's name without its extension)
+// when the latest integration gave an uncertainty, through the safe writer; reports it in the
+// output. Nothing when there is no uncertainty.
+void StoreUncertaintyFile(Session& s);
+
+}  // namespace orivane

@@ -1,0 +1,116 @@
+#include "commands/studies/MarchDollaseFitCommand.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analysis/studies/MarchDollaseFit.h"
+#include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/PlotWindowGraph.h"
+#include "commands/results/IntegralUncertainty.h"
+#include "text/NewLine.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr const char* Title = "Fit March-Dollase";
+// Dark magenta: apart from the blue, red and green of the three overlap curves.
+constexpr int FitColor = 5;
+
+const CurveArray& CurveOf(const AnalysisState& st, OverlapChoice choice) {
+    switch (choice) {
+        case OverlapChoice::Mean:
+            return st.OvlMean;
+        case OverlapChoice::Positive:
+            return st.OvlPos;
+        case OverlapChoice::Negative:
+            return st.OvlNeg;
+    }
+    return st.OvlMean;
+}
+
+// The box of results below the button, sized to its text.
+void PlaceResultsBox(Session& s, Control& box, const Control& button) {
+    PlotWindow& plot = s.windows.OvlPlot;
+    double width = 0;
+    int lines = 0;
+    std::size_t start = 0;
+    const std::string& text = box.Text();
+    while (start < text.size()) {
+        std::size_t end = text.find(NewLine, start);
+        if (end == std::string::npos) end = text.size();
+        width = std::max(width, TextWidth(s, plot, text.substr(start, end - start)));
+        ++lines;
+        start = end + 2;
+    }
+    box.width = 1.2 * width;
+    box.height = TextHeight(s, plot) * lines;
+    box.left = button.left;
+    box.top = button.top + 1.6 * TextHeight(s, plot);
+}
+
+// The overlap plot anew (so that repeated fits do not pile up curves), then the fitted curve in
+// its own colour and its legend under the three of the overlap curves.
+void DrawFit(Session& s, const MarchDollaseFit& fit) {
+    AnalysisState& st = s.state;
+    PlotWindow& ovl = s.windows.OvlPlot;
+    const OverlapLegends legends =
+        MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
+    PlotGraph(s, ovl, st.OvlOmega, st.OvlMean, st.OvlNeg, st.OvlPos, "Omega (\u00b0)",
+              legends.Label1, legends.Label2, legends.Label3, 0);
+    PlotSurface& surface = ovl.surface;
+    const CurveArray model = MarchDollaseCurve(fit, st.OvlOmega, st.OvlPointCount);
+    int last = 0;
+    while (last < st.OvlPointCount && st.OvlOmega(last + 1) <= fit.psiMax + 1e-9) ++last;
+    surface.foreColor = PaletteColor(FitColor);
+    surface.drawWidth = 2;
+    PlotCurve(s, ovl, st.OvlOmega, model, 0, last);
+    surface.drawWidth = 1;
+    surface.currentX = surface.scaleLeft;
+    surface.currentY = surface.scaleTop + 0.075 * surface.scaleHeight;
+    Print(s, ovl, "  " + MarchDollaseLegend(fit), true);
+}
+
+}  // namespace
+
+void PlaceFitButton(Session& s, const OverlapFramePlace& frame) {
+    PlotWindow& plot = s.windows.OvlPlot;
+    Control& button = plot.Get("FitMarchDollase");
+    // Below the option frame, which is about four text lines high.
+    button.left = frame.Left;
+    button.top = frame.Top + 5 * TextHeight(s, plot);
+    button.width = 1.3 * TextWidth(s, plot, button.caption);
+    button.height = 1.6 * TextHeight(s, plot);
+    button.visible = true;
+}
+
+void FitMarchDollaseClick(Session& s) {
+    AnalysisState& st = s.state;
+    const int last = st.OvlPointCount;
+    const OverlapChoice choice = ChosenOverlap(s);
+    const CurveArray none(0);
+    const CurveArray& curve = last >= 1 ? CurveOf(st, choice) : none;
+    // Point uncertainties from the integration's draws, when they were of this curve.
+    const VolumeFractionUncertainty* u = st.VolumeUncertainty ? &*st.VolumeUncertainty : nullptr;
+    const bool weighted = u != nullptr && u->curve == choice;
+    MarchDollaseFit fit = FitMarchDollase(st.OvlOmega, curve, last >= 1 ? last : -1,
+                                          st.IntegrationLimit, weighted ? u->curveSigma : none);
+    if (!fit.Ok()) {
+        s.Message(MarchDollaseFailureText(fit.failure), Title);
+        return;
+    }
+    BusyPointer busy(s);
+    DrawFit(s, fit);
+    PlotWindow& plot = s.windows.OvlPlot;
+    Control& button = plot.Get("FitMarchDollase");
+    Control& box = plot.Get("MDFitBox");
+    box.SetText(MarchDollaseBoxText(fit));
+    PlaceResultsBox(s, box, button);
+    box.visible = true;
+    button.backColor = colors::DarkCyan;
+    s.TextOut(MarchDollaseReportText(fit, OverlapName(choice)));
+    st.MDFit = fit;
+}
+
+}  // namespace orivane

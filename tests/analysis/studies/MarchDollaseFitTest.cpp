@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/studies/MarchDollase.h"
+#include "analysis/studies/MarchDollaseFit.h"
+#include "analysis/studies/RockingSimulation.h"
+#include "numerics/Angles.h"
+
+namespace orivane {
+namespace {
+
+// An overlap curve made by the program's own simulation of a March-Dollase rocking curve on an
+// instrument whose untextured intensity is the same at every tilt: A [f P(r) + (1 - f) P(1)],
+// offsets 0..80 degrees in steps of 0.4 (a texture spread towards the surface, r > 1, needs the
+// large tilts to tell it from none).
+struct Synthetic {
+    CurveArray psi{0};
+    CurveArray C{0};
+    int last = 0;
+};
+
+Synthetic Simulated(double r, double f, double A) {
+    CurveArray angles(1, 201);
+    for (int i = 1; i <= 201; ++i) angles(i) = (i - 1) * 0.4;
+    const DefocusModel flat = [](double, double) { return 1.0; };
+    const SimulatedCurve textured = SimulateRockingCurve(angles, r, 1.0, 20, flat);
+    const SimulatedCurve random = SimulateRockingCurve(angles, 1.0, 1.0, 20, flat);
+    Synthetic s;
+    s.last = 200;
+    s.psi.Redim(0, s.last);
+    s.C.Redim(0, s.last);
+    for (int i = 0; i <= s.last; ++i) {
+        s.psi(i) = angles(i + 1);
+        s.C(i) = A * (f * textured.intensity(i + 1) + (1 - f) * random.intensity(i + 1));
+    }
+    return s;
+}
+
+// Counting noise at `seconds` per step, and each point's Poisson standard uncertainty.
+void AddCounting(Synthetic& s, double seconds, unsigned seed, CurveArray& sigma) {
+    std::mt19937_64 rng(seed);
+    sigma.Redim(0, s.last);
+    for (int i = 0; i <= s.last; ++i) {
+        std::poisson_distribution<long long> counts(s.C(i) * seconds);
+        const double n = static_cast<double>(counts(rng));
+        s.C(i) = n / seconds;
+        sigma(i) = std::sqrt(std::max(n, 1.0)) / seconds;
+    }
+}
+
+TEST(MarchDollaseFit, NoiselessCurveGivesItsParametersExactly) {
+    for (double r : {0.4, 0.7, 1.5}) {
+        SCOPED_TRACE("r = " + std::to_string(r));
+        const Synthetic s = Simulated(r, 0.3, 200);
+        const MarchDollaseFit fit = FitMarchDollase(s.psi, s.C, s.last, 0, CurveArray(0));
+        ASSERT_TRUE(fit.Ok()) << MarchDollaseFailureText(fit.failure);
+        EXPECT_NEAR(fit.r, r, 1e-6);
+        EXPECT_NEAR(fit.f, 0.3, 1e-6);
+        EXPECT_NEAR(fit.A, 200, 1e-4);
+        EXPECT_FALSE(fit.weighted);
+        // Without point uncertainties the errors follow the residuals, which are nil.
+        EXPECT_LT(fit.sR, 1e-6);
+        EXPECT_LT(fit.sF, 1e-6);
+        EXPECT_EQ(fit.points, 201);
+        EXPECT_NEAR(fit.fraction, MarchDollaseFraction(r, 80), 1e-6);
+    }
+}
+
+TEST(MarchDollaseFit, NoisyCurvesRecoverTheTruthWithinTwoStandardUncertainties) {
+    // Ten seeded curves for each texture and counting time; with honest uncertainties about 95 %
+    // of the estimates lie within 2 sigma, so seven of ten is a loose floor that still catches
+    // uncertainties a few times too small.
+    for (double r : {0.4, 0.7, 1.5}) {
+        for (double seconds : {1.0, 10.0}) {
+            int rInside = 0, fInside = 0;
+            for (unsigned seed = 1; seed <= 10; ++seed) {
+                Synthetic s = Simulated(r, 0.3, 1000);
+                CurveArray sigma;
+                AddCounting(s, seconds, seed * 7919 + static_cast<unsigned>(r * 100), sigma);
+                const MarchDollaseFit fit = FitMarchDollase(s.psi, s.C, s.last, 0, sigma);
+                ASSERT_TRUE(fit.Ok()) << MarchDollaseFailureText(fit.failure);
+                EXPECT_TRUE(fit.weighted);
+                if (std::abs(fit.r - r) <= 2 * fit.sR) ++rInside;
+                if (std::abs(fit.f - 0.3) <= 2 * fit.sF) ++fInside;
+                EXPECT_GT(fit.reducedChi2, 0.6);
+                EXPECT_LT(fit.reducedChi2, 1.6);
+            }
+            EXPECT_GE(rInside, 7) << "r = " << r << ", " << seconds << " s";
+            EXPECT_GE(fInside, 7) << "r = " << r << ", " << seconds << " s";
+        }
+    }
+}
+
+TEST(MarchDollaseFit, LongerCountingNarrowsTheUncertainty) {
+    Synthetic a = Simulated(0.7, 0.3, 1000);
+    Synthetic b = a;
+    CurveArray sa, sb;
+    AddCounting(a, 1, 5, sa);
+    AddCounting(b, 10, 5, sb);
+    const MarchDollaseFit fa = FitMarchDollase(a.psi, a.C, a.last, 0, sa);
+    const MarchDollaseFit fb = FitMarchDollase(b.psi, b.C, b.last, 0, sb);
+    ASSERT_TRUE(fa.Ok() && fb.Ok());
+    // Ten times the counts: about sqrt(10) smaller.
+    EXPECT_NEAR(fa.sR / fb.sR, std::sqrt(10.0), 0.6);
+}
+
+TEST(MarchDollaseFit, FitsOnlyUpToTheTopLimit) {
+    const Synthetic s = Simulated(0.5, 0.4, 100);
+    const MarchDollaseFit fit = FitMarchDollase(s.psi, s.C, s.last, 10, CurveArray(0));
+    ASSERT_TRUE(fit.Ok());
+    EXPECT_EQ(fit.points, 26);  // 0, 0.4, ..., 10
+    EXPECT_DOUBLE_EQ(fit.psiMax, 10);
+    EXPECT_NEAR(fit.r, 0.5, 1e-6);
+}
+
+TEST(MarchDollaseFit, RefusesWhatItCannotFit) {
+    const Synthetic good = Simulated(0.5, 0.4, 100);
+    struct Case {
+        const char* what;
+        CurveArray psi, C;
+        int last;
+        double psiMax;
+        MarchDollaseFit::Failure failure;
+        const char* says;
+    };
+    CurveArray flat = good.C;
+    for (int i = 0; i <= good.last; ++i) flat(i) = 120;
+    CurveArray spike = flat;
+    spike(0) = 1200;
+    CurveArray secant = good.C;  // the shape r -> infinity tends to
+    CurveArray negative = good.C;
+    for (int i = 0; i <= good.last; ++i) {
+        secant(i) = 100 + 50 / std::pow(CosD(good.psi(i)), 3);
+        negative(i) = -good.C(i);
+    }
+    const std::vector<Case> cases{
+        {"no curves", CurveArray(0), CurveArray(0), 0, 0, MarchDollaseFit::Failure::NoCurve,
+         "no overlap curves"},
+        {"four points", good.psi, good.C, good.last, 1.2, MarchDollaseFit::Failure::TooFewPoints,
+         "fewer than five points"},
+        {"flat", good.psi, flat, good.last, 0, MarchDollaseFit::Failure::FlatCurve, "flat"},
+        {"a spike at the centre", good.psi, spike, good.last, 0,
+         MarchDollaseFit::Failure::RAtLowerBound, "lower bound (0.02)"},
+        {"rising like 1/cos^3", good.psi, secant, good.last, 0,
+         MarchDollaseFit::Failure::RAtUpperBound, "upper bound (50)"},
+        {"negative", good.psi, negative, good.last, 0, MarchDollaseFit::Failure::NoScale,
+         "nowhere above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MarchDollaseFit fit = FitMarchDollase(c.psi, c.C, c.last, c.psiMax, CurveArray(0));
+        EXPECT_EQ(fit.failure, c.failure);
+        EXPECT_NE(MarchDollaseFailureText(fit.failure).find(c.says), std::string::npos)
+            << MarchDollaseFailureText(fit.failure);
+    }
+}
+
+TEST(MarchDollaseFraction, ClosedFormAgreesWithTheDistributionsIntegral) {
+    // The March-Dollase density is normalised over the hemisphere: the fraction within psi is
+    // the integral of P sin over 0..psi.
+    for (double r : {0.4, 1.0, 1.5}) {
+        double sum = 0;
+        const int n = 20000;
+        const double top = Rad(30);
+        for (int i = 0; i < n; ++i) {
+            const double x = (i + 0.5) * top / n;
+            sum += MarchDollase(x, r) * std::sin(x) * top / n;
+        }
+        EXPECT_NEAR(MarchDollaseFraction(r, 30), sum, 1e-7) << r;
+    }
+}
+
+}  // namespace
+}  // namespace orivane

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "analysis/uncertainty/CountingScatter.h"
+#include "analysis/uncertainty/TexturePath.h"
+#include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "numerics/Angles.h"
+
+namespace orivane {
+namespace {
+
+// A Gaussian peak at 45 degrees two theta measured on a 200 mm instrument with 0.5 degree slits
+// and a 20 mm specimen, and an omega scan of -10..10 degrees in steps of 0.1 whose textured
+// peak (sd 1.5 degrees) stands on an untextured floor well above the calculated background, so
+// that no net intensity is ever clipped at 0 and the raw integral is linear in the counts.
+struct Fixture {
+    TexturePath path;
+    CurveArray omega, truth;
+    CurveArray side{0};
+};
+
+Fixture MakeFixture() {
+    ThetaScanInput in;
+    GeometryParams& g = in.Geometry;
+    g.DiffRadius = 200;
+    g.DiffRadBoxValue = 200;
+    g.DivergenceRad = Rad(0.5);
+    g.SpecimenLength = 20;
+    g.PeakStep = 0.02;
+    g.RangeInt.Redim(1, 201);
+    for (int i = 1; i <= 201; ++i) {
+        const double x = 43 + (i - 1) * 0.02 - 45;
+        g.RangeInt(i) = 5000 * std::exp(-4 * std::log(2.0) * x * x / (0.3 * 0.3));
+    }
+    g.PeakLoIndex = 40;
+    g.PeakHiIndex = 162;
+    in.TwoTheta = 45;
+    in.DivergenceBox = 0.5;
+    in.SpecimenBox = 20;
+    in.RangeStartAngle = 43;
+    in.PeakMaxInt = 5000;
+    in.BgdAtPeak = 40;
+    in.PeakFwhm = 0.3;
+
+    Fixture f;
+    const int n = 201;
+    f.omega.Redim(1, n);
+    f.truth.Redim(1, n);
+    for (int i = 1; i <= n; ++i) {
+        const double w = -10 + (i - 1) * 0.1;
+        f.omega(i) = w;
+        f.truth(i) = 40 + 150 + 900 * std::exp(-w * w / (2 * 1.5 * 1.5));
+    }
+    f.path.geo = PredictThetaScan(in, f.omega, f.truth, n);
+    f.path.background = BackgroundKind::Calculated;
+    f.path.BgdAtPeak = in.BgdAtPeak;
+    f.path.PeakMaxInt = in.PeakMaxInt;
+    f.path.smoothing = ChooseSmoothing(5);
+    f.path.PlotCentre = 0;
+    f.path.RockStep = 0.1;
+    f.path.curve = OverlapChoice::Mean;
+    f.path.psiMax = 7;
+    return f;
+}
+
+CurveArray Measured(const CurveArray& truth, double seconds, unsigned seed) {
+    std::mt19937_64 rng(seed);
+    return DrawPoissonRates(truth, seconds, rng);
+}
+
+TEST(VolumeFractionUncertainty, MonteCarloAgreesWithLinearPropagationWhereThatIsExact) {
+    const Fixture f = MakeFixture();
+    for (double seconds : {1.0, 4.0}) {
+        SCOPED_TRACE(seconds);
+        const CurveArray scan = Measured(f.truth, seconds, 11);
+        UncertaintyOptions options;
+        options.countingTime = seconds;
+        options.draws = 1000;
+        const VolumeFractionUncertainty u =
+            EstimateVolumeFractionUncertainty(f.path, scan, f.side, options);
+        ASSERT_TRUE(u.Ok());
+        EXPECT_EQ(u.source, ScatterSource::Counting);
+        EXPECT_EQ(u.failedDraws, 0);
+        const double linear = LinearRawUncertainty(f.path, scan, f.side, seconds);
+        ASSERT_GT(linear, 0);
+        EXPECT_NEAR(u.sRaw / linear, 1.0, 0.10) << u.sRaw << " vs " << linear;
+        // The value is that of the measured counts, not the draws' mean.
+        EXPECT_DOUBLE_EQ(u.Raw, RunTexturePath(f.path, scan, f.side).Raw);
+        EXPECT_GT(u.sNet, 0);
+        EXPECT_GT(u.sIntOP, 0);
+        EXPECT_EQ(u.curveSigma.Upper(), RunTexturePath(f.path, scan, f.side).last);
+    }
+}
+
+TEST(VolumeFractionUncertainty, FourTimesTheCountingTimeHalvesTheUncertainty) {
+    const Fixture f = MakeFixture();
+    UncertaintyOptions options;
+    options.draws = 400;
+    options.countingTime = 1;
+    const double s1 =
+        EstimateVolumeFractionUncertainty(f.path, Measured(f.truth, 1, 3), f.side, options).sRaw;
+    options.countingTime = 4;
+    const double s4 =
+        EstimateVolumeFractionUncertainty(f.path, Measured(f.truth, 4, 3), f.side, options).sRaw;
+    EXPECT_NEAR(s1 / s4, 2.0, 0.25);
+}
+
+TEST(VolumeFractionUncertainty, SameSeedSameNumbersWhateverTheThreads) {
+    const Fixture f = MakeFixture();
+    const CurveArray scan = Measured(f.truth, 4, 5);
+    UncertaintyOptions options;
+    options.countingTime = 4;
+    options.draws = 50;
+    options.threads = 1;
+    const VolumeFractionUncertainty one =
+        EstimateVolumeFractionUncertainty(f.path, scan, f.side, options);
+    options.threads = 3;
+    const VolumeFractionUncertainty three =
+        EstimateVolumeFractionUncertainty(f.path, scan, f.side, options);
+    EXPECT_EQ(one.sRaw, three.sRaw);
+    EXPECT_EQ(one.sNet, three.sNet);
+    EXPECT_EQ(one.curveSigma, three.curveSigma);
+    options.seed += 1;
+    EXPECT_NE(EstimateVolumeFractionUncertainty(f.path, scan, f.side, options).sRaw, one.sRaw);
+}
+
+TEST(VolumeFractionUncertainty, ScatterAboutTheSmoothedScanStandsInForAnUnknownCountingTime) {
+    const Fixture f = MakeFixture();
+    const CurveArray scan = Measured(f.truth, 4, 9);
+    UncertaintyOptions options;
+    options.draws = 400;
+    options.countingTime = 4;
+    const VolumeFractionUncertainty counting =
+        EstimateVolumeFractionUncertainty(f.path, scan, f.side, options);
+    options.countingTime = 0;
+    const VolumeFractionUncertainty scatter =
+        EstimateVolumeFractionUncertainty(f.path, scan, f.side, options);
+    ASSERT_TRUE(counting.Ok() && scatter.Ok());
+    EXPECT_EQ(scatter.source, ScatterSource::Residuals);
+    EXPECT_NEAR(scatter.sRaw / counting.sRaw, 1.0, 0.25);
+    EXPECT_NE(UncertaintyMethodText(scatter).find("counting time unknown"), std::string::npos);
+    EXPECT_NE(UncertaintyMethodText(counting).find("Poisson counts at 4 s per step"),
+              std::string::npos);
+}
+
+TEST(ResidualScatter, FindsTheNoiseOfAScanAndNoneOnAStraightLine) {
+    CurveArray line(1, 300), noisy(1, 300);
+    std::mt19937_64 rng(1);
+    std::normal_distribution<double> noise(0, 5);
+    for (int i = 1; i <= 300; ++i) {
+        line(i) = 100 + 0.5 * i;
+        noisy(i) = line(i) + noise(rng);
+    }
+    const CurveArray none = ResidualScatter(line);
+    const CurveArray found = ResidualScatter(noisy);
+    double mean = 0;
+    for (int i = 1; i <= 300; ++i) {
+        EXPECT_NEAR(none(i), 0, 1e-9);
+        mean += found(i) / 300;
+    }
+    EXPECT_NEAR(mean, 5, 0.4);
+    // Too short a scan for a running mean of five: no scatter.
+    CurveArray four(1, 4);
+    EXPECT_EQ(ResidualScatter(four), CurveArray(1, 4));
+}
+
+TEST(VolumeFractionUncertainty, RefusesWhatItCannotEstimate) {
+    Fixture f = MakeFixture();
+    UncertaintyOptions options;
+    options.countingTime = 4;
+    options.draws = 1;
+    EXPECT_EQ(EstimateVolumeFractionUncertainty(f.path, f.truth, f.side, options).failure,
+              VolumeFractionUncertainty::Failure::TooFewDraws);
+    options.draws = 10;
+    f.path.PlotCentre = 50;  // outside the scan: no overlap curves
+    EXPECT_EQ(EstimateVolumeFractionUncertainty(f.path, f.truth, f.side, options).failure,
+              VolumeFractionUncertainty::Failure::NoPath);
+    EXPECT_LT(LinearRawUncertainty(f.path, f.truth, f.side, 4), 0);
+}
+
+}  // namespace
+}  // namespace orivane
