@@ -11,7 +11,7 @@
 #include <limits>
 #include <system_error>
 
-#include "session/FileChannels.h"
+#include "session/FileErrorNumber.h"
 
 namespace orivane {
 

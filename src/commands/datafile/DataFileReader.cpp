@@ -82,7 +82,7 @@ int PointsRead(const XyScan& scan) {
 
 bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     AnalysisState& st = s.state;
-    const LoadedDataFile file = LoadDataFile(s, path, PeakChannel);
+    const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
     st.PeakPointCount = file.lines.count;
     if (count < 2) {
@@ -104,12 +104,10 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
         st.PeakTwoTheta(j) = scan.x[i];
         st.PeakInt(j) = ApplyDetectorCorrection(correction, scan.y[i]);
     }
-    // The channel keeps the file after a line that cannot be read; the next open closes it.
     if (ReadFaultFound(file.read, false)) {
         ReportReadFault(s, path, file.read, false);
         return false;
     }
-    s.files.Close(PeakChannel);
     if (checks == ReadChecks::None) return true;
     return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan);
 }
@@ -118,7 +116,7 @@ bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& 
                  ReadChecks checks) {
     if (path.empty()) return false;
     AnalysisState& st = s.state;
-    const LoadedDataFile file = LoadDataFile(s, path, ScanChannel);
+    const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
     if (file.lines.over != LineLimit::None) {
         // Said whatever `ask` is: the file exists, and the user could not tell why it was ignored.
@@ -150,7 +148,6 @@ bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& 
         ReportReadFault(s, path, file.read, true);
         return false;
     }
-    s.files.Close(ScanChannel);
     if (checks == ReadChecks::Scan &&
         (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan))) {
         return false;
