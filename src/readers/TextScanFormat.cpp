@@ -1,11 +1,13 @@
 #include "readers/TextScanFormat.h"
 
 #include <cstddef>
+#include <optional>
 #include <sstream>
 
 #include "readers/LineText.h"
 #include "readers/TextLines.h"
 #include "readers/TextNumbers.h"
+#include "text/NumberText.h"
 #include "text/PrintedLine.h"
 
 namespace orivane {
@@ -29,18 +31,76 @@ bool IsCommentMarker(const std::string& line) {
 // Lines shorter than this end the data.
 constexpr int kShortestDataLine = 3;
 
-// Reads the numbers of one data line into the scan; false when the line has no separator.
-bool ReadDataLine(const std::string& raw, XyScan& scan) {
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A field that holds text but no number ("nan", "inf", "abc", a NUL byte) would read as 0 and
+// pass unnoticed into the results. An empty field is a missing number and reads 0 as before; a
+// number followed by other characters keeps its leading number.
+bool FieldHoldsNoNumber(std::string_view text, char sep) {
+    const std::string_view field = text.substr(0, text.find(sep));
+    if (field.find_first_not_of(" \t\n") == std::string_view::npos) return false;
+    return !ReadLeadingNumber(field).has_value();
+}
+
+// Reads the numbers of one data line into the scan.
+ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& scan) {
     std::string line = TrimLeadingBlanks(raw);
     char sep = ' ';
     if (line.find(' ') == std::string::npos) {
-        if (line.find('\t') == std::string::npos) return false;
+        if (line.find('\t') == std::string::npos) return ScanFault::NoSeparator;
         sep = '\t';
     }
-    scan.x.push_back(GetNextNumber(line, sep));
-    scan.y.push_back(GetNextNumber(line, sep));
+    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
+    const double x = GetNextNumber(line, sep);
+    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
+    const double y = GetNextNumber(line, sep);
+    if (scan.thirdNotNumberLine == 0 && FieldHoldsNoNumber(line, sep)) {
+        scan.thirdNotNumberLine = lineNumber;
+    }
+    scan.x.push_back(x);
+    scan.y.push_back(y);
     scan.third.push_back(GetNextNumber(line, sep));
-    return true;
+    return ScanFault::None;
+}
+
+// Number lines with at least one digit: lines of blanks and tabs after the data are no loss.
+bool HoldsData(const std::string& line) {
+    return AllNumbers(line) && line.find_first_of("0123456789") != std::string::npos;
+}
+
+// The number a keyword is given. A keyword followed (after blanks) by anything but a digit, a
+// point, "=" or ":" is not this keyword and leaves its slot alone. Otherwise, after an optional
+// "=" or ":" and more blanks or tabs, a number must start at once (a sign, a point, digits, and
+// an exponent written with E); text there ("n/a") or nothing at all reads 0, the value of a
+// keyword not given, so that a later keyword's number on the same line is never taken for this
+// one's.
+std::optional<double> KeywordNumber(std::string_view rest) {
+    std::size_t i = rest.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0.0;
+    if (rest[i] == '=' || rest[i] == ':') {
+        i = rest.find_first_not_of(" \t", i + 1);
+        if (i == std::string_view::npos) return 0.0;
+    } else if (!IsDigitChar(rest[i]) && rest[i] != '.') {
+        return std::nullopt;
+    }
+    std::size_t k = i;
+    if (rest[k] == '-' || rest[k] == '+') ++k;
+    std::size_t digits = 0;
+    for (; k < rest.size() && (IsDigitChar(rest[k]) || rest[k] == '.'); ++k) {
+        if (rest[k] != '.') ++digits;
+    }
+    if (digits == 0) return 0.0;
+    if (k < rest.size() && (rest[k] == 'e' || rest[k] == 'E')) {
+        std::size_t e = k + 1;
+        if (e < rest.size() && (rest[e] == '-' || rest[e] == '+')) ++e;
+        if (e < rest.size() && IsDigitChar(rest[e])) {
+            for (k = e; k < rest.size() && IsDigitChar(rest[k]); ++k) {
+            }
+        }
+    }
+    return ReadLeadingNumber(rest.substr(i, k - i));
 }
 
 }  // namespace
@@ -68,13 +128,9 @@ void SearchKeywords(const std::string& line, ScanHeader& header) {
         key = AsciiLower(key);
         const std::size_t p = lower.find(key);
         if (p == std::string::npos) continue;
-        std::string rest = line.substr(p + key.size());
-        const std::size_t first = rest.find_first_not_of(' ');
-        if (first != std::string::npos) {
-            const char c = rest[first];
-            if (!IsDigit(std::string(1, c)) && c != '.' && c != '=' && c != ':') continue;
-        }
-        header.values[static_cast<std::size_t>(j)] = TakeNumber(rest);
+        const std::optional<double> value =
+            KeywordNumber(std::string_view(line).substr(p + key.size()));
+        if (value) header.values[static_cast<std::size_t>(j)] = *value;
     }
 }
 
@@ -108,7 +164,9 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
 
     // Every data line is counted even after one that cannot be read: the count is reported
     // before the points are taken.
-    for (bool more = atData; more && CharacterCount(line) >= kShortestDataLine;
+    if (atData) scan.firstDataLine = lineNumber;
+    bool more = atData;
+    for (; more && CharacterCount(line) >= kShortestDataLine;
          more = ReadTextLine(*buffer, line), ++lineNumber) {
         if (++scan.dataLineCount > MaxScanLines) {
             read.failure = {ScanFault::TooManyDataLines, lineNumber};
@@ -118,8 +176,15 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
             scan.third.clear();
             return read;
         }
-        if (read.failure.fault == ScanFault::None && !ReadDataLine(line, scan)) {
-            read.failure = {ScanFault::NoSeparator, lineNumber};
+        if (read.failure.fault == ScanFault::None) {
+            const ScanFault fault = ReadDataLine(line, lineNumber, scan);
+            if (fault != ScanFault::None) read.failure = {fault, lineNumber};
+        }
+    }
+    if (more) {
+        scan.dataEndLine = lineNumber;
+        while (ReadTextLine(*buffer, line)) {
+            if (HoldsData(line)) ++scan.numberLinesAfterEnd;
         }
     }
     return read;

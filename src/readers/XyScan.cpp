@@ -13,6 +13,8 @@ std::string FailureText(const ScanFailure& failure) {
             return where + "more than " + std::to_string(MaxScanLines) + " data lines";
         case ScanFault::NoSeparator:
             return where + "numbers must be separated by blanks or tabs";
+        case ScanFault::NotANumber:
+            return where + "a field holds no number";
     }
     return "";
 }

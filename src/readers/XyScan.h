@@ -23,6 +23,17 @@ struct XyScan {
     int dataLineCount = 0;                 // data lines counted, read or not
     std::vector<double> x, y;              // one point a data line read
     std::vector<double> third;             // the optional third column; 0 where missing
+
+    // Where the data lie in the file (lines from 1), so that a fault found in the points can
+    // name its line: point i (from 0) stands on line firstDataLine + i.
+    int firstDataLine = 0;
+    // A short line ends the data; number lines after it are not read, but a user who left a
+    // blank line inside the data must hear of them. dataEndLine is 0 when the data ran to the end.
+    int dataEndLine = 0;
+    int numberLinesAfterEnd = 0;
+    // The first line whose third field holds text but no number (0: none). Only an omega scan
+    // reads the third column, so the reader notes it and the omega-scan read refuses it.
+    int thirdNotNumberLine = 0;
 };
 
 // What was wrong with a file whose reading stopped.
@@ -31,6 +42,7 @@ enum class ScanFault {
     TooManyHeaderLines,  // more than MaxScanLines header lines: no data counted
     TooManyDataLines,    // more than MaxScanLines data lines: no points
     NoSeparator,         // a data line with neither blank nor tab: points before it stay
+    NotANumber,          // a data line whose x or y field holds no number: points before it stay
 };
 
 struct ScanFailure {

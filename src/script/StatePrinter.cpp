@@ -268,6 +268,7 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(PlotMarginX),
         ORIVANE_FIELD(PlotMarginY),
         ORIVANE_FIELD(PeakFilePath),
+        ORIVANE_FIELD(PeakReadFailed),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),

@@ -148,6 +148,7 @@ struct AnalysisState {
 
     // Values that commands keep from one call to the next.
     std::string PeakFilePath;      // the last peak path read (the read command compares it)
+    bool PeakReadFailed = false;   // the last peak read was refused: no peak to check a scan by
     PointPair MarkX, MarkY;        // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
     double BgdPlotScale = 0;       // y range of the background selection plot, in red-line sums

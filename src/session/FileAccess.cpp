@@ -8,6 +8,7 @@
 #include "readers/LineText.h"
 #include "session/Session.h"
 #include "text/JoinPath.h"
+#include "text/NewLine.h"
 #include "text/Utf8.h"
 
 namespace orivane {
@@ -17,8 +18,8 @@ namespace {
 // user's retries must still come to an end.
 constexpr int kDiskNotReadyRetries = 3;
 
-// The four characters stand between the two sentences of these messages, as they always have.
-constexpr const char* kJoin = "3338";
+// The two sentences of these messages stand on lines of their own.
+constexpr const char* kJoin = NewLine;
 
 // "?" matches one character, not one byte.
 std::vector<std::string_view> Characters(std::string_view text) {
@@ -74,8 +75,9 @@ bool FindNormalFile(const std::string& path) {
 }
 }  // namespace
 
-std::string FileErrorTitle(int errorNumber, const std::string& path) {
-    return "Error number " + std::to_string(errorNumber) + " opening file " + path;
+std::string FileErrorTitle(int errorNumber, const std::string& path, FileOperation operation) {
+    return "Error number " + std::to_string(errorNumber) +
+           (operation == FileOperation::Writing ? " writing file " : " opening file ") + path;
 }
 
 std::string FileErrorText(int errorNumber) {
@@ -107,10 +109,12 @@ std::string FileErrorText(int errorNumber) {
     }
 }
 
-void ReportFileError(Session& s, int errorNumber, const std::string& path, bool report) {
+void ReportFileError(Session& s, int errorNumber, const std::string& path, bool report,
+                     FileOperation operation) {
     if (!report) return;
     if (errorNumber == InvalidCall) s.EndProgram();
-    s.Message(FileErrorText(errorNumber), FileErrorTitle(errorNumber, path), MsgButtons::OK);
+    s.Message(FileErrorText(errorNumber), FileErrorTitle(errorNumber, path, operation),
+              MsgButtons::OK);
 }
 
 bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int channel,
@@ -133,7 +137,7 @@ bool CloseFileWithCheck(Session& s, int channel, bool report) {
     const std::string path = s.files.Path(channel);
     const int error = s.files.Close(channel);
     if (error == 0) return true;
-    ReportFileError(s, error, path, report);
+    ReportFileError(s, error, path, report, FileOperation::Writing);
     return false;
 }
 

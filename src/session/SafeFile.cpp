@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "session/FileErrorNumber.h"
@@ -45,7 +47,38 @@ void SyncDirectory(const fs::path& directory) {
         (void)::close(dirFd);
     }
 }
+// The process whose number a temporary's name holds ("." name "." pid "-" attempt ".tmp"), or 0
+// when the name is not one of ours.
+pid_t WriterOfTemporary(const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() < 8 || name[0] != '.' || !name.ends_with(suffix)) return 0;
+    const std::string_view body(name.data(), name.size() - suffix.size());
+    const std::size_t dash = body.rfind('-');
+    const std::size_t point = body.rfind('.', dash);
+    if (dash == std::string_view::npos || point == std::string_view::npos || point == 0) return 0;
+    const std::string_view pid = body.substr(point + 1, dash - point - 1);
+    const std::string_view attempt = body.substr(dash + 1);
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == t.npos;
+    };
+    if (!digits(pid) || !digits(attempt)) return 0;
+    const long long number = std::stoll(std::string(pid));
+    return number > std::numeric_limits<pid_t>::max() ? 0 : static_cast<pid_t>(number);
+}
 }  // namespace
+
+void RemoveStaleTemporaries(const std::string& directory) {
+    std::error_code ec;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = WriterOfTemporary(name);
+        if (writer <= 0 || writer == ::getpid()) continue;
+        // A temporary of a process that still runs may be on its way to its target.
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
+    }
+}
 
 SafeFile::~SafeFile() {
     Discard();
@@ -68,6 +101,7 @@ int SafeFile::Open(const std::string& path) {
     if (fs::exists(old) && ::access(target.c_str(), W_OK) != 0) return ErrorOf(errno);
     const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
+    RemoveStaleTemporaries(parent.string());
     // A fresh name beside the file, hidden so that no listing of the directory takes it for data.
     const std::string stem = target.filename().string().substr(0, kKeptNameBytes);
     for (int attempt = 0; fd_ < 0 && attempt < kNameAttempts; ++attempt) {

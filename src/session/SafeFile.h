@@ -56,6 +56,12 @@ class SafeFile {
 int CommitHeld(const HeldFile& held);
 void DiscardHeld(const HeldFile& held);
 
+// Removes the temporaries that writers killed before they finished left in the directory (up to
+// the size of a whole result file each, which would otherwise stay for ever): files named as a
+// SafeFile names its temporary whose process no longer runs. Every Open does this in the
+// directory it writes into.
+void RemoveStaleTemporaries(const std::string& directory);
+
 // Replaces the file at `path` by `bytes` through a SafeFile. Gives 0 or the error number.
 int ReplaceFileContents(const std::string& path, const std::string& bytes);
 

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "readers/ScanFormats.h"
+#include "readers/ScanSteps.h"
 #include "readers/TextScanFormat.h"
 
 namespace orivane {
 namespace {
+
+using namespace std::string_literals;
 
 ScanRead Read(const std::string& bytes) {
     return ReadTextScan(bytes, MakeTemplateHeader());
@@ -95,7 +99,6 @@ TEST(TextScanFormat, NumbersOfADataLine) {
         {"10\t\t100", 10, 0, 100},
         // With a blank on the line a tab is ignored, joining the digits around it.
         {"10\t20 100", 1020, 100, 0},
-        {"--5 100", 0, 100, 0},
         {"1,5 2", 1, 2, 0},
     };
     for (const Case& c : cases) {
@@ -105,6 +108,127 @@ TEST(TextScanFormat, NumbersOfADataLine) {
         EXPECT_DOUBLE_EQ(read.scan.y[0], c.y) << c.line;
         EXPECT_DOUBLE_EQ(read.scan.third[0], c.third) << c.line;
     }
+}
+
+// A field that holds text but no number would read as 0; a number followed by other characters
+// keeps its leading number, and an empty field is a missing number.
+TEST(TextScanFormat, FieldsWithoutANumberAreRefused) {
+    struct Case {
+        std::string data;  // after one header line
+        ScanFault fault;
+        int faultLine, points, thirdLine;
+        double y;  // of the last point read
+    };
+    const Case cases[] = {
+        {"41 100\r\n41.1 nan\r\n41.2 100\r\n", ScanFault::NotANumber, 3, 1, 0, 100},
+        {"41 2\r\n41.1 inf\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 abc\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 -\r\n", ScanFault::NotANumber, 2, 0, 0, 0},
+        {"41 2\r\nnan 100\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n--5 100\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1\t\x01\t3\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 \0 3\r\n"s, ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 33\0000.0\r\n"s, ScanFault::None, 0, 2, 0, 33},
+        {"41 1,5\r\n", ScanFault::None, 0, 1, 0, 1},
+        {"41\t\t100\r\n", ScanFault::None, 0, 1, 0, 0},
+        {"41 100\r\n41.1 200 abc\r\n", ScanFault::None, 0, 2, 3, 200},
+        {"41 1\r\n41.1 100 7cps\r\n", ScanFault::None, 0, 2, 0, 100},
+    };
+    for (const Case& c : cases) {
+        const ScanRead read = Read("header\r\n" + c.data);
+        EXPECT_EQ(read.failure.fault, c.fault) << c.data;
+        EXPECT_EQ(read.failure.line, c.faultLine) << c.data;
+        EXPECT_EQ(static_cast<int>(read.scan.x.size()), c.points) << c.data;
+        EXPECT_EQ(read.scan.thirdNotNumberLine, c.thirdLine) << c.data;
+        if (!read.scan.y.empty()) {
+            EXPECT_DOUBLE_EQ(read.scan.y.back(), c.y) << c.data;
+        }
+    }
+    EXPECT_EQ(FailureText({ScanFault::NotANumber, 3}), "line 3: a field holds no number");
+}
+
+TEST(TextScanFormat, NumberLinesAfterTheEndOfTheDataAreCounted) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int dataLines, endLine, after;
+    };
+    const Case cases[] = {
+        {"to the end", "h\r\n1 2\r\n3 4\r\n", 2, 0, 0},
+        {"a blank line inside", "h\r\n1 2\r\n3 4\r\n\r\n5 6\r\n7 8\r\n", 2, 4, 2},
+        {"a short line inside", "1 2\r\n12\r\n5 6\r\n", 1, 2, 1},
+        {"only blanks, tabs and words after", "1 2\r\n\r\n\t\t\r\n   \r\nend\r\n", 1, 2, 0},
+        {"a trailing blank line", "1 2\r\n3 4\r\n\r\n", 2, 3, 0},
+    };
+    for (const Case& c : cases) {
+        const ScanRead read = Read(c.bytes);
+        EXPECT_TRUE(read.Ok()) << c.what;
+        EXPECT_EQ(read.scan.dataLineCount, c.dataLines) << c.what;
+        EXPECT_EQ(read.scan.dataEndLine, c.endLine) << c.what;
+        EXPECT_EQ(read.scan.numberLinesAfterEnd, c.after) << c.what;
+    }
+    EXPECT_EQ(Read("h\r\nh\r\n1 2\r\n").scan.firstDataLine, 3);
+}
+
+// A keyword's value is the number that follows it; text there reads 0, as a keyword not given,
+// and an exponent belongs to the number.
+TEST(TextScanFormat, KeywordValues) {
+    struct Case {
+        std::string header;
+        int slot;
+        double value;
+    };
+    const double unset = 0;
+    const Case cases[] = {
+        {" I = n/a   R = 0.2", IncidentSlot, unset},
+        {" I = n/a   R = 0.2", ReceivingSlot, 0.2},
+        {" I = 1e308", IncidentSlot, 1e308},
+        {" 2theta = 1e400", TwoThetaSlot, std::numeric_limits<double>::max()},
+        {" 2theta = 4.5E+1", TwoThetaSlot, 45},
+        {" 2theta = 45deg", TwoThetaSlot, 45},
+        {" 2theta: 45", TwoThetaSlot, 45},
+        {" 2THETA 45", TwoThetaSlot, 45},
+        {" 2theta =\t41.5", TwoThetaSlot, 41.5},
+        {" theta = -3.2", ThetaSlot, -3.2},
+        {" theta -3.2", ThetaSlot, unset},
+        {" theta = abc 5", ThetaSlot, unset},
+        {" 2theta =", TwoThetaSlot, unset},
+        {" 2theta = 40\r\n 2theta =", TwoThetaSlot, unset},
+        {" 2theta = 40\r\n 2theta = n/a", TwoThetaSlot, unset},
+        {" 2theta = 40\r\n 2theta -3", TwoThetaSlot, 40},
+        {" 2theta = 40\r\n 2theta = 41", TwoThetaSlot, 41},
+        {" I = .5", IncidentSlot, 0.5},
+        {" I = +0.5", IncidentSlot, 0.5},
+    };
+    for (const Case& c : cases) {
+        const ScanRead read = Read(c.header + "\r\n1 2\r\n");
+        EXPECT_DOUBLE_EQ(read.scan.header.values[static_cast<std::size_t>(c.slot)], c.value)
+            << c.header;
+    }
+}
+
+TEST(ScanSteps, AnglesMustRunOneWayAtAFixedStep) {
+    struct Case {
+        const char* what;
+        std::vector<double> x;
+        int first;
+    };
+    const Case cases[] = {
+        {"rising", {1, 2, 3, 4}, -1},
+        {"falling", {10, 9.5, 9, 8.5}, -1},
+        {"through zero, falling", {0.5, 0.25, 0, -0.25, -0.5}, -1},
+        {"a 0.025 step written with two decimals", {1.00, 1.03, 1.05, 1.08, 1.10, 1.13}, -1},
+        {"one point", {1}, -1},
+        {"no points", {}, -1},
+        {"a repeated angle", {1, 2, 2, 3, 4}, 2},
+        {"every angle the same", {5, 5, 5}, 1},
+        {"two points the same", {5, 5}, 1},
+        {"two angles swapped", {1, 2, 4, 3, 5, 6}, 2},
+        {"up then down", {1, 2, 3, 2, 1}, 3},
+        {"a skipped point", {1, 2, 3, 5, 6, 7}, 3},
+        {"a slip of the pen", {1.0, 1.1, 1.2, 1.13, 1.4, 1.5}, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstIrregularStep(c.x), c.first) << c.what;
 }
 
 TEST(TextScanFormat, ControlAndLatin1BytesInTheHeader) {
@@ -160,6 +284,7 @@ TEST(TextScanFormat, ReadsARealTwoColumnFile) {
     EXPECT_DOUBLE_EQ(scan.y.back(), 437.5);
     for (std::size_t i = 1; i < scan.x.size(); ++i)
         ASSERT_NEAR(scan.x[i] - scan.x[i - 1], 0.02, 1e-9);
+    EXPECT_EQ(FirstIrregularStep(scan.x), -1);
 }
 
 }  // namespace

@@ -24,16 +24,18 @@ TEST(FileErrorProtocol, MessagesAndTitles) {
         {53, "FILE NOT FOUND"},
         {54, "BAD FILE MODE"},
         {55, "FILE ALREADY OPEN"},
-        {61, "DISK FULL3338INSERT FORMATTED DISK AND PRESS ANY KEY"},
-        {62, "INPUT BEYOND END OF FILE3338PROGRAM CONTINUES WITH UNDEFINED VARIABLES"},
+        {61, "DISK FULL\r\nINSERT FORMATTED DISK AND PRESS ANY KEY"},
+        {62, "INPUT BEYOND END OF FILE\r\nPROGRAM CONTINUES WITH UNDEFINED VARIABLES"},
         {64, "BAD FILE NAME"},
         {70, "PERMISSION DENIED"},
-        {71, "DISK NOT READY3338REMEDY THE SITUATION!!"},
+        {71, "DISK NOT READY\r\nREMEDY THE SITUATION!!"},
         {76, "PATH NOT FOUND"},
-        {75, "ERROR NUMBER  75 HAS BEEN DETECTED3338PROCEED WITH CAUTION OR QUIT WITH CtrL - C"},
+        {75, "ERROR NUMBER  75 HAS BEEN DETECTED\r\nPROCEED WITH CAUTION OR QUIT WITH CtrL - C"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(FileErrorText(number), text) << number;
     EXPECT_EQ(FileErrorTitle(53, "/d/x.xyp"), "Error number 53 opening file /d/x.xyp");
+    EXPECT_EQ(FileErrorTitle(61, "/d/x.crc", FileOperation::Writing),
+              "Error number 61 writing file /d/x.crc");
 }
 
 TEST_F(FileAccessTest, FailuresAreReportedOnlyWhenAsked) {

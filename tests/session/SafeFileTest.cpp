@@ -12,6 +12,7 @@
 #include "session/FileAccess.h"
 #include "session/SafeFile.h"
 #include "support/DataFileFixture.h"
+#include "support/FileSizeLimit.h"
 #include "text/NewLine.h"
 
 namespace orivane {
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using SafeFileTest = testing::DataFileTest;
+using testing::FileSizeLimit;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -34,27 +36,21 @@ std::vector<std::string> Listing(const std::string& dir) {
     return names;
 }
 
-// Lets every write past `bytes` in this process fail as a full disk would (EFBIG), even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+// A store killed part-way leaves its temporary; the next write into the folder removes it, but
+// never a temporary of a writer that still runs, nor a file that only looks alike.
+TEST_F(SafeFileTest, StaleTemporariesOfEndedWritersAreRemoved) {
+    const std::string own = "." + std::string("scan.ovl.") + std::to_string(::getpid()) + "-0.tmp";
+    const std::vector<std::string> kept = {own, ".scan.ovl.1-0.tmp", ".notes.tmp",
+                                           "scan.2147483647-0.tmp", ".scan.crc.12x-0.tmp"};
+    for (const std::string& name : kept) Write(name, "x");
+    Write(".scan.crc.2147483647-0.tmp", "half a result");
+    Write(".other name.inf.2147483646-3.tmp", "half a result");
+    ASSERT_EQ(ReplaceFileContents(PathOf("scan.crc"), "whole\r\n"), 0);
+    std::vector<std::string> expected = kept;
+    expected.push_back("scan.crc");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(Dir()), expected);
+}
 
 TEST_F(SafeFileTest, TheTargetChangesOnlyAtCommitAndHoldsTheLinesAsWritten) {
     const std::string path = Write("scan.crc", "old\r\n");
@@ -169,8 +165,8 @@ TEST_F(SafeFileTest, OutputChannelsReplaceOnCloseAndDiscardOnError) {
         EXPECT_FALSE(s.files.Write(10, "too long for the disk\r\n"));
     }
     EXPECT_FALSE(CloseFileWithCheck(s, 10, true));
-    EXPECT_EQ(Dialogs(), std::vector<std::string>{Box("Error number 61 opening file " + path,
-                                                      "DISK FULL3338INSERT FORMATTED DISK AND "
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{Box("Error number 61 writing file " + path,
+                                                      "DISK FULL\\nINSERT FORMATTED DISK AND "
                                                       "PRESS ANY KEY")});
     EXPECT_EQ(ReadAll(path), "line 1\r\n");
 

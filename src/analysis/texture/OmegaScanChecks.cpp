@@ -21,6 +21,14 @@ bool ZeroInSinglePrecision(double value) {
     return std::abs(value) <= static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2;
 }
 
+bool TwoThetaInRange(double twoTheta) {
+    return twoTheta > 0 && twoTheta < 180;
+}
+
+bool DivergenceInRange(double divergence) {
+    return divergence > 0 && divergence < 90;
+}
+
 bool OmegaRangeCentred(double peakMaxTwoTheta, double A, double B) {
     if (A + B == 0) return true;
     return !(std::abs(peakMaxTwoTheta / (A + B) - 1) > 0.01);
@@ -48,7 +56,8 @@ bool IntensityMatchesPeak(double peakMaxInt, double p) {
 }
 
 DivergenceMatch CompareDivergence(double rockDivergence, double peakDivergence) {
-    if (ZeroInSinglePrecision(rockDivergence)) return DivergenceMatch::Missing;
+    if (ZeroInSinglePrecision(rockDivergence) || !DivergenceInRange(rockDivergence))
+        return DivergenceMatch::Missing;
     return peakDivergence == rockDivergence ? DivergenceMatch::Same : DivergenceMatch::Different;
 }
 

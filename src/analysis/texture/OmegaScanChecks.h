@@ -20,6 +20,12 @@ double HeaderValue(const ScanHeader& header, const std::string& keyword);
 // True when the value, stored in single precision as the files' header values are, would be 0.
 bool ZeroInSinglePrecision(double value);
 
+// The physical ranges of the header values: a two theta lies strictly between 0 and 180°, an
+// incident-beam divergence strictly between 0 and 90°. A value outside (1e308 in a damaged
+// header) is treated as one the file does not give.
+bool TwoThetaInRange(double twoTheta);
+bool DivergenceInRange(double divergence);
+
 // True when the angle range from A to B needs no confirmation: an omega range centred on zero
 // (A + B = 0), or a theta range whose centre lies within 1 % of half the peak's two theta.
 bool OmegaRangeCentred(double peakMaxTwoTheta, double A, double B);
@@ -41,8 +47,8 @@ RangePoint NearestRangePoint(const CurveArray& rangeTwoTheta, double g);
 bool IntensityMatchesPeak(double peakMaxInt, double p);
 
 // How the incident-beam divergence of the scan compares with the peak's. The scan's value is
-// taken as missing when it is 0 in single precision, as the files store it; otherwise the two
-// are compared exactly.
+// taken as missing when it is 0 in single precision, as the files store it, or out of range;
+// otherwise the two are compared exactly.
 enum class DivergenceMatch { Missing, Same, Different };
 DivergenceMatch CompareDivergence(double rockDivergence, double peakDivergence);
 

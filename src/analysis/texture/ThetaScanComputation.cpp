@@ -84,7 +84,9 @@ ThetaScanGeometry PredictThetaScan(const ThetaScanInput& in, const CurveArray& R
     r.ThetaR = theta;
 
     r.CorrOmega.Redim(1, N);
-    const bool absoluteTheta = N > 0 && RockOmega(1) > 0;
+    // A scan that runs through 0 is in omega whichever way it runs; only one that stays on the
+    // positive side is in absolute theta.
+    const bool absoluteTheta = N > 0 && RockOmega(1) > 0 && RockOmega(N) > 0;
     for (int i = 1; i <= N; ++i) {
         r.CorrOmega(i) = absoluteTheta ? RockOmega(i) - r.BraggTheta : RockOmega(i);
     }

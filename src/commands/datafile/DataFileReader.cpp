@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "readers/ScanSteps.h"
 #include "session/Session.h"
 #include "text/NewLine.h"
+#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -13,6 +15,55 @@ void ReportNoSeparator(Session& s) {
     s.Message(
         std::string("File format incorrect") + NewLine + "Number separators must be space or tab",
         "Problem with data file", MsgButtons::OK);
+}
+
+void ReportNoNumber(Session& s, const std::string& path, int line) {
+    s.Message(std::string("File format incorrect") + NewLine + "Line " + std::to_string(line) +
+                  " of " + path + " holds text where a number should be",
+              "Problem with data file", MsgButtons::OK);
+}
+
+// Says why the reading stopped. A third field without a number matters only where the third
+// column is read, so the caller says whether it is.
+void ReportReadFault(Session& s, const std::string& path, const ScanRead& read, bool third) {
+    const int thirdLine = third ? read.scan.thirdNotNumberLine : 0;
+    if (thirdLine != 0 && (read.Ok() || thirdLine < read.failure.line)) {
+        ReportNoNumber(s, path, thirdLine);
+    } else if (read.failure.fault == ScanFault::NotANumber) {
+        ReportNoNumber(s, path, read.failure.line);
+    } else {
+        ReportNoSeparator(s);
+    }
+}
+
+bool ReadFaultFound(const ScanRead& read, bool third) {
+    return !read.Ok() || (third && read.scan.thirdNotNumberLine != 0);
+}
+
+// Refuses a scan whose angles do not run one way at a fixed step, naming the first line that
+// breaks the rule. Gives true when refused.
+bool IrregularStepsRefused(Session& s, const std::string& path, const XyScan& scan) {
+    const int i = FirstIrregularStep(scan.x);
+    if (i < 0) return false;
+    const auto at = static_cast<std::size_t>(i);
+    s.Message(std::string("Angles must rise or fall at a fixed step") + NewLine + "Line " +
+                  std::to_string(scan.firstDataLine + i) + " of " + path + ": " +
+                  PlainNumberText(scan.x[at - 1]) + " is followed by " +
+                  PlainNumberText(scan.x[at]),
+              "Problem with data file", MsgButtons::OK);
+    return true;
+}
+
+// A short line inside the data ends it; when number lines follow, the user decides whether the
+// points before it are the scan. Gives false for Cancel.
+bool UnreadLinesAccepted(Session& s, const std::string& path, const XyScan& scan) {
+    if (scan.numberLinesAfterEnd == 0) return true;
+    return s.Message("  " + std::to_string(scan.numberLinesAfterEnd) + " data lines after line " +
+                         std::to_string(scan.dataEndLine) + " were not read:" + NewLine +
+                         "  a line shorter than 3 characters ends the data of " + path + NewLine +
+                         "Click OK to go on with the " + std::to_string(scan.x.size()) +
+                         " points before it, Cancel to stop",
+                     "Data lines not read", MsgButtons::OKCancel) != MsgResult::Cancel;
 }
 
 // Intensity less background; two numbers that each read to the largest double must not make an
@@ -29,7 +80,7 @@ int PointsRead(const XyScan& scan) {
 }
 }  // namespace
 
-bool GetPeakData(Session& s, const std::string& path) {
+bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
@@ -53,15 +104,16 @@ bool GetPeakData(Session& s, const std::string& path) {
         st.PeakTwoTheta(j) = scan.x[i];
         st.PeakInt(j) = ApplyDetectorCorrection(correction, scan.y[i]);
     }
-    if (!file.read.Ok()) {
-        ReportNoSeparator(s);
+    if (ReadFaultFound(file.read, false)) {
+        ReportReadFault(s, path, file.read, false);
         return false;
     }
-    return true;
+    if (checks == ReadChecks::None) return true;
+    return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan);
 }
 
-bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt,
-                 int& IndMax) {
+bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt, int& IndMax,
+                 ReadChecks checks) {
     if (path.empty()) return false;
     AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
@@ -92,8 +144,12 @@ bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& 
             IndMax = j;
         }
     }
-    if (!file.read.Ok()) {
-        ReportNoSeparator(s);
+    if (ReadFaultFound(file.read, true)) {
+        ReportReadFault(s, path, file.read, true);
+        return false;
+    }
+    if (checks == ReadChecks::Scan &&
+        (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan))) {
         return false;
     }
     N = count;

@@ -23,14 +23,19 @@ inline constexpr int MaxDataFileLines = MaxScanLines;
 // PeakHeader, applying the detector correction to every intensity. A missing, locked or empty
 // file, or one of fewer than 2 data lines, turns PeakNameBox red and is reported
 // ("Invalid Peak File"); so is a data line without blank or tab ("Problem with data file").
-bool GetPeakData(Session& s, const std::string& path);
+//
+// With `checks` the reading commands' checks follow: angles that do not run one way at a fixed
+// step are refused, and number lines after the line that ended the data are put to the user
+// (Cancel gives false).
+enum class ReadChecks { None, Scan };
+bool GetPeakData(Session& s, const std::string& path, ReadChecks checks = ReadChecks::None);
 
 // Reads an omega scan (omega, intensity, optional background subtracted from the intensity) into
 // ScanX and ScanY. N is the point count, MaxInt the largest corrected intensity and IndMax its
 // index (the first of equal maxima; IndMax is left alone when no intensity is above 0). A file
 // without data is reported only when `ask` is true; an empty path gives false silently.
-bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt,
-                 int& IndMax);
+bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt, int& IndMax,
+                 ReadChecks checks = ReadChecks::None);
 
 // Why a file was refused by the line limit.
 enum class LineLimit { None, HeaderLines, DataLines };

@@ -1,6 +1,8 @@
 #include "commands/peak/LogAppend.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "session/FileAccess.h"
 #include "text/NewLine.h"
@@ -27,11 +29,16 @@ bool AppendToLog(Session& s, const std::string& path, const std::string& what,
                  const std::function<std::string(long long length)>& compose) {
     const bool finishLastLine = !EndsWithLineEnd(path);
     if (!OpenFileWithCheck(s, "", path, LogChannel, OpenMode::Append, true)) return false;
+    const long long before = s.files.Length(LogChannel);
     std::string text = finishLastLine ? NewLine : "";
-    text += compose(s.files.Length(LogChannel));
+    text += compose(before);
     const bool written = s.files.Write(LogChannel, text);
     s.files.Close(LogChannel);
     if (!written) {
+        // Part of the record may have reached the disk before it filled: a fragment would stay
+        // in the log for ever, so the file is cut back to the whole records it held.
+        std::error_code ec;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(before), ec);
         s.Message("The " + what + " could not be written to " + path, "Problem with log file",
                   MsgButtons::OK);
         return false;

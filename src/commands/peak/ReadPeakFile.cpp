@@ -43,7 +43,8 @@ void ReadPeakFileCommand(Session& s) {
     d.ReadRockFile.tag = FalseTag;
     d.RockNameBox.foreColor = colors::LightRed;
     d.PeakTwoThetaBox.visible = true;
-    if (!GetPeakData(s, path)) return;
+    st.PeakReadFailed = !GetPeakData(s, path, ReadChecks::Scan);
+    if (st.PeakReadFailed) return;
 
     const int count = st.PeakPointCount;
     st.PeakStep = st.PeakTwoTheta(2) - st.PeakTwoTheta(1);

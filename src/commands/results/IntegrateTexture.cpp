@@ -76,12 +76,24 @@ void IntegrateRockCurveClick(Session& s) {
     const std::string topText = TopLimitText(top);
     const std::string prompt = "Enter top limit of integration, up to " + topText + "\u00b0 : ";
     double limit = 0;
-    do {
-        limit = LeadingNumber(s.Input(prompt, LimitTitle, topText));
-    } while (!TopLimitAccepted(limit, top));
-    // Cancel, an empty answer and 0 end the command; so does a negative limit, which has no
-    // range to integrate.
-    if (!(limit > 0)) return;
+    std::string answer = s.Input(prompt, LimitTitle, topText);
+    limit = LeadingNumber(answer);
+    while (!TopLimitAccepted(limit, top)) {
+        // The question comes again; it says why.
+        answer =
+            s.Input(answer + "\u00b0 is above the top of the overlap curves." + NewLine + prompt,
+                    LimitTitle, topText);
+        limit = LeadingNumber(answer);
+    }
+    // Cancel ends the command; an answer that is no number, 0 or negative (no range to
+    // integrate) ends it too, and says so.
+    if (answer.empty()) return;
+    if (!(limit > 0)) {
+        s.Message("  " + answer + " is not a limit of integration:" + NewLine +
+                      "  enter a number above 0 and up to " + topText + "\u00b0",
+                  LimitTitle, MsgButtons::OK);
+        return;
+    }
 
     BusyPointer busy(s);
     const TextureIntegral r =

@@ -77,7 +77,9 @@ void StoreIniFile(Session& s) {
     if (!countingTime.empty())
         bytes += CountingTimeKey + std::string(Separator) + countingTime + NewLine;
     if (const int error = ReplaceFileContents(path, bytes); error != 0) {
-        ReportFileError(s, error, path, true);
+        // A full disk is met while writing; every other failure at the open.
+        ReportFileError(s, error, path, true,
+                        error == DiskFull ? FileOperation::Writing : FileOperation::Opening);
         return;
     }
     d.ReadPeakFile.visible = true;

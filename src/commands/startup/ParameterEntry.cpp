@@ -45,7 +45,12 @@ void DisplacementLostFocus(Session& s) {
 void SmoothNumLostFocus(Session& s) {
     auto& box = s.DataFace().SmoothNumBox;
     while (BoxNumber(box) < 1) {
-        box.SetText(s.Input("Enter non-zero smoothing number: ", "Invalid smoothing number", "5"));
+        const std::string answer =
+            s.Input("Enter non-zero smoothing number: ", "Invalid smoothing number", "5");
+        // Cancel leaves the entry as it stands: refused, it keeps the correction hidden, and the
+        // user is not held in the question.
+        if (answer.empty()) return;
+        box.SetText(answer);
     }
     std::string t = Trimmed(box.Text());
     // A longer entry keeps all its characters; only short ones are padded to three.

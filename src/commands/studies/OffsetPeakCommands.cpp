@@ -135,7 +135,7 @@ void ReadCompFileCommand(Session& s) {
                   "Invalid Comparison File", MsgButtons::OK);
         return;
     }
-    if (!GetPeakData(s, path)) return;
+    if (!GetPeakData(s, path, ReadChecks::Scan)) return;
     s.windows.PeakPlot.tag = GetBgdTag;
     d.ReadPeakFile.tag = CompTag;
     HideResultsBox(s);

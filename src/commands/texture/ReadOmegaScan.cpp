@@ -65,6 +65,17 @@ bool ConfirmRange(Session& s, double A, double B, bool& fileOnly) {
     return true;
 }
 
+// A two theta the user gave that cannot be one stops the read; Cancel stops it quietly.
+bool TwoThetaAnswered(Session& s, const std::string& answer, double g) {
+    if (answer.empty()) return false;
+    if (TwoThetaInRange(g)) return true;
+    s.Message("  Read Omega Scan stopped: " + answer + " is not a two theta." + NewLine +
+                  "  Enter the two theta at which the omega scan was taken, above 0 and below " +
+                  "180°," + NewLine + "  or give it in the file's header as \" 2theta = ...\"",
+              "No two theta for the omega scan", MsgButtons::OK);
+    return false;
+}
+
 // The two theta at which the scan was taken, from its header or from the user; it goes into
 // PeakTwoThetaBox. When it is not the peak maximum's, the peak intensity there replaces
 // PeakMaxInt, since the correction normalises with it. Gives false when the read must stop.
@@ -72,27 +83,32 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     double v = HeaderValue(st.RockHeader, " 2theta");
-    if (ZeroInSinglePrecision(v)) {
-        v = LeadingNumber(
-            s.Input("Enter two theta used for collecting omega scan: " + std::string(NewLine) +
-                        "Default value calculated from limits of theta scan",
-                    "Peak two theta not in Rocking Curve File", FormatNumber(A + B, "0#.###")));
+    std::string answer;
+    // A header value no two theta can have is asked for as a missing one.
+    const bool asked = ZeroInSinglePrecision(v) || !TwoThetaInRange(v);
+    if (asked) {
+        answer = s.Input("Enter two theta used for collecting omega scan: " + std::string(NewLine) +
+                             "Default value calculated from limits of theta scan",
+                         "Peak two theta not in Rocking Curve File", FormatNumber(A + B, "0#.###"));
+        v = LeadingNumber(answer);
     }
     d.PeakTwoThetaBox.SetText(PlainNumberText(v));
     double g = BoxNumber(d.PeakTwoThetaBox);
+    if (asked && !TwoThetaAnswered(s, answer, g)) return false;
     if (g == 0) return false;
     if (TwoThetaMatchesPeak(st.PeakMaxTwoTheta, g)) return true;
 
-    g = LeadingNumber(
+    answer =
         s.Input(Lines({"Two theta at peak maximum =" + FormatNumber(st.PeakMaxTwoTheta, "##0.0##"),
                        "Two theta read from rocking curve file =" + d.PeakTwoThetaBox.Text(),
                        "Enter two theta used for collecting omega scan: "}),
-                "Peak and Omega scan two theta values do not match", PlainNumberText(g)));
-    if (g == 0) return false;
+                "Peak and Omega scan two theta values do not match", PlainNumberText(g));
+    g = LeadingNumber(answer);
+    if (g == 0) return TwoThetaAnswered(s, answer, g);
     const RangePoint point = NearestRangePoint(st.RangeTwoTheta, g);
     // A range whose intensities were not computed (a failed selection) offers none.
     if (!point.inRange || !st.RangeInt.Contains(point.index)) {
-        s.Message("Correct problem", FormatNumber(g, "##.#°") + " is not in peak range",
+        s.Message(FormatNumber(g, "##.#°") + " is not in peak range", "Correct problem",
                   MsgButtons::OK);
         return false;
     }
@@ -206,6 +222,13 @@ void ReadOmegaScanCommand(Session& s) {
         s.windows.BringToFront(s.windows.PeakPlot);
         return;
     }
+    if (st.PeakReadFailed) {
+        // Every check of the scan compares it with the peak, which is not there.
+        s.Message("  The peak file " + st.PeakFilePath + " could not be read:" + NewLine +
+                      "  read its peak before the omega scan",
+                  "Invalid Peak File", MsgButtons::OK);
+        return;
+    }
     if (!FileExist(s, path, true)) return;
     s.TextOut(std::string(NewLine) + "   *****   ROCKING CURVE FILE:  " + path + "   *****" +
               NewLine + NewLine);
@@ -214,7 +237,7 @@ void ReadOmegaScanCommand(Session& s) {
     int N = 0;
     int IndMax = 1;
     double MaxInt = 0;
-    if (!GetScanData(s, N, path, true, MaxInt, IndMax)) return;
+    if (!GetScanData(s, N, path, true, MaxInt, IndMax, ReadChecks::Scan)) return;
     if (N < MinOmegaScanPoints) {
         RefuseSinglePoint(s, path, reader, shown);
         return;

@@ -74,9 +74,20 @@ TEST(OmegaScanChecks, SlitsComparedExactly) {
     // Below single precision's range the value counts as missing.
     EXPECT_EQ(CompareDivergence(1e-50, 1e-50), DivergenceMatch::Missing);
     EXPECT_EQ(CompareDivergence(1e-44, 1e-44), DivergenceMatch::Same);
-    EXPECT_EQ(CompareDivergence(1e300, 1e300), DivergenceMatch::Same);
+    // A divergence no slit can have (a damaged header's 1e300) is asked for as a missing one.
+    EXPECT_EQ(CompareDivergence(1e300, 1e300), DivergenceMatch::Missing);
+    EXPECT_EQ(CompareDivergence(90, 0.5), DivergenceMatch::Missing);
+    EXPECT_EQ(CompareDivergence(-0.5, -0.5), DivergenceMatch::Missing);
+    EXPECT_EQ(CompareDivergence(89.9, 0.5), DivergenceMatch::Different);
     EXPECT_TRUE(ReceivingSlitsMatch(0.2, 0.2));
     EXPECT_FALSE(ReceivingSlitsMatch(0.2, 0.2000001));
+}
+
+TEST(OmegaScanChecks, HeaderValuesInTheirPhysicalRange) {
+    for (const double v : {1e-9, 41.68, 179.9}) EXPECT_TRUE(TwoThetaInRange(v)) << v;
+    for (const double v : {0.0, -41.68, 180.0, 1e308}) EXPECT_FALSE(TwoThetaInRange(v)) << v;
+    EXPECT_TRUE(DivergenceInRange(0.5));
+    EXPECT_FALSE(DivergenceInRange(90));
 }
 
 TEST(OmegaScanWidth, DescendingScanHasTheAscendingWidth) {

@@ -84,6 +84,28 @@ TEST(PredictThetaScan, OmegaScanKeepsItsAngles) {
     }
 }
 
+// A scan that runs through 0 is in omega whichever way it runs; one on the positive side only is
+// in absolute theta whichever way it runs.
+TEST(PredictThetaScan, DirectionDoesNotDecideBetweenOmegaAndTheta) {
+    struct Case {
+        double first, step;
+        double shift;  // what becomes of each angle
+    };
+    const Case cases[] = {
+        {-3.0, 0.5, 0},       // omega, rising through 0
+        {3.0, -0.5, 0},       // omega, falling through 0
+        {20.5, 0.3, -22.5},   // theta, rising
+        {24.4, -0.3, -22.5},  // theta, falling
+    };
+    for (const Case& c : cases) {
+        const Scan scan = Ramp(c.first, c.step, 13);
+        const ThetaScanGeometry geo =
+            PredictThetaScan(Instrument(), scan.omega, scan.intensity, scan.N);
+        for (int i = 1; i <= 13; ++i)
+            EXPECT_DOUBLE_EQ(geo.CorrOmega(i), scan.omega(i) + c.shift) << c.first << " " << i;
+    }
+}
+
 TEST(PredictThetaScan, NoIntensityAtZeroGivesNoRatio) {
     // No point at positive omega; and one whose intensity there is 0.
     const Scan negative = Ramp(-5, 0.5, 9);

@@ -77,7 +77,6 @@ TEST_F(DataFileReaderTest, DataLinesAndNumberSeparators) {
         // With a blank on the line a tab is ignored, joining the digits around it.
         {"10\t20 100\r\n11 100\r\n", 2, 1020, 100},
         {"   10   100   7\r\n11 100\r\n", 2, 10, 100},
-        {"--5 100\r\n11 100\r\n", 2, 0, 100},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(GetPeakData(s, Write("d.xyp", c.bytes))) << c.bytes;
@@ -86,6 +85,11 @@ TEST_F(DataFileReaderTest, DataLinesAndNumberSeparators) {
         EXPECT_NEAR(s.state.PeakInt(1), c.y1 == 100 ? k100 : c.y1, 1e-9) << c.bytes;
     }
     EXPECT_TRUE(Dialogs().empty());
+    // A field that holds no number at all is refused, not read as 0.
+    EXPECT_FALSE(GetPeakData(s, Write("d.xyp", "10 100\r\n--5 100\r\n")));
+    const std::vector<std::string> dialogs = Dialogs();
+    ASSERT_EQ(dialogs.size(), 1U);
+    EXPECT_NE(dialogs[0].find("Line 2 of"), std::string::npos) << dialogs[0];
 }
 
 TEST_F(DataFileReaderTest, RefusedPeakFiles) {

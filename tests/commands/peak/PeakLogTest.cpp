@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "commands/peak/PeakFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace orivane::testing {
 namespace {
@@ -125,6 +126,25 @@ TEST_F(PeakLogTest, AppendingLeavesTheLogAsItWas) {
     AcceptRedLine();
     File();
     EXPECT_EQ(Log(), old + "\r\n" + P1Record);
+}
+
+// A disk that fills while a record is filed leaves the log with its whole records only, so that
+// the next filing does not end a fragment and keep a broken record for ever.
+TEST_F(PeakLogTest, AFullDiskLeavesNoPartOfARecord) {
+    const std::string old = "File\r\n   " + Titles + "older record\r\n";
+    dir.Write("Orivane.Log", old);
+    Read();
+    AcceptRedLine();
+    {
+        FileSizeLimit limit(old.size() + 20);
+        File();
+    }
+    const auto dialogs = NewDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("could not be written"), std::string::npos) << dialogs[0];
+    EXPECT_EQ(Log(), old);
+    File();
+    EXPECT_EQ(Log(), old + P1Record);
 }
 
 TEST_F(PeakLogTest, ALogThatCannotBeOpenedIsReportedAndKeepsTheResultsToLog) {

@@ -99,11 +99,21 @@ TEST_F(IntegrateTest, CancelZeroAndNegativeLimitsChangeNothingAndTooLargeOnesAre
     services.QueueInput("10.0001");
     ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
     const auto lines = DialogLines();
-    ASSERT_EQ(lines.size(), 7U);
+    ASSERT_EQ(lines.size(), 10U);
     EXPECT_EQ(lines[0], LimitPrompt("10.0", ""));
-    EXPECT_EQ(lines[4], LimitPrompt("10.0", "10.1"));
-    EXPECT_EQ(lines[5], LimitPrompt("10.0", "12"));
-    EXPECT_EQ(lines[6], LimitPrompt("10.0", "10.0001"));
+    // Cancel ends quietly; an answer that is no limit is said to be none.
+    for (const auto& [at, answer] : {std::pair{2, "0"}, {4, "abc"}, {6, "-2"}}) {
+        EXPECT_NE(lines[at].find("MSGBOX"), std::string::npos) << lines[at];
+        EXPECT_NE(lines[at].find(std::string(answer) + " is not a limit of integration"),
+                  std::string::npos)
+            << lines[at];
+    }
+    EXPECT_EQ(lines[7], LimitPrompt("10.0", "10.1"));
+    // A limit above the top is asked again, and the question says why.
+    EXPECT_NE(lines[8].find("10.1\u00b0 is above the top of the overlap curves."),
+              std::string::npos)
+        << lines[8];
+    EXPECT_NE(lines[9].find("12\u00b0 is above the top"), std::string::npos) << lines[9];
     EXPECT_NE(Plot().tag, "");
 }
 

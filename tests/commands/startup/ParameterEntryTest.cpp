@@ -73,7 +73,9 @@ TEST(ParameterEntry, SmoothingNumberIsInsistedOnAndPadded) {
     };
     for (const Case& c :
          {Case{"7", {}, "  7", 0}, Case{"11", {}, " 11", 0}, Case{"0", {"9"}, "  9", 1},
-          Case{"abc", {"", "0", "13"}, " 13", 3}, Case{"1234", {}, "1234", 0}}) {
+          Case{"abc", {"0", "13"}, " 13", 2}, Case{"1234", {}, "1234", 0},
+          // Cancel leaves the question, with the entry as it stood.
+          Case{"abc", {""}, "abc", 1}}) {
         TestSession t;
         auto& d = t.s.DataFace();
         for (const auto& a : c.answers) t.services.QueueInput(a);
