@@ -38,6 +38,13 @@ orivane_library(orivane_numerics numerics)
 orivane_link(orivane_numerics orivane_text)
 orivane_library(orivane_readers readers)
 orivane_link(orivane_readers orivane_numerics orivane_text)
+# Instruments' files: XML through pugixml, zip archives through libzip (Debian libpugixml-dev,
+# libzip-dev).
+# libzip through pkg-config: Debian's CMake file of libzip also wants its command-line tools.
+find_package(pugixml REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(orivane_readers PRIVATE PkgConfig::LIBZIP PUBLIC pugixml::pugixml)
 orivane_library(orivane_plot plot)
 orivane_link(orivane_plot orivane_numerics orivane_text)
 orivane_library(orivane_analysis analysis)

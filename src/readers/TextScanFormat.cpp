@@ -99,7 +99,7 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
         if (scan.headerLines.empty()) firstLine = line;
         scan.headerLines.push_back(FirstCharacters(line, XyScan::KeptHeaderCharacters));
         if (static_cast<int>(scan.headerLines.size()) > MaxScanLines) {
-            read.failure = {ScanFault::TooManyHeaderLines, lineNumber};
+            read.failure = {ScanFault::TooManyHeaderLines, lineNumber, {}};
             return read;
         }
     }
@@ -111,7 +111,7 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
     for (bool more = atData; more && CharacterCount(line) >= kShortestDataLine;
          more = ReadTextLine(*buffer, line), ++lineNumber) {
         if (++scan.dataLineCount > MaxScanLines) {
-            read.failure = {ScanFault::TooManyDataLines, lineNumber};
+            read.failure = {ScanFault::TooManyDataLines, lineNumber, {}};
             scan.dataLineCount = 0;
             scan.x.clear();
             scan.y.clear();
@@ -119,7 +119,7 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
             return read;
         }
         if (read.failure.fault == ScanFault::None && !ReadDataLine(line, scan)) {
-            read.failure = {ScanFault::NoSeparator, lineNumber};
+            read.failure = {ScanFault::NoSeparator, lineNumber, {}};
         }
     }
     return read;
