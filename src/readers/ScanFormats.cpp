@@ -5,6 +5,7 @@
 
 #include "readers/BrmlFormat.h"
 #include "readers/BrukerRawFormat.h"
+#include "readers/LineText.h"
 #include "readers/RasFormat.h"
 #include "readers/RasxFormat.h"
 #include "readers/TextScanFormat.h"
@@ -71,6 +72,24 @@ const ScanFormat& ScanFormatOf(const ScanProbe& probe) {
 
 const ScanFormat& ScanFormatOf(std::string_view head) {
     return ScanFormatOf(ScanProbe{head, {}});
+}
+
+std::string InstrumentExtension(std::string_view name) {
+    const std::size_t slash = name.find_last_of('/');
+    const std::size_t point = name.rfind('.');
+    if (point == std::string_view::npos || (slash != std::string_view::npos && point < slash))
+        return "";
+    const std::string extension = AsciiLower(name.substr(point + 1));
+    for (const ScanFormat& format : kFormats) {
+        if (format.read == &ReadText) continue;
+        std::string_view list = format.extensions;
+        while (!list.empty()) {
+            const std::size_t blank = list.find(' ');
+            if (list.substr(0, blank) == extension) return std::string(name.substr(point));
+            list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
+        }
+    }
+    return "";
 }
 
 ScanFileRead ReadScanFile(std::istream& in, const ScanHeader& templateHeader) {

@@ -39,6 +39,10 @@ inline constexpr std::size_t ScanHeadBytes = 4096;
 const ScanFormat& ScanFormatOf(const ScanProbe& probe);
 const ScanFormat& ScanFormatOf(std::string_view head);
 
+// The extension of a name (with its point, in the name's own case) when it is one of an
+// instrument's format ("s12.XRDML" gives ".XRDML"); empty for any other name.
+std::string InstrumentExtension(std::string_view name);
+
 // Reads every scan of a file in the format its content shows. The stream is read from its start.
 ScanFileRead ReadScanFile(std::istream& in, const ScanHeader& templateHeader);
 

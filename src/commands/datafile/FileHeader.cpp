@@ -36,7 +36,9 @@ int ReadFileHeader(Session& s, const std::string& path, int channel) {
     st.LastHeader = st.TemplateHeader;
     if (!OpenFileWithCheck(s, "", path, channel, OpenMode::Read, false)) return 0;
     std::ifstream in(path, std::ios::binary);
-    const ScanRead read = ReadScan(in, st.TemplateHeader);
+    const auto chosen = s.chosenScans.find(path);
+    const ScanRead read =
+        ReadScan(in, st.TemplateHeader, chosen == s.chosenScans.end() ? 0 : chosen->second);
     st.LastHeader = read.scan.header;
     const int n = static_cast<int>(read.scan.headerLines.size());
     if (read.failure.fault == ScanFault::TooManyHeaderLines) {
