@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "readers/RealDataFiles.h"
 #include "readers/ScanFormats.h"
@@ -111,6 +112,37 @@ TEST(RealFiles, HeaderValuesComeFromTheVendorFields) {
     ASSERT_TRUE(rasx.Ok());
     EXPECT_EQ(rasx.scans[0].info.sample, "RM20220915Si01");
     EXPECT_DOUBLE_EQ(rasx.scans[0].header.values[ReceivingSlot], 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A file cut anywhere, or with a byte changed, is read or refused, never read past its end: run
+// under the sanitizers this finds a reader that trusts a length or a count.
+TEST(RealFiles, DamagedCopiesAreReadOrRefusedSafely) {
+    REQUIRE_REAL_DATA();
+    for (const char* name : {"empyrean.xrdml", "BT86.raw", "BT86_.UXD",
+                             "inas_layer_radial_002_004.ras", "RM20220915Si01.rasx"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = RealDataBytes(name);
+        ASSERT_FALSE(bytes.empty());
+        const std::size_t stride = bytes.size() / 97 + 1;
+        for (std::size_t cut = 0; cut < bytes.size(); cut += stride) {
+            std::istringstream in(bytes.substr(0, cut));
+            const ScanFileRead read = ReadScanFile(in, MakeTemplateHeader());
+            for (const XyScan& s : read.scans) ASSERT_EQ(s.x.size(), s.y.size());
+            std::string changed = bytes;
+            changed[cut] = static_cast<char>(changed[cut] ^ 0x5A);
+            std::istringstream in2(changed);
+            const ScanFileRead read2 = ReadScanFile(in2, MakeTemplateHeader());
+            for (const XyScan& s : read2.scans) ASSERT_EQ(s.x.size(), s.y.size());
+        }
+    }
+    // A RAW file cut inside its points is refused, not read short.
+    const std::string raw = RealDataBytes("BT86.raw");
+    std::istringstream in(raw.substr(0, raw.size() - 100));
+    EXPECT_FALSE(ReadScanFile(in, MakeTemplateHeader()).Ok());
 }
 
 }  // namespace
