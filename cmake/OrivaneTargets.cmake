@@ -66,6 +66,15 @@ target_link_libraries(orivane_runner PUBLIC orivane_commands)
 add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
 target_link_libraries(orivane_headless PRIVATE orivane_runner)
 
+# `orivane-convert`: instruments' data files to the program's text format, parsed by CLI11
+# (Debian libcli11-dev). It joins the program's front as its `convert` subcommand.
+find_package(CLI11 REQUIRED)
+add_executable(orivane_convert ${CMAKE_SOURCE_DIR}/tools/convert/Convert.cpp
+                               ${CMAKE_SOURCE_DIR}/tools/convert/main.cpp)
+set_target_properties(orivane_convert PROPERTIES OUTPUT_NAME orivane-convert)
+target_include_directories(orivane_convert PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(orivane_convert PRIVATE orivane_session CLI11::CLI11)
+
 if(ORIVANE_BUILD_UI)
   add_subdirectory(src/ui)
 endif()

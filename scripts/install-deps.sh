@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Orivane builds and tests with.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev libzip-dev)
+          libpugixml-dev libzip-dev libcli11-dev)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
