@@ -14,8 +14,8 @@
 
 #include "commands/datafile/DataFileReader.h"
 #include "commands/startup/Program.h"
+#include "script/ScriptedServices.h"
 #include "session/Gestures.h"
-#include "session/ScriptedServices.h"
 
 namespace {
 

@@ -1,79 +1,76 @@
 # Library targets follow the layers, each using only the layers below it:
 #
 #   ui (Qt), tools          hosts of a session
+#   script                  the scenario language, its interpreter and transcript
 #   commands                the handlers of every window
 #   session                 state, window model, services, file channels
 #   analysis, plot          pure computations and display lists
 #   readers                 pure data-file readers
 #   numerics, text          pure helpers
 #
-# tools/check-layers.sh (a test) refuses an include that reaches up a layer.
+# A library links only the layers it uses, and sees only their headers: each layer has its own
+# include root in the build tree (include/LAYER/LAYER, a link to src/LAYER), given to whoever
+# links the layer. An include that reaches up a layer, or into a layer not linked, is then a
+# compile error; tools/check-layers.sh (a test) says the same for the whole tree in one pass.
 
-function(orivane_library name)
-  set(files)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-    list(APPEND files ${found})
+# The include root of a layer: a folder holding only a link to the layer's own sources.
+function(orivane_include_root target dir)
+  set(root ${CMAKE_BINARY_DIR}/include/${dir})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${dir} ${root}/${dir} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# orivane_layer(DIR USES layer...): the static library orivane_DIR (alias Orivane::DIR) of the
+# sources of src/DIR, linking the layers it uses.
+function(orivane_layer dir)
+  cmake_parse_arguments(L "" "" "USES" ${ARGN})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  add_library(orivane_${dir} STATIC ${files})
+  add_library(Orivane::${dir} ALIAS orivane_${dir})
+  orivane_include_root(orivane_${dir} ${dir})
+  foreach(used ${L_USES})
+    target_link_libraries(orivane_${dir} PUBLIC Orivane::${used})
   endforeach()
-  if(files)
-    add_library(${name} STATIC ${files})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-  endif()
 endfunction()
 
-function(orivane_link name)
-  get_target_property(type ${name} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${name} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  endif()
-endfunction()
-
-orivane_library(orivane_text text)
-orivane_library(orivane_numerics numerics)
-orivane_link(orivane_numerics orivane_text)
-orivane_library(orivane_readers readers)
-orivane_link(orivane_readers orivane_numerics orivane_text)
+orivane_layer(text)
+orivane_layer(numerics USES text)
+orivane_layer(readers USES text)
 # Instruments' files: XML through pugixml, zip archives through libzip (Debian libpugixml-dev,
-# libzip-dev).
-# libzip through pkg-config: Debian's CMake file of libzip also wants its command-line tools.
+# libzip-dev). libzip through pkg-config: Debian's CMake file of libzip also wants its
+# command-line tools.
 find_package(pugixml REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(orivane_readers PRIVATE PkgConfig::LIBZIP PUBLIC pugixml::pugixml)
-orivane_library(orivane_plot plot)
-orivane_link(orivane_plot orivane_numerics orivane_text)
-orivane_library(orivane_analysis analysis)
-orivane_link(orivane_analysis orivane_readers orivane_plot orivane_numerics orivane_text)
-orivane_library(orivane_session session)
-orivane_link(orivane_session orivane_analysis orivane_readers orivane_plot orivane_numerics orivane_text)
-orivane_library(orivane_commands commands)
-orivane_link(orivane_commands orivane_session)
+orivane_layer(plot USES numerics text)
+orivane_layer(analysis USES readers numerics text)
+orivane_layer(session USES plot readers numerics text)
+orivane_layer(commands USES session analysis plot readers numerics text)
 target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 
-# The headless scenario runner is plain C++ over the session. Its main() stays out of the
-# library, which the full program and the tests link as well.
-file(GLOB RUNNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/runner/*.cpp)
-list(FILTER RUNNER_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(orivane_runner STATIC ${RUNNER_SOURCES})
-target_include_directories(orivane_runner PUBLIC ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(orivane_runner PUBLIC orivane_commands)
+# The scenario language, its interpreter and the transcript: plain C++ over the commands, used by
+# the headless runner, the window program's tours and the tests.
+orivane_layer(script USES commands session text)
 # `orivane_headless --script FILE`: the runner without Qt, for the scenario tests.
 add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
-target_link_libraries(orivane_headless PRIVATE orivane_runner)
+target_link_libraries(orivane_headless PRIVATE Orivane::script)
 
-# `orivane-convert`: instruments' data files to the program's text format, parsed by CLI11
-# (Debian libcli11-dev). It joins the program's front as its `convert` subcommand.
-find_package(CLI11 REQUIRED)
-add_executable(orivane_convert ${CMAKE_SOURCE_DIR}/tools/convert/Convert.cpp
-                               ${CMAKE_SOURCE_DIR}/tools/convert/main.cpp)
-set_target_properties(orivane_convert PROPERTIES OUTPUT_NAME orivane-convert)
-target_include_directories(orivane_convert PRIVATE ${CMAKE_SOURCE_DIR}/tools)
-target_link_libraries(orivane_convert PRIVATE orivane_session CLI11::CLI11)
+# `orivane`: the one program a user starts. A plain C++ front that runs the scenario runner,
+# --version, --help and the subcommands itself, with no Qt library loaded, and hands every other
+# command line to the window program (orivane-window, beside it in the build tree, in
+# libexec/orivane once installed). Its subcommands are the files of tools/orivane.
+find_package(CLI11 CONFIG REQUIRED)
+file(GLOB FRONT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/orivane/*.cpp)
+add_executable(orivane ${FRONT_SOURCES})
+target_link_libraries(orivane PRIVATE Orivane::script)
+target_link_libraries(orivane PRIVATE CLI11::CLI11)
+file(RELATIVE_PATH ORIVANE_WINDOW_RELATIVE_DIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orivane)
+target_compile_definitions(orivane PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}"
+                                           ORIVANE_WINDOW_RELATIVE_DIR="${ORIVANE_WINDOW_RELATIVE_DIR}")
+install(TARGETS orivane orivane_headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(ORIVANE_BUILD_UI)
   add_subdirectory(src/ui)
@@ -85,7 +82,24 @@ foreach(f ${SAMPLE_DATA})
   get_filename_component(n ${f} NAME)
   configure_file(${f} ${ORIVANE_SHARE_DIR}/${n} COPYONLY)
 endforeach()
-install(FILES ${SAMPLE_DATA} DESTINATION share/orivane)
+install(FILES ${SAMPLE_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR}/orivane)
+
+# The user guide (docs/) is installed with the program, and copied beside it in the build tree,
+# where Help > User Guide finds it the same way.
+set(GUIDE_DIR ${CMAKE_SOURCE_DIR}/docs)
+file(GLOB_RECURSE GUIDE_FILES CONFIGURE_DEPENDS RELATIVE ${GUIDE_DIR} ${GUIDE_DIR}/*.md
+     ${GUIDE_DIR}/*.png)
+foreach(f ${GUIDE_FILES})
+  configure_file(${GUIDE_DIR}/${f} ${CMAKE_BINARY_DIR}/share/doc/orivane/${f} COPYONLY)
+  get_filename_component(sub ${f} DIRECTORY)
+  install(FILES ${GUIDE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orivane/${sub})
+endforeach()
+# The README (which the first-use guidance names, and which describes the scenario language) and
+# the licence go beside the guide.
+foreach(f README.md LICENSE)
+  configure_file(${CMAKE_SOURCE_DIR}/${f} ${CMAKE_BINARY_DIR}/share/doc/orivane/${f} COPYONLY)
+  install(FILES ${CMAKE_SOURCE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orivane)
+endforeach()
 
 # The sample data in data/ is the output of a small generator: the target sample_data remakes it
 # there, and the test sample_data_current fails when the committed files no longer match it.

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Refuses an include that reaches up a layer, and Qt outside the window layer. Each folder of
-# src/ may include only itself and the layers listed for it here.
+# src/ may include only itself and the layers listed for it here; the programs in tools/ and
+# bench/ stand on the script layer; a test folder may include what its layer may, the test
+# support and the scripted services (the dialog double every layer's tests answer through).
+# One grep over the whole tree, one awk to judge it.
 set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
+below_script="script commands session analysis readers plot numerics text"
 declare -A allowed=(
   [text]="text"
   [numerics]="numerics text"
@@ -13,10 +17,12 @@ declare -A allowed=(
   [analysis]="analysis readers plot numerics text"
   [session]="session analysis readers plot numerics text"
   [commands]="commands session analysis readers plot numerics text"
-  [ui]="ui commands session analysis readers plot numerics text runner"
+  [script]="$below_script"
+  [ui]="ui $below_script"
 )
 
 status=0
+rules=""
 for layer in $(ls src); do
   [ -d "src/$layer" ] || continue
   if [ -z "${allowed[$layer]+x}" ]; then
@@ -24,24 +30,39 @@ for layer in $(ls src); do
     status=1
     continue
   fi
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    inc=$(sed -E 's/.*#include "([^"/]+)\/.*/\1/' <<<"$hit")
-    case " ${allowed[$layer]} " in
-      *" $inc "*) ;;
-      *) echo "$hit: layer $layer may not include $inc/"; status=1 ;;
-    esac
-  done < <(grep -rnE '^#include "[^"/]+/' "src/$layer" --include='*.h' --include='*.cpp')
-  if [ "$layer" != ui ]; then
-    if grep -rnE '^#include <Q' "src/$layer" --include='*.h' --include='*.cpp'; then
-      echo "src/$layer: Qt outside the window layer"
-      status=1
-    fi
-  fi
+  rules+="src/$layer=${allowed[$layer]}"$'\n'
+  rules+="tests/$layer=${allowed[$layer]} support script"$'\n'
 done
-if grep -rnE '^#include <Q' tools --include='*.h' --include='*.cpp'; then
-  echo "tools: Qt outside the window layer"
-  status=1
-fi
+rules+="tests/support=$below_script"$'\n'
+rules+="tests/scenarios="$'\n'
+rules+="tools=$below_script"$'\n'
+rules+="bench=$below_script"$'\n'
+
+grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench tests --include='*.h' --include='*.cpp' |
+  awk -v rules="$rules" '
+    BEGIN {
+      n = split(rules, lines, "\n")
+      for (i = 1; i <= n; i++) {
+        if (lines[i] == "") continue
+        eq = index(lines[i], "=")
+        allowed[substr(lines[i], 1, eq - 1)] = " " substr(lines[i], eq + 1) " "
+      }
+    }
+    {
+      file = $0; sub(/:.*/, "", file)
+      split(file, part, "/")
+      area = (part[1] == "tools" || part[1] == "bench") ? part[1] : part[1] "/" part[2]
+      if (!(area in allowed)) { print file ": a folder the layer check does not know"; bad = 1; next }
+      if ($0 ~ /#include </) {
+        if (area != "src/ui" && area != "tests/ui") { print $0 ": Qt outside the window layer"; bad = 1 }
+        next
+      }
+      inc = $0; sub(/.*#include "/, "", inc); sub(/\/.*/, "", inc)
+      if (index(allowed[area], " " inc " ") == 0) {
+        print $0 ": " area " may not include " inc "/"; bad = 1
+      }
+    }
+    END { exit bad }'
+[ "${PIPESTATUS[1]}" -eq 0 ] || status=1
 [ $status -eq 0 ] && echo "layers: every include stays within its layer"
 exit $status

@@ -1,6 +1,7 @@
 #include "numerics/HalfMaximum.h"
 
 #include <cmath>
+#include <optional>
 
 #include "numerics/Sums.h"
 #include "text/NumberText.h"
@@ -23,6 +24,16 @@ int CrossingIndex(const CurveArray& Y, int Strt, int Fin, int d, double HalfMax)
             return previousNearer ? i + d : i;
         }
         if (i == Strt) return 0;
+    }
+}
+
+// The first index from `from` on, walking in steps of `step` up to `end` inclusive, where the
+// point meets the condition; nothing when none does.
+template <typename Condition>
+std::optional<int> FirstPoint(int from, int end, int step, Condition meets) {
+    for (int i = from;; i += step) {
+        if (meets(i)) return i;
+        if (i == end) return std::nullopt;
     }
 }
 
@@ -53,25 +64,18 @@ HalfMaxSearch SearchHalfMax(const CurveArray& X, const CurveArray& Y, int Strt, 
         const double lower = (1.0 - f * k) * HalfMax;
         const double upper = (1.0 + f * k) * HalfMax;
 
-        bool movedLo = false;
-        for (int i = cr;; i -= d) {
-            if (Y(i) < lower) {
-                indLo = i;
-                haveLo = movedLo = true;
-                break;
-            }
-            if (i == Strt) break;
+        const std::optional<int> lo = FirstPoint(cr, Strt, -d, [&](int i) { return Y(i) < lower; });
+        if (lo) {
+            indLo = *lo;
+            haveLo = true;
         }
         if (!haveLo) return result;
 
-        bool movedHi = false;
-        for (int i = indLo;; i += d) {
-            if (Y(i) > upper) {
-                indHi = i;
-                haveHi = movedHi = true;
-                break;
-            }
-            if (i == Fin) break;
+        const std::optional<int> hi =
+            FirstPoint(indLo, Fin, d, [&](int i) { return Y(i) > upper; });
+        if (hi) {
+            indHi = *hi;
+            haveHi = true;
         }
 
         if (haveHi && Y(indHi) - Y(indLo) > HalfMax / 4.0) {
@@ -85,7 +89,7 @@ HalfMaxSearch SearchHalfMax(const CurveArray& X, const CurveArray& Y, int Strt, 
         // Levels only move outward, so once neither walk finds a point, or the levels stop
         // moving (a flat crossing gives f = 0), every later pass would repeat this one.
         const bool levelsStill = k > 1 && lower == previousLower && upper == previousUpper;
-        if ((!movedLo && !movedHi) || levelsStill || f == 0.0) return result;
+        if ((!lo && !hi) || levelsStill || f == 0.0) return result;
         previousLower = lower;
         previousUpper = upper;
     }

@@ -7,16 +7,10 @@
 #include <string>
 
 #include "readers/TextLines.h"
+#include "session/FileErrorNumber.h"
 #include "session/SafeFile.h"
 
 namespace orivane {
-
-// How a file is opened on a channel. Write builds a new content that replaces the file only when
-// the channel is closed (see SafeFile); Append adds to the file as it goes.
-enum class OpenMode : int { Read = -1, Write = 0, Append = 1 };
-
-// Maps the host's failure cause (an errno value) onto the file error numbers shown to the user.
-int FileErrorNumber(int err, OpenMode mode);
 
 // Open files held on small channel numbers chosen by the caller; opening a channel first closes
 // what it holds. Lines read may end in CR LF, CR or LF. A file opened for writing takes its

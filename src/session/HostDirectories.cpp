@@ -25,13 +25,22 @@ SettingsCandidates SettingsDirectoryCandidates() {
     return c;
 }
 
-std::string InstallationDirectory() {
-    std::string dir = Env("ORIVANE_INSTALL_DIR");
-    if (dir.empty()) {
+std::string InstallationPrefix() {
+    std::string prefix = Env("ORIVANE_PREFIX");
+    if (prefix.empty()) {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        dir = (exe.parent_path().parent_path() / "share" / "orivane").lexically_normal().string();
+        prefix = exe.parent_path().parent_path().lexically_normal().string();
     }
+    return prefix;
+}
+
+std::string InstallationDirectory() {
+    std::string dir = Env("ORIVANE_INSTALL_DIR");
+    if (dir.empty())
+        dir = (std::filesystem::path(InstallationPrefix()) / "share" / "orivane")
+                  .lexically_normal()
+                  .string();
     if (dir.empty() || dir.back() != '/') dir += '/';
     return dir;
 }

@@ -16,6 +16,11 @@ struct SettingsCandidates {
 };
 SettingsCandidates SettingsDirectoryCandidates();
 
+// The installation's top folder (the one above bin/ and share/): $ORIVANE_PREFIX, which the
+// `orivane` front sets for the window program it starts from deeper down, else the folder above
+// the executable's.
+std::string InstallationPrefix();
+
 // The installation directory that holds the sample data, with a closing "/": share/orivane
 // beside the executable's folder, or $ORIVANE_INSTALL_DIR when that is set.
 std::string InstallationDirectory();

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "session/FileChannels.h"
+#include "session/FileErrorNumber.h"
 
 namespace orivane {
 

@@ -5,8 +5,8 @@
 
 namespace orivane {
 
-Window::Window(std::string name, std::string caption)
-    : caption(std::move(caption)), name_(std::move(name)) {}
+Window::Window(std::string name, std::string title)
+    : caption(std::move(title)), name_(std::move(name)) {}
 
 Control& Window::Add(const std::string& name, ControlKind kind, const std::string& container) {
     controls_.push_back(std::make_unique<Control>(name, kind, container));

@@ -194,8 +194,7 @@ OutputWindow::OutputWindow()
     Text.fontSize = 8.25;
 }
 
-PlotWindow::PlotWindow(const std::string& name, const std::string& caption)
-    : Window(name, caption) {
+PlotWindow::PlotWindow(const std::string& name, const std::string& title) : Window(name, title) {
     isPlot = true;
     visible = false;
 }

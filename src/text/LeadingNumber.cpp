@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/NumberText.h"
 
@@ -39,67 +40,69 @@ class Reader {
 // Far beyond any double's range, small enough to add digit counts to without overflow.
 constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 
-}  // namespace
-
-double LeadingNumber(std::string_view text) {
-    return ReadLeadingNumber(text).value_or(0.0);
+// True for "-", after reading an optional sign.
+bool ReadNegative(Reader& reader) {
+    if (reader.Peek() != '+' && reader.Peek() != '-') return false;
+    const bool negative = reader.Peek() == '-';
+    reader.Next();
+    return negative;
 }
 
-std::optional<double> ReadLeadingNumber(std::string_view text) {
-    Reader reader(text);
-    bool negative = false;
-    if (reader.Peek() == '+' || reader.Peek() == '-') {
-        negative = reader.Peek() == '-';
-        reader.Next();
-    }
-
-    // Significant digits without leading zeros, and the power of ten of the first of them.
+// Significant digits without leading zeros, and where the point stands among them.
+struct Mantissa {
     std::string digits;
     std::int64_t wholeDigits = 0;  // digits before the point, leading zeros left out
     std::int64_t leadingFracZeros = 0;
+};
+
+// The digits before and after an optional point; nothing when there is no digit at all.
+std::optional<Mantissa> ReadMantissa(Reader& reader) {
+    Mantissa m;
     bool anyDigit = false;
     for (; IsDecimalDigit(reader.Peek()); reader.Next()) {
         anyDigit = true;
-        if (digits.empty() && reader.Peek() == '0') continue;
-        digits += reader.Peek();
-        ++wholeDigits;
+        if (m.digits.empty() && reader.Peek() == '0') continue;
+        m.digits += reader.Peek();
+        ++m.wholeDigits;
     }
     if (reader.Peek() == '.') {
         reader.Next();
         for (; IsDecimalDigit(reader.Peek()); reader.Next()) {
             anyDigit = true;
-            if (digits.empty() && reader.Peek() == '0') {
-                ++leadingFracZeros;
+            if (m.digits.empty() && reader.Peek() == '0') {
+                ++m.leadingFracZeros;
                 continue;
             }
-            digits += reader.Peek();
+            m.digits += reader.Peek();
         }
     }
     if (!anyDigit) return std::nullopt;
+    return m;
+}
 
-    std::int64_t exponent = 0;
+// The exponent after E, e, D or d (0 without one), held within kExponentLimit.
+std::int64_t ReadExponent(Reader& reader) {
     const char mark = reader.Peek();
-    if (mark == 'E' || mark == 'e' || mark == 'D' || mark == 'd') {
-        reader.Next();
-        bool negativeExponent = false;
-        if (reader.Peek() == '+' || reader.Peek() == '-') {
-            negativeExponent = reader.Peek() == '-';
-            reader.Next();
-        }
-        for (; IsDecimalDigit(reader.Peek()); reader.Next()) {
-            if (exponent < kExponentLimit) exponent = exponent * 10 + (reader.Peek() - '0');
-        }
-        if (negativeExponent) exponent = -exponent;
+    if (mark != 'E' && mark != 'e' && mark != 'D' && mark != 'd') return 0;
+    reader.Next();
+    const bool negative = ReadNegative(reader);
+    std::int64_t exponent = 0;
+    for (; IsDecimalDigit(reader.Peek()); reader.Next()) {
+        if (exponent < kExponentLimit) exponent = exponent * 10 + (reader.Peek() - '0');
     }
+    return negative ? -exponent : exponent;
+}
 
+double ValueOf(bool negative, Mantissa m, std::int64_t exponent) {
     const double sign = negative ? -1.0 : 1.0;
+    std::string& digits = m.digits;
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
     if (digits.empty()) return 0.0;
 
     // The power of ten of the first significant digit decides overflow before converting, so
     // that a text like "1e999" gives the largest finite number instead of an infinity.
     const std::int64_t power =
-        exponent + (wholeDigits > 0 ? wholeDigits - 1 : -(leadingFracZeros + 1));
+        exponent + (m.wholeDigits > 0 ? m.wholeDigits - 1 : -(m.leadingFracZeros + 1));
     if (power > std::numeric_limits<double>::max_exponent10) {
         return sign * std::numeric_limits<double>::max();
     }
@@ -113,6 +116,21 @@ std::optional<double> ReadLeadingNumber(std::string_view text) {
         return power > 0 ? sign * std::numeric_limits<double>::max() : 0.0;
     }
     return sign * value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+    return ReadLeadingNumber(text).value_or(0.0);
+}
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
+    Reader reader(text);
+    const bool negative = ReadNegative(reader);
+    std::optional<Mantissa> mantissa = ReadMantissa(reader);
+    if (!mantissa) return std::nullopt;
+    const std::int64_t exponent = ReadExponent(reader);
+    return ValueOf(negative, std::move(*mantissa), exponent);
 }
 
 }  // namespace orivane

@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QStyleFactory>
 
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "ui/ControlLook.h"
 #include "ui/FormView.h"
 #include "ui/PlotWidget.h"

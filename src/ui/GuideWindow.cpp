@@ -90,8 +90,7 @@ void GuideWindow::Show(QWidget* parent) {
             QMessageBox::information(
                 parent, QStringLiteral("Orivane User Guide"),
                 QStringLiteral("The user guide is not installed. It belongs in\n%1")
-                    .arg(QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/../share/doc/orivane/guide.md"))));
+                    .arg(GuideInstallPath()));
             return;
         }
         shown = new GuideWindow(parent, path);

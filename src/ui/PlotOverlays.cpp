@@ -124,16 +124,16 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     // read-out over the results box): a control that would cover one placed before it moves
     // down below it.
     for (std::size_t pass = 0; pass < placedThisPass_.size(); ++pass) {
-        bool moved = false;
+        bool movedDown = false;
         for (const auto& [other, rect] : placedThisPass_) {
             if (!IsShown(*other, surface)) continue;
             const QRectF mine(left, top, size.width(), size.height());
             if (mine.intersects(QRectF(rect)) && top >= rect.top()) {
                 top = rect.bottom() + 1;
-                moved = true;
+                movedDown = true;
             }
         }
-        if (!moved) break;
+        if (!movedDown) break;
     }
 
     const int x = static_cast<int>(std::lround(

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"

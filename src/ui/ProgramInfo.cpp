@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "session/HostDirectories.h"
+
 #ifndef ORIVANE_VERSION
 #define ORIVANE_VERSION "unknown"
 #endif
@@ -51,10 +53,14 @@ QString AboutText() {
              QString::fromLatin1(qVersion()));
 }
 
+QString GuideInstallPath() {
+    const QDir prefix(QString::fromStdString(InstallationPrefix()));
+    return QDir::cleanPath(prefix.absoluteFilePath(QStringLiteral("share/doc/orivane/guide.md")));
+}
+
 QString GuidePath() {
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QString path = bin.absoluteFilePath(QStringLiteral("../share/doc/orivane/guide.md"));
-    return QFileInfo::exists(path) ? QDir::cleanPath(path) : QString();
+    const QString path = GuideInstallPath();
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 }  // namespace orivane

@@ -17,5 +17,7 @@ QString AboutText();
 // Where the user guide was installed with the program: share/doc/orivane beside the program's
 // folder, in the build tree as after installation. Empty when it is not there.
 QString GuidePath();
+// Where the guide belongs in this installation (or build tree), found or not.
+QString GuideInstallPath();
 
 }  // namespace orivane

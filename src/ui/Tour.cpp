@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "commands/startup/Program.h"
-#include "runner/ScriptInterpreter.h"
-#include "runner/ScriptRunner.h"
-#include "runner/TranscriptServices.h"
+#include "script/ScriptInterpreter.h"
+#include "script/ScriptRunner.h"
+#include "script/TranscriptServices.h"
 #include "ui/ChildWindow.h"
 #include "ui/GuideWindow.h"
 #include "ui/MainFrame.h"

@@ -1,37 +1,28 @@
-// orivane: the program's window, or with `--script FILE` the headless scenario runner, which
-// needs no display and never starts the window system. `--tour SCRIPT OUTDIR` replays a scenario
-// in the window and photographs it, for the user guide's pictures (ui/Tour.h).
+// orivane-window: the program's window, started by the `orivane` front (tools/orivane) with the
+// command line the front does not answer itself. `--tour SCRIPT OUTDIR` replays a scenario in the
+// window and photographs it, for the user guide's pictures (ui/Tour.h); `--script FILE` runs the
+// headless scenario runner here too, without starting the window system.
 #include <QApplication>
 #include <cstring>
 #include <iostream>
 
 #include "commands/startup/Program.h"
+#include "script/ScriptRunner.h"
 #include "session/Session.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtServices.h"
-#include "ui/ViewContext.h"
-
-#ifdef ORIVANE_HAS_RUNNER
-#include "runner/ScriptRunner.h"
 #include "ui/Tour.h"
-#endif
+#include "ui/ViewContext.h"
 
 namespace {
 
 int RunScript(int argc, char** argv) {
-#ifdef ORIVANE_HAS_RUNNER
     if (argc != 3) {
         std::cerr << "usage: orivane --script FILE\n";
         return orivane::ScriptFaulty;
     }
     return orivane::RunScriptFile(argv[2], std::cout);
-#else
-    (void)argc;
-    (void)argv;
-    std::cerr << "orivane: this build has no scenario runner\n";
-    return 2;
-#endif
 }
 
 }  // namespace
@@ -39,9 +30,7 @@ int RunScript(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--script") == 0) return RunScript(argc, argv);
 
-#ifdef ORIVANE_HAS_RUNNER
     if (argc >= 2 && std::strcmp(argv[1], "--tour") == 0) return orivane::RunTour(argc, argv);
-#endif
 
     QApplication app(argc, argv);
     orivane::SetUpApplication();

@@ -16,7 +16,7 @@ set(failures "")
 
 # Runs the command; checks its status and that its standard output / error hold a text.
 function(expect status out_text err_text)
-  execute_process(COMMAND ${ORIVANE} ${ARGN}
+  execute_process(COMMAND ${ORIVANE} convert ${ARGN}
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE result)
   if(NOT result EQUAL status)
     set(failures "${failures}\nconvert ${ARGN}: status ${result}, not ${status}\n${err}" PARENT_SCOPE)

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaxIndexCase{"AllNegativeGivesZero", {-3, -1, -2}, 1, 0, 0.0},
                       MaxIndexCase{"ElementZeroIsNotSearched", {9, 1, 3}, 0, 2, 3.0},
                       MaxIndexCase{"EmptyArray", {}, 1, 0, 0.0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace orivane

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NoPointBelowFirstLowerLevelFails", {100, 60, 48}, 3, 1, 50, NoHalfMaxCrossing, 1},
         OmegaHalfCase{"MaximumBelowLevelFails", {10, 20, 30}, 1, 3, 50, NoHalfMaxCrossing, 0},
         OmegaHalfCase{"EmptyFlankFails", {10, 100, 10}, 2, 2, 50, NoHalfMaxCrossing, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 constexpr double Untouched = -42.0;
 

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SixPointsSimpsonPlusTrapezoid", {0, 1, 4, 9, 16, 25}, 0, 0, 5, 64.0 / 3.0 + 20.5},
         SimpsonsCase{"InnerRangeIgnoresOutside", {100, 1, 4, 2, 100}, 1, 2, 4, 19.0 / 3.0},
         SimpsonsCase{"ReversedRangeIsZero", {1, 2, 3}, 1, 3, 1, 0.0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace orivane

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.0},
         SigmaCase{"TinySpreadCountsAsNone", {1.0, 1.0002}, 1, 1, 2, 2.0002, 0.0},
         SigmaCase{"ZeroBasedArray", {3, 5, 10}, 0, 0, 2, 18.0, std::sqrt(13.0)}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(SigmaProdTest, SumsProductsInEitherDirection) {
     const CurveArray a = MakeCurveArray({1, 2, 3, 4});
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         GradientCase{
             "AllXEqualGivesLevelLineThroughMean", {0.1, 0.1, 0.1}, {1, 2, 6}, 1, 3, 0.0, 3.0},
         GradientCase{"SinglePointGivesItsValue", {2, 3}, {8, 9}, 2, 2, 0.0, 9.0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace orivane

@@ -12,7 +12,9 @@ namespace {
 // Every character is 0.1 scale units wide; a line is 5 units high.
 class FixedMeasure : public TextMeasure {
   public:
-    double Width(const std::string& text) const override { return 0.1 * text.size(); }
+    double Width(const std::string& text) const override {
+        return 0.1 * static_cast<double>(text.size());
+    }
     double LineHeight() const override { return 5; }
 };
 

@@ -16,16 +16,22 @@ TEST(DetectorCorrection, ParsedOnceAppliedToEveryIntensity) {
         double I, expected;
     };
     const Case cases[] = {
+        {"4", "-7", "2.3", "-12", 500, 500.1002875},
         {"4", "-7", "2.3", "-12", 1000, 1000.4023},
         {"4", "-7", "2.3", "-12", 0, 0},
+        // Blanks around a number, and a Fortran-style exponent.
+        {" 4", "-7 ", "2.3E0", "-1.2D1", 1000, 1000.4023},
         {"0", "0", "0", "0", 123, 123},
         // A box without a number leaves its term out; a number of 0 is a number.
         {"", "-7", "2.3", "-12", 1000, 1000.0023},
+        {"4", "x", "2.3", "-12", 1000, 1000.0023},
         {"4", "-7", "abc", "-12", 1000, 1000.4},
+        {"4", "-7", "2.3", "", 1000, 1000.4},
         {"4", "0", "2.3", "-12", 10, 410.0000000023},
         // A term beyond the range of doubles is left out, and so is one whose sum would be.
         {"4", "999", "0", "0", 1000, 1000},
         {"0", "999", "0", "0", 1000, 1000},
+        {"1", "300", "1", "300", 1e5, 1e5},
         {"1", "108", "1", "8", 1e100, 1e308},
         {"4", "-7", "2.3", "-12", kMax, kMax},
     };

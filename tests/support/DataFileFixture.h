@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "readers/ScanHeader.h"
-#include "session/ScriptedServices.h"
+#include "script/ScriptedServices.h"
 #include "session/Session.h"
 
 namespace orivane::testing {

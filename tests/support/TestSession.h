@@ -7,7 +7,7 @@
 
 #include "commands/startup/Program.h"
 #include "readers/ScanHeader.h"
-#include "session/ScriptedServices.h"
+#include "script/ScriptedServices.h"
 #include "session/Session.h"
 
 namespace orivane::testing {

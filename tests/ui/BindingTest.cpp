@@ -13,9 +13,9 @@
 #include <QTest>
 #include <vector>
 
-#include "commands/plot/PlotEngine.h"
+#include "commands/plot/PlotWindowGraph.h"
+#include "script/ScriptedServices.h"
 #include "session/DataFaceLayout.h"
-#include "session/ScriptedServices.h"
 #include "ui/ChildWindow.h"
 #include "ui/ControlView.h"
 #include "ui/FrameFixture.h"

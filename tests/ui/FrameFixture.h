@@ -5,8 +5,8 @@
 #include <QTest>
 #include <string>
 
+#include "script/ScriptedServices.h"
 #include "session/DataFaceLayout.h"
-#include "session/ScriptedServices.h"
 #include "ui/ControlView.h"
 #include "ui/MainFrame.h"
 

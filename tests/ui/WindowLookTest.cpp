@@ -20,9 +20,9 @@
 #include <QTest>
 
 #include "commands/peak/ResultsBox.h"
-#include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowEvents.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "ui/ChildWindow.h"
 #include "ui/FileDialogLook.h"
 #include "ui/FrameFixture.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "runner/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 int main(int argc, char** argv) {
     if (argc != 3 || std::strcmp(argv[1], "--script") != 0) {

@@ -237,7 +237,8 @@ std::vector<std::string> PeakFile(Counter& counter, double scale) {
         const double twoTheta = ScanTwoTheta - 1 + 0.01 * i;
         const double rate = scale * Diffracted(twoTheta, 0) + Background(twoTheta, 0);
         const long long counts = counter.Counts(DetectedRate(rate), PeakCountingTime);
-        lines.push_back(Fixed(twoTheta, 2) + " " + Fixed(counts / PeakCountingTime, 0));
+        lines.push_back(Fixed(twoTheta, 2) + " " +
+                        Fixed(static_cast<double>(counts) / PeakCountingTime, 0));
     }
     return lines;
 }
@@ -256,7 +257,8 @@ std::vector<std::string> RockingCurveFile(Counter& counter, double scale) {
         const double rate =
             scale * Diffracted(ScanTwoTheta, omega) + Background(ScanTwoTheta, omega);
         const long long counts = counter.Counts(DetectedRate(rate), RockCountingTime);
-        lines.push_back(Fixed(omega, 1) + " " + Fixed(counts / RockCountingTime, 2));
+        lines.push_back(Fixed(omega, 1) + " " +
+                        Fixed(static_cast<double>(counts) / RockCountingTime, 2));
     }
     return lines;
 }

@@ -31,7 +31,7 @@ int PointsRead(const XyScan& scan) {
 
 bool GetPeakData(Session& s, const std::string& path) {
     AnalysisState& st = s.state;
-    const LoadedDataFile file = LoadDataFile(s, path, PeakChannel);
+    const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
     st.PeakPointCount = file.lines.count;
     if (count < 2) {
@@ -53,12 +53,10 @@ bool GetPeakData(Session& s, const std::string& path) {
         st.PeakTwoTheta(j) = scan.x[i];
         st.PeakInt(j) = ApplyDetectorCorrection(correction, scan.y[i]);
     }
-    // The channel keeps the file after a line that cannot be read; the next open closes it.
     if (!file.read.Ok()) {
         ReportNoSeparator(s);
         return false;
     }
-    s.files.Close(PeakChannel);
     return true;
 }
 
@@ -66,7 +64,7 @@ bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& 
                  int& IndMax) {
     if (path.empty()) return false;
     AnalysisState& st = s.state;
-    const LoadedDataFile file = LoadDataFile(s, path, ScanChannel);
+    const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
     if (file.lines.over != LineLimit::None) {
         // Said whatever `ask` is: the file exists, and the user could not tell why it was ignored.
@@ -97,7 +95,6 @@ bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& 
         ReportNoSeparator(s);
         return false;
     }
-    s.files.Close(ScanChannel);
     N = count;
     return true;
 }

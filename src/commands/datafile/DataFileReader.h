@@ -13,10 +13,6 @@ namespace orivane {
 
 class Session;
 
-// Channels of the reader: peak files on 1, omega scans and side-background scans on 2.
-inline constexpr int PeakChannel = 1;
-inline constexpr int ScanChannel = 2;
-
 // Point and line counts are 16-bit: a file with more header or data lines is refused.
 inline constexpr int MaxDataFileLines = MaxScanLines;
 
@@ -47,10 +43,6 @@ struct DataFileCount {
     std::string reason;  // Unreadable: what is wrong with the file
 };
 
-// Counts the data lines of the file and reports them to the output window, leaving the file open
-// on the channel at its first data line. A file beyond the line limit gives 0 with `over` set and
-// no message.
-DataFileCount CountDataFile(Session& s, const std::string& path, int channel);
 // "File " + path + " has more than 32767 data lines" (or "header lines").
 std::string TooManyLinesText(const std::string& path, LineLimit over);
 // The message for a refused file: TooManyLinesText, or "File " + path + " cannot be read: " and
@@ -64,24 +56,19 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines);
 std::optional<std::size_t> ChooseScan(Session& s, const std::string& path,
                                       const ScanFileRead& file);
 
-// The file read through the format table, with the comment lines and the count reported as
-// CountDataFile reports them and LastHeader set; the channel holds the file, unread. A missing,
-// locked or empty file gives a count of 0 and an empty scan.
+// The file read once, through the format table, with LastHeader set and the comment lines and
+// the count of data lines reported to the output window. A missing, locked (unreadable) or empty
+// file gives a count of 0 and an empty scan; a file beyond the line limit gives 0 with `over`
+// set and no message.
 struct LoadedDataFile {
     DataFileCount lines;
     ScanRead read;
 };
-LoadedDataFile LoadDataFile(Session& s, const std::string& path, int channel);
+LoadedDataFile LoadDataFile(Session& s, const std::string& path);
 
-// CountDataFile for the commands that only need the count: a file beyond the line limit is
+// LoadDataFile for the commands that only need the count: a file beyond the line limit is
 // reported in a message box ("Problem with data file") and gives 0.
-std::int16_t OpenDataFile(Session& s, const std::string& path, int channel);
-
-// Reads the header block of the file on the channel into LastHeader (keyword values and
-// comment), reports the comment lines to the output window and leaves the channel at the first
-// number line. Returns the number of header lines, or MaxDataFileLines + 1 (with nothing
-// reported and the channel closed) when there are more than MaxDataFileLines.
-int ReadFileHeader(Session& s, const std::string& path, int channel);
+std::int16_t OpenDataFile(Session& s, const std::string& path);
 
 // Shows the header lines of a file read as the reader reports them: "  No comment lines in data
 // file", or "  Comment lines are:" and the lines (those after the first only when longer than one
@@ -90,10 +77,5 @@ void ReportHeaderLines(Session& s, const XyScan& scan);
 
 // The detector correction of the numbers now in NonLinParA, AExp, NonLinParB and BExp.
 DetectorCorrection CurrentDetectorCorrection(Session& s);
-
-// The intensity corrected for the detector's non-linearity with the numbers in NonLinParA, AExp,
-// NonLinParB and BExp: I + A 10^a I^2 + B 10^b I^3. A term whose coefficient or exponent box
-// holds no number, or that would leave the range of doubles, is left out.
-double NonLinearDetector(Session& s, double I);
 
 }  // namespace orivane

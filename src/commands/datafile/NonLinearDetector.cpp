@@ -9,8 +9,4 @@ DetectorCorrection CurrentDetectorCorrection(Session& s) {
                                    d.BExp.Text());
 }
 
-double NonLinearDetector(Session& s, double I) {
-    return ApplyDetectorCorrection(CurrentDetectorCorrection(s), I);
-}
-
 }  // namespace orivane

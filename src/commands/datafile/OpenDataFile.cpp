@@ -8,36 +8,29 @@
 
 namespace orivane {
 
-LoadedDataFile LoadDataFile(Session& s, const std::string& path, int channel) {
+LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     if (!FileExist(s, path, false)) return {};
     // A file is locked on this host when it may not be read, so opening it for reading is the
     // test. (Opening for appending, the old proof that no other program held the file, would
-    // refuse every read-only data file, such as the installed sample data.)
-    if (!OpenFileWithCheck(s, "", path, channel, OpenMode::Read, false)) return {};
-    if (s.files.Length(channel) == 0) {
-        s.files.Close(channel);
-        return {};
-    }
-    AnalysisState& st = s.state;
-    st.LastHeader = st.TemplateHeader;
+    // refuse every read-only data file, such as the installed sample data.) A failed open is
+    // the file error the reader reports as no data, like an empty file.
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        s.files.Close(channel);
-        return {};
-    }
+    if (!in || in.peek() == std::ifstream::traits_type::eof()) return {};
+    AnalysisState& st = s.state;
 
     LoadedDataFile file;
     ScanFileRead all = ReadScanFile(in, st.TemplateHeader);
-    if (!all.Ok() && all.failure.fault == ScanFault::Unreadable) {
-        s.files.Close(channel);
-        file.lines = {0, LineLimit::Unreadable, all.failure.reason};
+    if (all.failure.fault == ScanFault::Unreadable || all.scans.empty()) {
+        const std::string reason = all.failure.fault == ScanFault::Unreadable
+                                       ? all.failure.reason
+                                       : "the file holds no scan";
+        file.lines = {0, LineLimit::Unreadable, reason};
         return file;
     }
     std::size_t chosen = 0;
     if (all.scans.size() > 1) {
         const std::optional<std::size_t> choice = ChooseScan(s, path, all);
         if (!choice) {
-            s.files.Close(channel);
             file.lines = {0, LineLimit::Unreadable, "no scan of the file was chosen"};
             return file;
         }
@@ -53,12 +46,10 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path, int channel) {
     st.LastHeader = scan.header;
     switch (file.read.failure.fault) {
         case ScanFault::TooManyHeaderLines:
-            s.files.Close(channel);
             file.lines = {0, LineLimit::HeaderLines, {}};
             return file;
         case ScanFault::TooManyDataLines:
             ReportHeaderLines(s, scan);
-            s.files.Close(channel);
             file.lines = {0, LineLimit::DataLines, {}};
             return file;
         default:
@@ -69,16 +60,6 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path, int channel) {
                    " INTENSITIES READ IN FROM FILE:  " + path);
     file.lines = {static_cast<std::int16_t>(scan.dataLineCount), LineLimit::None, {}};
     return file;
-}
-
-DataFileCount CountDataFile(Session& s, const std::string& path, int channel) {
-    const LoadedDataFile file = LoadDataFile(s, path, channel);
-    if (s.files.IsOpen(channel)) {
-        std::string line;
-        for (std::size_t i = 0; i < file.read.scan.headerLines.size(); ++i)
-            s.files.ReadLine(channel, line);
-    }
-    return file.lines;
 }
 
 std::string TooManyLinesText(const std::string& path, LineLimit over) {
@@ -92,8 +73,8 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines) {
     return TooManyLinesText(path, lines.over);
 }
 
-std::int16_t OpenDataFile(Session& s, const std::string& path, int channel) {
-    const DataFileCount lines = CountDataFile(s, path, channel);
+std::int16_t OpenDataFile(Session& s, const std::string& path) {
+    const DataFileCount lines = LoadDataFile(s, path).lines;
     if (lines.over != LineLimit::None) {
         s.Message(RefusalText(path, lines), "Problem with data file", MsgButtons::OK);
     }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "commands/startup/Modes.h"
+#include "commands/modes/Modes.h"
 #include "numerics/Angles.h"
+#include "session/BoxNumber.h"
 #include "text/NewLine.h"
 
 namespace orivane {

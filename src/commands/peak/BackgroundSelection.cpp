@@ -1,9 +1,9 @@
 #include "commands/peak/BackgroundSelection.h"
 
-#include "commands/peak/Background.h"
 #include "commands/peak/FinishReadPeak.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/peak/StateBackground.h"
+#include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"
 #include "text/NewLine.h"

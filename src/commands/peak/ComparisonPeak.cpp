@@ -1,9 +1,10 @@
 #include "commands/peak/ComparisonPeak.h"
 
-#include "commands/peak/Background.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/startup/Modes.h"
+#include "commands/modes/Modes.h"
+#include "commands/peak/StateBackground.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "numerics/ArrayCopy.h"
+#include "session/BoxNumber.h"
 #include "session/Tags.h"
 #include "text/NumberText.h"
 

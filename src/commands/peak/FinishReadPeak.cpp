@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "analysis/peak/PeakResults.h"
+#include "analysis/peak/PeakResultsComputation.h"
 #include "commands/peak/AdjustTwoTheta.h"
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ComparisonPeak.h"
 #include "commands/peak/PeakLog.h"
-#include "commands/peak/PeakResults.h"
+#include "commands/peak/PeakResultsCommand.h"
 #include "commands/peak/ResultsBox.h"
 #include "numerics/ArrayCopy.h"
 #include "session/FileAccess.h"

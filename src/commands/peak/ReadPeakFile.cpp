@@ -1,8 +1,8 @@
 #include "commands/peak/ReadPeakFile.h"
 
 #include "commands/datafile/DataFileReader.h"
+#include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
-#include "commands/startup/Modes.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "session/Tags.h"

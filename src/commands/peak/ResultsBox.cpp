@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis/peak/DSpacing.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 

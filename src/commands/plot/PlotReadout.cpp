@@ -1,6 +1,6 @@
 #include "commands/plot/PlotReadout.h"
 
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "text/NumberText.h"
 
 namespace orivane {

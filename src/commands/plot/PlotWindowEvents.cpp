@@ -1,7 +1,7 @@
 #include "commands/plot/PlotWindowEvents.h"
 
-#include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "plot/Colors.h"
 
 namespace orivane {

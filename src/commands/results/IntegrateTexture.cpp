@@ -7,9 +7,9 @@
 
 #include "analysis/results/TextureIntegral.h"
 #include "commands/peak/LogAppend.h"
-#include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "text/NewLine.h"

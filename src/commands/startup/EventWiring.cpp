@@ -1,11 +1,11 @@
+#include "commands/modes/Modes.h"
 #include "commands/peak/PeakEvents.h"
 #include "commands/plot/PlotWindowEvents.h"
 #include "commands/results/ResultsEvents.h"
 #include "commands/selection/SelectionEvents.h"
-#include "commands/startup/Modes.h"
+#include "commands/settings/Settings.h"
 #include "commands/startup/ParameterEntry.h"
 #include "commands/startup/Program.h"
-#include "commands/startup/Settings.h"
 #include "commands/studies/StudiesEvents.h"
 #include "commands/texture/TextureEvents.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/selection/NameBoxes.h"
-#include "commands/startup/Settings.h"
+#include "commands/settings/Settings.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "text/NewLine.h"

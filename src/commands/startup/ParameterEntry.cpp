@@ -1,7 +1,8 @@
 #include "commands/startup/ParameterEntry.h"
 
+#include "commands/modes/Modes.h"
 #include "commands/peak/AdjustTwoTheta.h"
-#include "commands/startup/Modes.h"
+#include "session/BoxNumber.h"
 #include "text/NumberText.h"
 
 namespace orivane {

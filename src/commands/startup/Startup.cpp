@@ -1,9 +1,9 @@
 #include <filesystem>
 
+#include "commands/modes/Modes.h"
+#include "commands/settings/Settings.h"
 #include "commands/startup/FirstUse.h"
-#include "commands/startup/Modes.h"
 #include "commands/startup/Program.h"
-#include "commands/startup/Settings.h"
 #include "session/DataFaceLayout.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"

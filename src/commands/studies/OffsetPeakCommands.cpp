@@ -6,11 +6,12 @@
 #include "analysis/studies/OffsetPeak.h"
 #include "analysis/texture/GeometryModel.h"
 #include "commands/datafile/DataFileReader.h"
+#include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/startup/Modes.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
+#include "session/BoxNumber.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "session/Tags.h"
@@ -127,8 +128,7 @@ void ReadCompFileCommand(Session& s) {
     if (!FileExist(s, path, true)) return;
     s.AppendOutput("Opening Comparison File " + path + NewLine);
 
-    const int count = OpenDataFile(s, path, ScanChannel);
-    s.files.Close(ScanChannel);
+    const int count = OpenDataFile(s, path);
     if (count < 1 || count != st.PeakPointCount) {
         s.Message("File could not be opened, or wrong number of data points",
                   "Invalid Comparison File", MsgButtons::OK);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analysis/studies/PeakSymmetry.h"
-#include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "readers/TextNumbers.h"
 #include "session/Session.h"
 #include "session/Tags.h"

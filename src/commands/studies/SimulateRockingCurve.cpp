@@ -5,10 +5,11 @@
 
 #include "analysis/studies/RockingSimulation.h"
 #include "analysis/texture/GeometryModel.h"
-#include "commands/plot/PlotEngine.h"
-#include "commands/startup/Modes.h"
+#include "commands/modes/Modes.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
+#include "session/BoxNumber.h"
 #include "session/Session.h"
 #include "session/Tags.h"
 #include "text/NumberText.h"

@@ -1,6 +1,7 @@
 #include "commands/texture/GeometryModelSession.h"
 
-#include "commands/startup/Modes.h"
+#include "commands/modes/Modes.h"
+#include "session/BoxNumber.h"
 #include "session/Session.h"
 
 namespace orivane {

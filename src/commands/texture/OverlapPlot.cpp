@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analysis/texture/OverlapCurves.h"
-#include "commands/plot/PlotEngine.h"
+#include "commands/plot/PlotWindowGraph.h"
 #include "session/Session.h"
 
 namespace orivane {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "/d/x_1040.oms"},
         SeriesCase{"one_later_scan", {1030, 1030, "x_1031.oms", 1031, "", 0}, "/d/x_1031.oms", ""},
         SeriesCase{"no_later_scan", {1030, 1030, "", 0, "", 0}, "", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace orivane

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, 2, 3, 4},
                     SideFit::Fitted,
                     {2.5, 2.5, 2.5, 1, 2, 3, 4, 2.5, 2.5, 2.5}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(MeanSideBackground, AveragesPointByPoint) {
     CurveArray left(0, 3);

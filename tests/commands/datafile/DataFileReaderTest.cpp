@@ -57,7 +57,6 @@ TEST_F(DataFileReaderTest, ReadsAPeakWhateverItsLineEnds) {
                   "0.5\r\n"
                   "    R = 0.2 mm\r\n   3 INTENSITIES READ IN FROM FILE:  " +
                       path + "\r\n");
-        EXPECT_FALSE(s.files.IsOpen(PeakChannel));
     }
     EXPECT_TRUE(Dialogs().empty());
 }
@@ -128,7 +127,7 @@ TEST_F(DataFileReaderTest, RefusedPeakFiles) {
 
 TEST_F(DataFileReaderTest, CountReportShowsNothingForNoData) {
     const std::string path = Write("h.xyp", "first\r\nx\r\nthird\r\n");
-    EXPECT_EQ(OpenDataFile(s, path, 2), 0);
+    EXPECT_EQ(OpenDataFile(s, path), 0);
     EXPECT_EQ(
         Output(),
         "  Comment lines are:\r\n   first\r\n   third\r\n    INTENSITIES READ IN FROM FILE:  " +
@@ -153,7 +152,6 @@ TEST_F(DataFileReaderTest, ReadsAnOmegaScan) {
     EXPECT_EQ(indMax, 2);
     EXPECT_DOUBLE_EQ(maxInt, s.state.ScanY(2));
     EXPECT_DOUBLE_EQ(s.state.LastHeader.values[TwoThetaSlot], 50);
-    EXPECT_FALSE(s.files.IsOpen(ScanChannel));
 }
 
 TEST_F(DataFileReaderTest, OmegaScanEdges) {
@@ -225,8 +223,7 @@ TEST_F(DataFileReaderTest, SixteenBitLineLimit) {
     ASSERT_TRUE(GetPeakData(s, Write("max.xyp", Repeat("1 2\r\n", MaxDataFileLines))));
     EXPECT_EQ(s.state.PeakPointCount, MaxDataFileLines);
     EXPECT_TRUE(Dialogs().empty());
-    EXPECT_EQ(OpenDataFile(s, Write("maxh.xyp", Repeat("x\r\n", MaxDataFileLines) + "1 2\r\n"), 1),
-              1);
+    EXPECT_EQ(OpenDataFile(s, Write("maxh.xyp", Repeat("x\r\n", MaxDataFileLines) + "1 2\r\n")), 1);
 
     const std::string data = Write("data.xyp", Repeat("1 2\r\n", MaxDataFileLines + 1));
     const std::string header = Write("head.xyp", Repeat("x\r\n", MaxDataFileLines + 1) + "1 2\r\n");
@@ -238,7 +235,7 @@ TEST_F(DataFileReaderTest, SixteenBitLineLimit) {
     double maxInt = 0;
     // Said even when the caller does not ask about missing data: the file is there.
     EXPECT_FALSE(GetScanData(s, n, header, false, maxInt, indMax));
-    EXPECT_EQ(OpenDataFile(s, data, 2), 0);
+    EXPECT_EQ(OpenDataFile(s, data), 0);
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{Box("Invalid Peak File", dataText),
                                                    Box("Invalid Rocking Curve File", headerText),
                                                    Box("Problem with data file", dataText)}));

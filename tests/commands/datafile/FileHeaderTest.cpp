@@ -57,19 +57,18 @@ TEST(SearchKeywords, TakesTheValueAfterTheFirstOccurrence) {
     }
 }
 
-TEST_F(FileHeaderTest, ReportsCommentLinesAndLeavesTheChannelAtTheData) {
+// The header block as reading a data file reports and keeps it.
+TEST_F(FileHeaderTest, ReportsCommentLinesAndKeepsTheHeader) {
     const std::string path =
         Write("h.xyp", "c Cu anode\r\n 2theta = 45\r\nx\r\n\r\n dtheta=1\r\n 2theta\r\n" +
                            std::string(100, 'w') + "\r\n1 2\r\n");
-    EXPECT_EQ(ReadFileHeader(s, path, 1), 7);
-    std::string line;
-    ASSERT_TRUE(s.files.ReadLine(1, line));
-    EXPECT_EQ(line, "1 2");
+    EXPECT_EQ(OpenDataFile(s, path), 1);
     // Lines of one character or none are not shown; the others are cut at 75 characters.
     EXPECT_EQ(Output(),
               "  Comment lines are:\r\n   c Cu anode\r\n    2theta = 45\r\n    dtheta=1\r\n"
               "    2theta\r\n   " +
-                  std::string(75, 'w') + "\r\n");
+                  std::string(75, 'w') + "\r\n   1 INTENSITIES READ IN FROM FILE:  " + path +
+                  "\r\n");
     const ScanHeader& h = s.state.LastHeader;
     EXPECT_EQ(h.comment, "Cu anode" + std::string(72, ' '));
     // A later line overrides an earlier one, and a keyword with nothing after it reads 0.
@@ -81,25 +80,23 @@ TEST_F(FileHeaderTest, ReportsCommentLinesAndLeavesTheChannelAtTheData) {
 TEST_F(FileHeaderTest, FileWithoutHeader) {
     s.state.LastHeader.SetComment("old");
     const std::string path = Write("n.xyp", "1 2\r\n");
-    EXPECT_EQ(ReadFileHeader(s, path, 2), 0);
-    EXPECT_EQ(Output(), "  No comment lines in data file\r\n");
+    EXPECT_EQ(OpenDataFile(s, path), 1);
+    EXPECT_EQ(Output(), "  No comment lines in data file\r\n   1 INTENSITIES READ IN FROM FILE:  " +
+                            path + "\r\n");
     EXPECT_EQ(s.state.LastHeader.comment, std::string(80, ' '));
-    std::string line;
-    ASSERT_TRUE(s.files.ReadLine(2, line));
-    EXPECT_EQ(line, "1 2");
 }
 
 TEST_F(FileHeaderTest, ControlCharactersAreNotShownOrKept) {
     const std::string path = Write("z.xyp", std::string("Run\0 7\x1b[2J\r\n1 2\r\n", 17));
-    EXPECT_EQ(ReadFileHeader(s, path, 1), 1);
-    EXPECT_EQ(Output(), "  Comment lines are:\r\n   Run  7 [2J\r\n");
+    EXPECT_EQ(OpenDataFile(s, path), 1);
+    EXPECT_TRUE(Output().starts_with("  Comment lines are:\r\n   Run  7 [2J\r\n"));
     EXPECT_EQ(s.state.LastHeader.comment.substr(0, 12), "Run  7 [2J  ");
 }
 
 TEST_F(FileHeaderTest, LongHeaderLineIsSearchedToItsEnd) {
     const std::string path =
         Write("l.xyp", "sample\r\n" + std::string(10000, 'x') + " 2theta = 45\r\n1 2\r\n");
-    EXPECT_EQ(ReadFileHeader(s, path, 1), 2);
+    EXPECT_EQ(OpenDataFile(s, path), 1);
     EXPECT_DOUBLE_EQ(s.state.LastHeader.values[TwoThetaSlot], 45);
 }
 

@@ -7,7 +7,7 @@
 #include "numerics/CurveArray.h"
 #include "plot/Colors.h"
 #include "plot/DisplayList.h"
-#include "session/ScriptedServices.h"
+#include "script/ScriptedServices.h"
 #include "session/Session.h"
 
 namespace orivane::testing {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "PlotTestSupport.h"
-#include "commands/plot/PlotEngine.h"
 #include "commands/plot/PlotReadout.h"
-#include "commands/plot/PlotSurface.h"
+#include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowEvents.h"
+#include "commands/plot/PlotWindowGraph.h"
 
 namespace orivane {
 namespace {

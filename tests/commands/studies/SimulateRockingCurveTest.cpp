@@ -7,6 +7,7 @@
 #include "commands/studies/StudiesFixture.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
+#include "session/BoxNumber.h"
 #include "text/NumberText.h"
 
 namespace orivane::testing {

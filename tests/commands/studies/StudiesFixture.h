@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/modes/Modes.h"
 #include "commands/peak/PeakFixture.h"
-#include "commands/startup/Modes.h"
 #include "text/NumberText.h"
 
 namespace orivane::testing {

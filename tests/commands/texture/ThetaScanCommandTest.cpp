@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "commands/texture/ThetaScan.h"
+#include "commands/texture/ThetaScanCommand.h"
 #include "support/TestSession.h"
 
 namespace orivane::testing {

@@ -1,0 +1,132 @@
+#include "analysis/peak/PeakResultsComputation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "analysis/peak/DSpacing.h"
+#include "analysis/peak/PeakLimitSearch.h"
+#include "numerics/CurveNumerics.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+// The maximum intensity as the mean over +-5 % of the FWHM about the centre, on the points the
+// range holds.
+double MaximumNearCentre(const CurveArray& y, const CurveArray& twoTheta, int maxIndex,
+                         double centre, double fwhm, double step) {
+    const int n = y.Upper();
+    int c = maxIndex;
+    int h = 0;
+    if (step != 0) {
+        c = RoundToInt32((centre - twoTheta(1)) / step + 1);
+        h = std::abs(RoundToInt32(fwhm * 0.05 / step));
+    }
+    c = std::clamp(c, 1, n);
+    h = std::min({h, c - 1, n - c});
+    if (h == 0) return y(c);
+    double sd = 0;
+    return Sigma(y, c - h, c + h, sd) / (2 * h + 1);
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+std::optional<double> SetBySearch(double value) {
+    if (std::isnan(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<PeakRange> SelectPeakRange(const CurveArray& twoTheta, int count, double x1,
+                                         double y1, double x2, double y2) {
+    if (x2 == x1 || count < 1) return std::nullopt;
+    PeakRange range;
+    range.line = LineThrough(x1, y1, x2, y2);
+    const double lo = std::max(std::min(x1, x2), twoTheta(1));
+    const double hi = std::min(std::max(x1, x2), twoTheta(count));
+    for (int i = 1; i <= count && range.start == 0; ++i) {
+        if (twoTheta(i) >= lo) range.start = i;
+    }
+    for (int i = count; i >= 1 && range.end == 0; --i) {
+        if (twoTheta(i) <= hi) range.end = i;
+    }
+    return range;
+}
+
+PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray& rangeRaw,
+                               const BackgroundLine& line, double step) {
+    PeakResults r;
+    const int n = rangeRaw.Upper();
+    r.net = rangeRaw;
+    SubtractBackground(line, r.net, rangeTwoTheta);
+    r.maxIndex = MaxIndex(r.net, r.highestNet);
+    if (r.maxIndex == 0) {
+        r.fault = PeakFault::NoMaximum;
+        return r;
+    }
+    const int peak = r.maxIndex;
+    r.maxTwoTheta = rangeTwoTheta(peak);
+    r.bgdAtPeak = line.intercept + line.gradient * r.maxTwoTheta;
+
+    // The noise of the low side below 0.5 % of the maximum sets the threshold of the limits.
+    double noise = 0;
+    if (PeakLimit(r.net, 1, peak, noise, r.highestNet / 200) == 0) {
+        r.fault = PeakFault::NoNoiseWindow;
+        return r;
+    }
+    r.threshold = std::min(r.bgdAtPeak + 3 * noise, r.highestNet / 10);
+    double sdLow = 0;
+    double sdHigh = 0;
+    r.loIndex = PeakLimit(r.net, 1, peak, sdLow, r.threshold);
+    r.hiIndex = PeakLimit(r.net, n, peak, sdHigh, r.threshold);
+    if (r.loIndex == 0 || r.hiIndex == 0) {
+        r.fault = PeakFault::NoLimits;
+        return r;
+    }
+
+    constexpr double unset = std::numeric_limits<double>::quiet_NaN();
+    double centre = unset, left = unset, right = unset, searched = unset;
+    r.fwhm = CalcWidth(rangeTwoTheta, r.net, r.loIndex, peak, r.hiIndex, r.highestNet / 2, centre,
+                       left, right, searched,
+                       [&r](const std::string& text) { r.widthReport.push_back(text); });
+    r.centre = SetBySearch(centre);
+    r.halfLeft = SetBySearch(left);
+    r.halfRight = SetBySearch(right);
+    r.searchedFwhm = SetBySearch(searched);
+    // A width that is not positive measures nothing.
+    if (!(r.fwhm > 0) || !std::isfinite(r.fwhm) || !r.centre) {
+        r.fault = PeakFault::NoWidth;
+        return r;
+    }
+
+    r.maxInt = MaximumNearCentre(r.net, rangeTwoTheta, peak, *r.centre, r.fwhm, step);
+    // Without intensity at the centre there is no breadth to divide out.
+    if (!(r.maxInt > 0)) {
+        r.fault = PeakFault::NoIntensityAtCentre;
+        return r;
+    }
+
+    int index = 1;
+    int lowEnd = std::min(peak, 100);
+    const double low = CalcBgd(rangeRaw, 1, lowEnd, index);
+    int highEnd = n - peak > 100 ? n - 100 : peak;
+    const double high = CalcBgd(rangeRaw, n, highEnd, index);
+    r.bgdCalculated = (low + high) / 2;
+    r.bgdNoise = (sdLow + sdHigh) / 2;
+    r.integral = Simpsons(r.net, 1, n) * step;
+    r.breadth = r.integral / r.maxInt;
+    if (!AllFinite({low, high, r.bgdNoise, *r.centre, r.integral, r.breadth})) {
+        r.fault = PeakFault::NotFinite;
+        return r;
+    }
+    r.dSpacing = DSpac(*r.centre);
+    return r;
+}
+
+}  // namespace orivane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "session/Session.h"
+
+namespace orivane {
+
+// The main window offers only the command the current mode and data allow. Every change of a
+// mode, a parameter or the data read first withdraws all computing commands, then offers again
+// what the state allows, coloured as the next step.
+
+void HideCommands(Session& s);
+bool InputsReady(Session& s);
+void ShowReadyCommands(Session& s);
+void HideFilmBoxes(Session& s);
+void ShowFilmBoxes(Session& s);
+void HideOffsetBoxes(Session& s);
+void ShowOffsetBoxes(Session& s);
+void ShowCorrectCommands(Session& s);
+void ShowRValueBox(Session& s);
+
+// Connects the option buttons of the three mode groups.
+void WireModeEvents(Session& s);
+
+}  // namespace orivane

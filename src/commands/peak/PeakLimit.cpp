@@ -1,9 +1,0 @@
-#include "commands/peak/PeakLimit.h"
-
-namespace orivane {
-
-int PeakLimit(const AnalysisState& st, int Beg, int Fin, double& SDAv, double MaxBgd) {
-    return PeakLimit(st.RangeInt, Beg, Fin, SDAv, MaxBgd);
-}
-
-}  // namespace orivane

@@ -1,0 +1,100 @@
+#include "commands/peak/PeakResultsCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "analysis/peak/PeakResultsComputation.h"
+#include "commands/modes/Modes.h"
+#include "commands/peak/ResultsBox.h"
+#include "commands/peak/StateBackground.h"
+#include "commands/plot/PlotWindowGraph.h"
+#include "numerics/ArrayCopy.h"
+#include "readers/LineText.h"
+#include "session/BoxNumber.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+void PlotPeakProfile(Session& s, double yMax) {
+    AnalysisState& st = s.state;
+    PlotWindow& plot = s.windows.PeakPlot;
+    PlotGraph(s, plot, st.RangeTwoTheta, st.RangeInt, st.NoCurve, st.NoCurve, "Two Theta (°)",
+              "Peak intensity profile (with background subtracted)",
+              "Comment:  " + TrimBlanks(st.PeakHeader.comment), "", yMax);
+    plot.caption = "Peak Plot:  " + TrimBlanks(s.DataFace().PeakNameBox.Text());
+}
+
+bool ComputePeakResults(Session& s, int start, int e) {
+    AnalysisState& st = s.state;
+    auto report = [&s](const std::string& line) { s.AppendOutput(line); };
+    const int n = e - start + 1;
+
+    CurveArray raw(1, n);
+    CopyPartArray(st.PeakInt, raw, start, e);
+    const PeakResults r =
+        PeakResultsOfRange(st.RangeTwoTheta, raw, StateBackground(st), st.PeakStep);
+
+    // The state takes the results as far as the computation got.
+    st.RangeInt = r.net;
+    st.PeakMaxIndex = static_cast<std::int16_t>(r.maxIndex);
+    st.PeakMaxInt = r.highestNet;
+    if (r.fault == PeakFault::NoMaximum) return false;
+    st.PeakMaxTwoTheta = r.maxTwoTheta;
+    st.BgdAtPeak = r.bgdAtPeak;
+    report("   Background gradient = " + FormatNumber(st.BgdGradient, "###.0###") + " cps/degree");
+    report("   Background intensity at peak (from user)= " + FormatNumber(st.BgdAtPeak, "####.0#"));
+    if (r.fault == PeakFault::NoNoiseWindow) return false;
+    st.PeakLoIndex = static_cast<std::int16_t>(r.loIndex);
+    st.PeakHiIndex = static_cast<std::int16_t>(r.hiIndex);
+    if (r.fault == PeakFault::NoLimits) return false;
+
+    for (const std::string& line : r.widthReport) report(line);
+    if (r.centre) st.PeakCentre = *r.centre;
+    if (r.halfLeft) st.PeakHalfLeft = *r.halfLeft;
+    if (r.halfRight) st.PeakHalfRight = *r.halfRight;
+    if (r.searchedFwhm) st.Fwhm = *r.searchedFwhm;
+    st.PeakFwhm = r.fwhm;
+    if (r.fault == PeakFault::NoWidth) return false;
+    st.PeakMaxInt = r.maxInt;
+    if (r.fault == PeakFault::NoIntensityAtCentre) return false;
+    st.BgdNoise = r.bgdNoise;
+    st.PeakIntegral = r.integral;
+    st.IntegralBreadth = r.breadth;
+    if (!r.Ok()) return false;
+
+    report("   Background intensity at peak (calculated)= " +
+           FormatNumber(r.bgdCalculated, "####0.0#"));
+    report("   Standard deviation of background = " + FormatNumber(st.BgdNoise, "##0.0#"));
+    report("   Background has been subtracted");
+    report("   Background subtracted peak has intensity > " + FormatNumber(r.threshold, "#0.0") +
+           " cps (background + 3 SD, at most 10% of max) from" +
+           FormatNumber(st.RangeTwoTheta(st.PeakLoIndex), " ##.0#°") + " to" +
+           FormatNumber(st.RangeTwoTheta(st.PeakHiIndex), " ##.0#°"));
+    report("   Integral of peak over this range is " +
+           FormatNumber(st.PeakIntegral, "####0.0# cps°"));
+    report("   Integral breadth of peak is " + FormatNumber(st.IntegralBreadth, "0.0###°"));
+    report("   Maximum peak intensity (background subtracted) = " +
+           FormatNumber(st.PeakMaxInt, "#####.0"));
+    report("   TwoTheta at peak maximum:             " +
+           FormatNumber(st.PeakMaxTwoTheta, " ##.0##°"));
+
+    PlotPeakProfile(s, 0);
+    ShowResultsBox(s);
+
+    auto& d = s.DataFace();
+    d.PointsOption.visible = true;
+    d.ReadPeakFile.backColor = colors::DarkCyan;
+    if (d.CorrectOption.Selected()) {
+        d.ReadRockFile.backColor = colors::Cyan;
+    } else if (d.OffsetPeakOption.Selected()) {
+        d.ReadCompFile.backColor = colors::Cyan;
+    }
+    if (BoxNumber(d.PeakTwoThetaBox) != st.PeakMaxTwoTheta) {
+        d.PeakTwoThetaBox.SetText(PaddedNumberText(st.PeakMaxTwoTheta));
+    }
+    d.PeakNameBox.foreColor = colors::Black;
+    return true;
+}
+
+}  // namespace orivane

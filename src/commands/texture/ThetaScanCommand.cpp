@@ -1,0 +1,130 @@
+#include "commands/texture/ThetaScanCommand.h"
+
+#include <string>
+
+#include "analysis/texture/ThetaScanComputation.h"
+#include "commands/modes/Modes.h"
+#include "commands/texture/GeometryModelSession.h"
+#include "numerics/Angles.h"
+#include "session/BoxNumber.h"
+#include "session/Session.h"
+#include "session/Tags.h"
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+namespace {
+
+void ReportScanIntensities(Session& s, const ThetaScanGeometry& geo) {
+    const AnalysisState& a = s.state;
+    s.TextOut("   Maximum intensity of raw rocking curve = " +
+              FormatNumber(a.RockMaxInt, "#####.0. ") + NewLine);
+    s.TextOut("   At omega = 0 intensity =  ");
+    s.TextOut(FormatNumber(geo.I0, "#####.0") + NewLine);
+    s.TextOut("   Compare with max raw peak intensity = " +
+              FormatNumber(a.PeakMaxInt + a.BgdAtPeak, "#####.0") + NewLine);
+    s.TextOut("   Max raw peak intensity / Rocking curve(0) = " +
+              FormatNumber(geo.RawPeakOverI0, "0.0###") + NewLine);
+}
+
+void ReportIlluminatedLengths(Session& s, const ThetaScanGeometry& geo, double peakFwhm) {
+    s.TextOut("   - total illuminated area is " + FormatNumber(geo.IllumLength, "##.0#") + " mm" +
+              NewLine);
+    s.TextOut("   - specimen illuminated area is  " + FormatNumber(geo.H, "##.0#") + " mm" +
+              NewLine);
+    s.TextOut("   - flat specimen correction at end of illuminated area = " +
+              FormatNumber(geo.FlatSpecCorr, "#.0###") + " degrees" + NewLine +
+              "   Note also:" + NewLine + "   - whole specimen illuminated when omega =  " +
+              FormatNumber(geo.WholeSpecimenOmega, "###.0#") + NewLine +
+              "   - defocus at end of total illuminated area is half-peakwidth (" +
+              FormatNumber(peakFwhm / 2, "#.0##") + " deg)" + NewLine);
+}
+
+void ReportDefocusTable(Session& s, const ThetaScanGeometry& geo, bool fixedArea) {
+    const std::string lo = FormatNumber(Deg(geo.HalfWidthOmegaLo), "###.0#");
+    const std::string hi = FormatNumber(Deg(geo.HalfWidthOmegaHi), "##.0#");
+    if (!fixedArea) {
+        s.TextOut("     when omega = " + lo + " deg (area: " + FormatNumber(geo.AreaLo, "##.0#") +
+                  " mm) and " + hi + " deg (area: " + FormatNumber(geo.AreaHi, "##.0#") + " mm) " +
+                  NewLine);
+        for (const EdgeDefocus& e : geo.EdgeTable) {
+            s.TextOut("   - defocus = " + FormatNumber(e.DefocusRad, "##.0##") +
+                      "  when omega is " + FormatNumber(e.OmegaDeg, "###.0") +
+                      " deg and gamma = " + FormatNumber(e.GammaDeg, "#.0##") + NewLine);
+        }
+    } else {
+        s.TextOut("     when omega = " + lo);
+        s.TextOut(" and " + hi);
+        s.TextOut(std::string(" deg") + NewLine);
+        for (const TiltDefocus& t : geo.TiltTable) {
+            s.TextOut("   - defocus at end of illuminated area when omega is " +
+                      FormatNumber(Deg(t.OmegaRad), "###") +
+                      " deg = " + FormatNumber(t.DefocusDeg, "##.0##") + " deg" + NewLine);
+        }
+    }
+}
+
+}  // namespace
+
+bool ThetaScan(Session& s) {
+    AnalysisState& a = s.state;
+    auto& d = s.DataFace();
+    const int N = a.RockPointCount;
+
+    a.CorrOmega.Redim(1, N);
+    a.RockNoBgd.Redim(1, N);
+    a.CorrRough.Redim(1, N);
+    a.CorrSmooth.Redim(1, N);
+    a.PrevCorr.RedimPreserve(N);
+
+    ThetaScanInput in;
+    in.Geometry = GeometryFromSession(s);
+    in.TwoTheta = BoxNumber(d.PeakTwoThetaBox);
+    in.DivergenceBox = BoxNumber(d.DivergenceLengthBox);
+    // The box is read like every other entry: its leading number, 0 when it holds none.
+    in.SpecimenBox = BoxNumber(d.SpecimenLengthBox);
+    in.RangeStartAngle = a.RangeStartAngle;
+    in.PeakMaxInt = a.PeakMaxInt;
+    in.BgdAtPeak = a.BgdAtPeak;
+    in.PeakFwhm = a.PeakFwhm;
+    const ThetaScanGeometry geo = PredictThetaScan(in, a.RockOmega, a.RockInt, N);
+    const bool fixedArea = in.Geometry.FixedArea;
+
+    a.PeakTwoThetaIndex = geo.PeakTwoThetaIndex;
+    a.BraggTheta = geo.BraggTheta;
+    a.CorrOmega = geo.CorrOmega;
+    ReportScanIntensities(s, geo);
+    s.TextOut(NewLine + std::string("   At symmetric Bragg condition ( ") +
+              FormatNumber(geo.BraggTheta, "##.0#") + " °) : " + NewLine);
+    a.IllumLength = geo.IllumLength;
+    if (fixedArea) a.FixedIllumLength = geo.FixedIllumLength;
+    a.HalfWidthOmegaLo = geo.HalfWidthOmegaLo;
+    a.HalfWidthOmegaHi = geo.HalfWidthOmegaHi;
+
+    if (geo.BeamLongerThanSpecimen) {
+        const MsgResult answer =
+            s.Message(std::string("Beam larger than specimen at symmetric position") + NewLine +
+                          "Cancel to quit,   OK to continue",
+                      "Unusual Data", MsgButtons::OKCancel);
+        if (answer == MsgResult::Cancel) return false;
+    }
+
+    a.FlatSpecCorr = geo.FlatSpecCorr;
+    ReportIlluminatedLengths(s, geo, a.PeakFwhm);
+    ReportDefocusTable(s, geo, fixedArea);
+    s.TextOut(NewLine);
+
+    BackgroundKind kind = BackgroundKind::Calculated;
+    if (s.windows.RockPlot.tag == SimulatedTag) {
+        kind = BackgroundKind::None;
+    } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
+        kind = BackgroundKind::Measured;
+    }
+    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.BgdAtPeak);
+    CorrectedScan corrected = CorrectThetaScan(geo, net, a.PeakMaxInt);
+    a.RockNoBgd = std::move(corrected.RockNoBgd);
+    a.CorrRough = std::move(corrected.CorrRough);
+    return true;
+}
+
+}  // namespace orivane

@@ -1,0 +1,244 @@
+#include "script/ScriptInterpreter.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "commands/startup/Program.h"
+#include "script/Properties.h"
+#include "script/ScriptError.h"
+#include "script/ScriptRunner.h"
+#include "script/StatePrinter.h"
+#include "script/Targets.h"
+#include "session/Gestures.h"
+
+namespace orivane {
+
+namespace {
+
+const char* ControlKindName(ControlKind k) {
+    switch (k) {
+        case ControlKind::TextBox:
+            return "text box";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::CommandButton:
+            return "command button";
+        case ControlKind::OptionButton:
+            return "option button";
+        case ControlKind::CheckBox:
+            return "check box";
+        case ControlKind::ScrollBar:
+            return "scroll bar";
+        case ControlKind::Frame:
+            return "frame";
+    }
+    return "control";
+}
+
+void RequireKind(const Control& c, ControlKind kind, const char* verb) {
+    if (c.Kind() != kind) {
+        throw ScriptError(std::string(verb) + " needs a " + ControlKindName(kind) + "; " +
+                          c.Name() + " is a " + ControlKindName(c.Kind()));
+    }
+}
+
+MsgResult ToResult(const std::string& answer) {
+    if (answer == "Cancel") return MsgResult::Cancel;
+    if (answer == "Yes") return MsgResult::Yes;
+    if (answer == "No") return MsgResult::No;
+    return MsgResult::OK;
+}
+
+bool IsGesture(ScriptVerb v) {
+    switch (v) {
+        case ScriptVerb::Type:
+        case ScriptVerb::Focus:
+        case ScriptVerb::Leave:
+        case ScriptVerb::Click:
+        case ScriptVerb::Key:
+        case ScriptVerb::DblClick:
+        case ScriptVerb::MouseDown:
+        case ScriptVerb::MouseUp:
+        case ScriptVerb::MouseMove:
+        case ScriptVerb::Scroll:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+ScriptInterpreter::ScriptInterpreter(Session& session, TranscriptServices& services,
+                                     std::ostream& out)
+    : session_(session), services_(services), out_(out) {}
+
+int ScriptInterpreter::Run(std::istream& script) {
+    std::string line;
+    while (std::getline(script, line)) {
+        ++lineNumber_;
+        try {
+            const std::optional<ScriptCommand> command = ParseScriptLine(line);
+            if (!command) continue;
+            const bool running = Execute(*command);
+            out_.flush();
+            if (!running) {
+                out_ << "END\n";
+                return Finish();
+            }
+        } catch (const ScriptError& e) {
+            out_ << "ERROR line " << lineNumber_ << ": " << e.what() << '\n';
+            out_.flush();
+            return ScriptFaulty;
+        } catch (const DialogsStuck&) {
+            out_ << "STOP line " << lineNumber_ << ": " << TranscriptServices::UnansweredLimit
+                 << " dialogs in a row had no answer\n";
+            out_.flush();
+            return ScriptDialogsStuck;
+        }
+    }
+    return Finish();
+}
+
+int ScriptInterpreter::Finish() {
+    const std::size_t unused = services_.UnusedAnswers();
+    if (unused == 0) return ScriptFinished;
+    out_ << "UNUSED " << unused << '\n';
+    out_.flush();
+    return ScriptAnswersUnused;
+}
+
+bool ScriptInterpreter::Execute(const ScriptCommand& c) {
+    if (IsGesture(c.verb)) return Gesture(c);
+    switch (c.verb) {
+        case ScriptVerb::Start:
+            if (started_) throw ScriptError("the program has already started");
+            started_ = true;
+            return RunEvent(session_, [this] { Startup(session_); }) && !session_.Ended();
+        case ScriptVerb::Answer:
+            services_.QueueInput(c.text);
+            return true;
+        case ScriptVerb::Press:
+            services_.QueueButton(ToResult(c.answer));
+            return true;
+        case ScriptVerb::Choose:
+            services_.QueueFile(c.text);
+            return true;
+        case ScriptVerb::Clock:
+            services_.SetClock(c.clock);
+            return true;
+        default:
+            Query(c);
+            return true;
+    }
+}
+
+void ScriptInterpreter::Query(const ScriptCommand& c) {
+    switch (c.verb) {
+        case ScriptVerb::Print:
+            out_ << Assignment(c.target, PropertyValue(session_.windows, c.target)) << '\n';
+            break;
+        case ScriptVerb::Output:
+            out_ << "--- output\n";
+            for (const std::string& line : TextLines(session_.windows.Output.Text.Text()))
+                out_ << line << '\n';
+            out_ << "--- end\n";
+            break;
+        case ScriptVerb::State:
+            for (const std::string& line : StateLines(session_.state, c.target))
+                out_ << line << '\n';
+            break;
+        case ScriptVerb::Plot: {
+            const Window& w = FindWindow(session_.windows, c.target);
+            if (!w.isPlot) throw ScriptError(c.target + " is not a plot window");
+            out_ << "--- plot " << c.target << '\n';
+            for (const std::string& line : PlotLines(w)) out_ << line << '\n';
+            out_ << "--- end\n";
+            break;
+        }
+        case ScriptVerb::Echo:
+            out_ << c.text << '\n';
+            break;
+        default:
+            break;
+    }
+}
+
+bool ScriptInterpreter::Gesture(const ScriptCommand& c) {
+    Windows& windows = session_.windows;
+    Target t;
+    if (c.verb == ScriptVerb::MouseMove) {
+        t.window = &FindWindow(windows, c.target);
+    } else if (c.verb == ScriptVerb::DblClick || c.verb == ScriptVerb::MouseDown ||
+               c.verb == ScriptVerb::MouseUp) {
+        t = FindTarget(windows, c.target);
+    } else {
+        t = FindControl(windows, c.target);
+    }
+    if (t.control != nullptr) {
+        if (c.verb == ScriptVerb::Type) RequireKind(*t.control, ControlKind::TextBox, "type");
+        if (c.verb == ScriptVerb::Scroll) RequireKind(*t.control, ControlKind::ScrollBar, "scroll");
+        if (c.verb == ScriptVerb::DblClick && c.hasPoint) {
+            throw ScriptError("X VALUE is given only for a window; " + c.target + " is a control");
+        }
+    }
+    // The window system delivers nothing to what the user cannot see or use.
+    const std::string why = Unreachable(t);
+    if (!why.empty()) {
+        out_ << "IGNORED line " << lineNumber_ << ": " << why << '\n';
+        return true;
+    }
+    if (t.control == nullptr) return WindowGesture(c, *t.window);
+
+    Session& s = session_;
+    Window& w = *t.window;
+    Control& ctl = *t.control;
+    switch (c.verb) {
+        case ScriptVerb::Type:
+            return gestures::Type(s, w, ctl, c.text);
+        case ScriptVerb::Focus:
+            return gestures::Focus(s, w, ctl);
+        case ScriptVerb::Leave:
+            return gestures::Leave(s, w, ctl);
+        case ScriptVerb::Click:
+            return gestures::Click(s, w, ctl);
+        case ScriptVerb::Key:
+            return gestures::KeyDown(s, w, ctl, c.number, NoShift);
+        case ScriptVerb::DblClick:
+            return gestures::DblClick(s, w, ctl);
+        case ScriptVerb::MouseDown:
+            return gestures::MouseDown(s, w, ctl, c.button, c.shift, c.x, c.value);
+        case ScriptVerb::MouseUp:
+            return gestures::MouseUp(s, w, ctl, c.button, c.shift, c.x, c.value);
+        case ScriptVerb::Scroll:
+            return gestures::Scroll(s, w, ctl, c.number);
+        default:
+            return true;
+    }
+}
+
+bool ScriptInterpreter::WindowGesture(const ScriptCommand& c, Window& w) {
+    Pointer& p = pointers_[&w];
+    if (c.hasPoint) {
+        p.x = c.x;
+        // A plot window's scale runs upwards: the plotted value v lies at window y = -v.
+        p.y = w.isPlot ? -c.value : c.value;
+    }
+    switch (c.verb) {
+        case ScriptVerb::DblClick:
+            return gestures::WindowDblClick(session_, w, p.x, p.y);
+        case ScriptVerb::MouseDown:
+            p.buttons |= c.button;
+            return gestures::WindowMouseDown(session_, w, c.button, c.shift, p.x, p.y);
+        case ScriptVerb::MouseUp:
+            p.buttons &= ~c.button;
+            return gestures::WindowMouseUp(session_, w, c.button, c.shift, p.x, p.y);
+        case ScriptVerb::MouseMove:
+            return gestures::WindowMouseMove(session_, w, p.buttons, NoShift, p.x, p.y);
+        default:
+            return true;
+    }
+}
+
+}  // namespace orivane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+
+#include "script/ScriptLine.h"
+#include "script/TranscriptServices.h"
+#include "session/Session.h"
+
+namespace orivane {
+
+// Carries out a scenario on a session whose services are `services`: one line at a time, the
+// gestures through the same gesture functions the window layer calls, the queries printed to
+// `out`. The session's events must already be wired.
+class ScriptInterpreter {
+  public:
+    ScriptInterpreter(Session& session, TranscriptServices& services, std::ostream& out);
+
+    // Runs the whole script and returns its exit status (ScriptStatus).
+    int Run(std::istream& script);
+
+  private:
+    // Where the pointer is over a window and which buttons are held, as the window system would
+    // report them with the next mouse event.
+    struct Pointer {
+        double x = 0;
+        double y = 0;
+        int buttons = 0;
+    };
+
+    // Returns false when the program has ended.
+    bool Execute(const ScriptCommand& c);
+    bool Gesture(const ScriptCommand& c);
+    bool WindowGesture(const ScriptCommand& c, Window& w);
+    void Query(const ScriptCommand& c);
+    int Finish();
+
+    Session& session_;
+    TranscriptServices& services_;
+    std::ostream& out_;
+    std::map<const Window*, Pointer> pointers_;
+    bool started_ = false;
+    int lineNumber_ = 0;
+};
+
+}  // namespace orivane

@@ -1,0 +1,244 @@
+#include "script/StatePrinter.h"
+
+#include <charconv>
+#include <functional>
+
+#include "script/ScriptError.h"
+#include "script/ScriptedServices.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+
+// A field name with an optional index or index range.
+struct FieldRequest {
+    std::string name;
+    bool ranged = false;
+    int lo = 0;
+    int hi = 0;
+};
+
+using Lines = std::vector<std::string>;
+using Printer = std::function<Lines(const AnalysisState&, const FieldRequest&)>;
+
+bool ToIndex(std::string_view text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+FieldRequest ParseRequest(const std::string& request) {
+    FieldRequest r;
+    const std::size_t open = request.find('[');
+    r.name = request.substr(0, open);
+    if (open == std::string::npos) return r;
+    const bool closed = request.back() == ']';
+    const std::string_view inside =
+        closed ? std::string_view(request).substr(open + 1, request.size() - open - 2)
+               : std::string_view();
+    const std::size_t dots = inside.find("..");
+    r.ranged = true;
+    const bool ok = dots == std::string_view::npos ? ToIndex(inside, r.lo) && ToIndex(inside, r.hi)
+                                                   : ToIndex(inside.substr(0, dots), r.lo) &&
+                                                         ToIndex(inside.substr(dots + 2), r.hi);
+    if (!closed || !ok || r.lo > r.hi) {
+        throw ScriptError("expected FIELD, FIELD[i] or FIELD[lo..hi], not \"" + request + "\"");
+    }
+    return r;
+}
+
+std::string Bounds(int lo, int hi) {
+    return lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
+}
+
+void NoRange(const FieldRequest& r) {
+    if (r.ranged) throw ScriptError(r.name + " is not an array");
+}
+
+// Elements lower.. of an array, all of them or the requested part.
+Lines ArrayLine(const FieldRequest& r, int lower, const std::vector<double>& values) {
+    const int upper = lower + static_cast<int>(values.size()) - 1;
+    if (!r.ranged && values.empty()) return {r.name + "[] ="};
+    const int lo = r.ranged ? r.lo : lower;
+    const int hi = r.ranged ? r.hi : upper;
+    if (lo < lower || hi > upper) {
+        throw ScriptError(r.name + "[" + Bounds(r.lo, r.hi) + "] is outside " +
+                          (values.empty() ? std::string("the empty array")
+                                          : r.name + "[" + Bounds(lower, upper) + "]"));
+    }
+    std::string line = r.name + "[" + Bounds(lo, hi) + "] =";
+    for (int i = lo; i <= hi; ++i)
+        line += " " + PlainNumberText(values[static_cast<std::size_t>(i - lower)]);
+    return {line};
+}
+
+Lines Print(const FieldRequest& r, double v) {
+    NoRange(r);
+    return {r.name + " = " + PlainNumberText(v)};
+}
+
+Lines Print(const FieldRequest& r, std::int16_t v) {
+    NoRange(r);
+    return {r.name + " = " + std::to_string(v)};
+}
+
+Lines Print(const FieldRequest& r, std::int32_t v) {
+    NoRange(r);
+    return {r.name + " = " + std::to_string(v)};
+}
+
+Lines Print(const FieldRequest& r, const std::string& v) {
+    NoRange(r);
+    const std::string text = EscapeLineBreaks(v);
+    return {text.empty() ? r.name + " =" : r.name + " = " + text};
+}
+
+Lines Print(const FieldRequest& r, const CurveArray& a) {
+    return ArrayLine(r, a.Lower(), a.Values());
+}
+
+Lines Print(const FieldRequest& r, const PointPair& p) {
+    return ArrayLine(r, 1, {p(1), p(2)});
+}
+
+Lines Print(const FieldRequest& r, const ScanHeader& h) {
+    NoRange(r);
+    Lines lines{r.name + ".keywordCount = " + std::to_string(h.keywordCount)};
+    for (int slot = 1; slot < ScanHeader::Slots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        lines.push_back(r.name + ".slot[" + std::to_string(slot) + "] = \"" + h.keywords[i] +
+                        "\" " + PlainNumberText(h.values[i]));
+    }
+    lines.push_back(r.name + ".comment = \"" + EscapeLineBreaks(h.comment) + "\"");
+    return lines;
+}
+
+template <class T>
+std::pair<std::string, Printer> Field(const char* name, T AnalysisState::*member) {
+    return {name, [member](const AnalysisState& s, const FieldRequest& r) {
+                return Print(r, s.*member);
+            }};
+}
+
+// Every field of the analysis state by its own name; keep in step with AnalysisState.
+#define ORIVANE_FIELD(f) Field(#f, &AnalysisState::f)
+const std::vector<std::pair<std::string, Printer>>& FieldTable() {
+    static const std::vector<std::pair<std::string, Printer>> table{
+        ORIVANE_FIELD(TemplateHeader),
+        ORIVANE_FIELD(LastHeader),
+        ORIVANE_FIELD(PeakHeader),
+        ORIVANE_FIELD(RockHeader),
+        ORIVANE_FIELD(PeakTwoTheta),
+        ORIVANE_FIELD(PeakInt),
+        ORIVANE_FIELD(PeakPointCount),
+        ORIVANE_FIELD(PeakStep),
+        ORIVANE_FIELD(PeakFileNumber),
+        ORIVANE_FIELD(BgdPointX),
+        ORIVANE_FIELD(BgdPointY),
+        ORIVANE_FIELD(BgdClickCount),
+        ORIVANE_FIELD(BgdGradient),
+        ORIVANE_FIELD(BgdIntercept),
+        ORIVANE_FIELD(BgdAtPeak),
+        ORIVANE_FIELD(BgdNoise),
+        ORIVANE_FIELD(RangeStartIndex),
+        ORIVANE_FIELD(RangeStartAngle),
+        ORIVANE_FIELD(RangeEndAngle),
+        ORIVANE_FIELD(RangeTwoTheta),
+        ORIVANE_FIELD(RangeInt),
+        ORIVANE_FIELD(PeakMaxIndex),
+        ORIVANE_FIELD(PeakMaxInt),
+        ORIVANE_FIELD(PeakMaxTwoTheta),
+        ORIVANE_FIELD(PeakLoIndex),
+        ORIVANE_FIELD(PeakHiIndex),
+        ORIVANE_FIELD(PeakFwhm),
+        ORIVANE_FIELD(PeakHalfLeft),
+        ORIVANE_FIELD(PeakHalfRight),
+        ORIVANE_FIELD(PeakCentre),
+        ORIVANE_FIELD(PeakIntegral),
+        ORIVANE_FIELD(IntegralBreadth),
+        ORIVANE_FIELD(CompInt),
+        ORIVANE_FIELD(OffsetInt),
+        ORIVANE_FIELD(ScanX),
+        ORIVANE_FIELD(ScanY),
+        ORIVANE_FIELD(RockOmega),
+        ORIVANE_FIELD(RockInt),
+        ORIVANE_FIELD(RockPointCount),
+        ORIVANE_FIELD(RockStep),
+        ORIVANE_FIELD(RockMaxInt),
+        ORIVANE_FIELD(LeftScanCount),
+        ORIVANE_FIELD(RightScanCount),
+        ORIVANE_FIELD(SideBgd),
+        ORIVANE_FIELD(RawRockFwhm),
+        ORIVANE_FIELD(DiffRadius),
+        ORIVANE_FIELD(SpecimenLength),
+        ORIVANE_FIELD(Displacement),
+        ORIVANE_FIELD(DivergenceRad),
+        ORIVANE_FIELD(FixedIllumLength),
+        ORIVANE_FIELD(SavedDivergence),
+        ORIVANE_FIELD(SavedIllumLength),
+        ORIVANE_FIELD(AbsCoeff),
+        ORIVANE_FIELD(FilmThickness),
+        ORIVANE_FIELD(BraggTheta),
+        ORIVANE_FIELD(PeakTwoThetaIndex),
+        ORIVANE_FIELD(IllumLength),
+        ORIVANE_FIELD(FlatSpecCorr),
+        ORIVANE_FIELD(HalfWidthOmegaLo),
+        ORIVANE_FIELD(HalfWidthOmegaHi),
+        ORIVANE_FIELD(CorrOmega),
+        ORIVANE_FIELD(RockNoBgd),
+        ORIVANE_FIELD(CorrRough),
+        ORIVANE_FIELD(CorrSmooth),
+        ORIVANE_FIELD(PrevCorr),
+        ORIVANE_FIELD(SmoothNum),
+        ORIVANE_FIELD(SmoothBeg),
+        ORIVANE_FIELD(SmoothEnd),
+        ORIVANE_FIELD(SmoothMax),
+        ORIVANE_FIELD(Fwhm),
+        ORIVANE_FIELD(RockCentre),
+        ORIVANE_FIELD(RockOmegaLeft),
+        ORIVANE_FIELD(RockOmegaRight),
+        ORIVANE_FIELD(PlotCentre),
+        ORIVANE_FIELD(OvlPointCount),
+        ORIVANE_FIELD(OvlOmega),
+        ORIVANE_FIELD(OvlMean),
+        ORIVANE_FIELD(OvlNeg),
+        ORIVANE_FIELD(OvlPos),
+        ORIVANE_FIELD(SymmCentre),
+        ORIVANE_FIELD(SymmPointCount),
+        ORIVANE_FIELD(SymmOffset),
+        ORIVANE_FIELD(SymmLower),
+        ORIVANE_FIELD(SymmUpper),
+        ORIVANE_FIELD(SymmAsym),
+        ORIVANE_FIELD(CurveLabel1),
+        ORIVANE_FIELD(CurveLabel2),
+        ORIVANE_FIELD(CurveLabel3),
+        ORIVANE_FIELD(NoCurve),
+        ORIVANE_FIELD(IniFileName),
+        ORIVANE_FIELD(LogFilePath),
+        ORIVANE_FIELD(PlotMarginX),
+        ORIVANE_FIELD(PlotMarginY),
+        ORIVANE_FIELD(PeakFilePath),
+        ORIVANE_FIELD(MarkX),
+        ORIVANE_FIELD(MarkY),
+        ORIVANE_FIELD(OldMarkX),
+        ORIVANE_FIELD(OldMarkY),
+        ORIVANE_FIELD(BgdPlotScale),
+        ORIVANE_FIELD(LastPointerX),
+        ORIVANE_FIELD(LastPointerY),
+    };
+    return table;
+}
+#undef ORIVANE_FIELD
+
+}  // namespace
+
+std::vector<std::string> StateLines(const AnalysisState& state, const std::string& request) {
+    const FieldRequest r = ParseRequest(request);
+    for (const auto& [name, print] : FieldTable()) {
+        if (name == r.name) return print(state, r);
+    }
+    throw ScriptError("unknown state field " + r.name);
+}
+
+}  // namespace orivane

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orivane {
+
+// How a file is opened on a channel. Write builds a new content that replaces the file only when
+// the channel is closed (see SafeFile); Append adds to the file as it goes.
+enum class OpenMode : int { Read = -1, Write = 0, Append = 1 };
+
+// Maps the host's failure cause (an errno value) onto the file error numbers shown to the user.
+int FileErrorNumber(int err, OpenMode mode);
+
+}  // namespace orivane

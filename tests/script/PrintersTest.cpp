@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script/Properties.h"
+#include "script/ScriptError.h"
+#include "script/StatePrinter.h"
+#include "session/AnalysisState.h"
+#include "session/Window.h"
+
+namespace orivane {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class StatePrinting : public ::testing::Test {
+  protected:
+    StatePrinting() {
+        s.PeakInt.Redim(1, 3);
+        s.PeakInt(1) = 1.5;
+        s.PeakInt(2) = -2;
+        s.PeakInt(3) = 1e-5;
+        s.OvlMean.Redim(0, 1);
+        s.OvlMean(0) = 0.1;
+        s.OvlMean(1) = 123456789012.345;
+        s.BgdPointX(1) = 40.25;
+        s.BgdPointX(2) = 44;
+        s.RangeStartIndex = -7;
+        s.PeakStep = 0.02;
+        s.CurveLabel1 = "two\r\nlines";
+    }
+    AnalysisState s;
+};
+
+TEST_F(StatePrinting, FieldsInTheirForms) {
+    struct Case {
+        const char* request;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"PeakInt", "PeakInt[1..3] = 1.5 -2 1E-05"},
+        {"PeakInt[2]", "PeakInt[2] = -2"},
+        {"PeakInt[2..3]", "PeakInt[2..3] = -2 1E-05"},
+        {"OvlMean", "OvlMean[0..1] = 0.1 123456789012.345"},
+        {"OvlNeg", "OvlNeg[] ="},
+        {"BgdPointX", "BgdPointX[1..2] = 40.25 44"},
+        {"BgdPointX[2]", "BgdPointX[2] = 44"},
+        {"RangeStartIndex", "RangeStartIndex = -7"},
+        {"PeakFileNumber", "PeakFileNumber = 0"},
+        {"PeakStep", "PeakStep = 0.02"},
+        {"CurveLabel1", "CurveLabel1 = two\\nlines"},
+        {"CurveLabel2", "CurveLabel2 ="},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StateLines(s, c.request), Lines{c.line}) << c.request;
+}
+
+TEST_F(StatePrinting, AHeaderShowsItsSlotsAndItsComment) {
+    s.RockHeader = MakeTemplateHeader();
+    s.RockHeader.values[TwoThetaSlot] = 42.1;
+    s.RockHeader.SetComment("Sample 7");
+    const Lines lines = StateLines(s, "RockHeader");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "RockHeader.keywordCount = 5");
+    EXPECT_EQ(lines[1], "RockHeader.slot[1] = \" theta  \" 0");
+    EXPECT_EQ(lines[3], "RockHeader.slot[3] = \" 2theta \" 42.1");
+    EXPECT_EQ(lines[10], "RockHeader.slot[10] = \"        \" 0");
+    EXPECT_EQ(lines[11], "RockHeader.comment = \"Sample 7" + std::string(72, ' ') + "\"");
+}
+
+TEST_F(StatePrinting, BadRequestsAreScriptFaults) {
+    struct Case {
+        const char* request;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"PeakInt[0..2]", "PeakInt[0..2] is outside PeakInt[1..3]"},
+        {"PeakInt[4]", "PeakInt[4] is outside PeakInt[1..3]"},
+        {"OvlNeg[0]", "OvlNeg[0] is outside the empty array"},
+        {"PeakStep[1]", "PeakStep is not an array"},
+        {"PeakInt[3..2]", "expected FIELD, FIELD[i] or FIELD[lo..hi]"},
+        {"PeakInt[2", "expected FIELD, FIELD[i] or FIELD[lo..hi]"},
+        {"PeakInt[]", "expected FIELD, FIELD[i] or FIELD[lo..hi]"},
+        {"peakint", "unknown state field peakint"},
+    };
+    for (const Case& c : cases) {
+        try {
+            StateLines(s, c.request);
+            ADD_FAILURE() << "accepted: " << c.request;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Every field declared in AnalysisState must be printable, so that a field added there without
+// a line in the printer's table is noticed here.
+TEST(StateFieldTable, CoversEveryDeclaredField) {
+    std::ifstream header(std::string(ORIVANE_SOURCE_DIR) + "/src/session/AnalysisState.h");
+    ASSERT_TRUE(header) << "AnalysisState.h not found";
+    std::stringstream text;
+    text << header.rdbuf();
+    const std::string source = text.str();
+    const std::size_t begin = source.find("struct AnalysisState {");
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = source.find("\n};", begin);
+    std::istringstream body(source.substr(begin, end - begin));
+
+    // "    Type Name{init};", "    Type A, B;", "    const Type Name{..};  // comment"
+    const std::regex declaration(R"(^\s+(?:const\s+)?[\w:]+(?:<[^>]*>)?\s+([^;(]+);)");
+    const std::regex name(R"(^\s*(\w+))");
+    AnalysisState state;
+    int fields = 0;
+    std::string line;
+    std::getline(body, line);  // the struct line itself
+    while (std::getline(body, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, declaration)) continue;
+        // Initialisers may hold commas of their own: "NoCurve{1, 10}".
+        const std::string names =
+            std::regex_replace(m[1].str(), std::regex(R"(\{[^}]*\}|=.*)"), "");
+        std::stringstream declarators(names);
+        std::string one;
+        while (std::getline(declarators, one, ',')) {
+            std::smatch n;
+            ASSERT_TRUE(std::regex_search(one, n, name)) << line;
+            ++fields;
+            EXPECT_NO_THROW(StateLines(state, n[1].str())) << n[1].str();
+        }
+    }
+    EXPECT_GT(fields, 90);
+}
+
+TEST(PlotPrinting, ScaleAndPrimitivesOneALine) {
+    Window w("PeakPlot", "Peak Plot");
+    w.isPlot = true;
+    w.tag = "GetBgd";
+    PlotSurface& s = w.surface;
+    s.scaleLeft = 38.5;
+    s.scaleTop = -1200;
+    s.scaleWidth = 7;
+    s.scaleHeight = 1300.25;
+    s.items.push_back({DrawItem::Kind::Line, 38.5, -10, 45.5, -10, colors::Red, 2, {}, 8.25});
+    s.items.push_back({DrawItem::Kind::Point, 40, -100.125, 0, 0, PaletteColor(4), 1, {}, 8.25});
+    s.items.push_back(
+        {DrawItem::Kind::Text, 39, -1150, 0, 0, colors::Black, 1, "1. Raw \"data\"", 10});
+    const Lines expected{
+        "caption = Peak Plot",
+        "tag = GetBgd",
+        "scale = 38.5 -1200 7 1300.25",
+        "LINE 38.5 -10 45.5 -10 255,0,0 2",
+        "POINT 40 -100.125 " + ColorText(PaletteColor(4)) + " 1",
+        "TEXT 39 -1150 0,0,0 10 \"1. Raw \"data\"\"",
+    };
+    EXPECT_EQ(PlotLines(w), expected);
+}
+
+TEST(OutputPrinting, EveryLineBreakEndsALine) {
+    EXPECT_EQ(TextLines(""), Lines{});
+    EXPECT_EQ(TextLines("one"), Lines{"one"});
+    EXPECT_EQ(TextLines("one\r\n"), Lines{"one"});
+    EXPECT_EQ(TextLines("\r\n   Peak\r\n\r\nend"), (Lines{"", "   Peak", "", "end"}));
+    EXPECT_EQ(TextLines("cr\ronly\nlf"), (Lines{"cr", "only", "lf"}));
+}
+
+}  // namespace
+}  // namespace orivane
