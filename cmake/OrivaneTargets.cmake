@@ -41,6 +41,13 @@ find_package(Threads REQUIRED)
 find_library(SLEEF_LIBRARY sleef REQUIRED)
 target_link_libraries(orivane_numerics PUBLIC ${SLEEF_LIBRARY} Threads::Threads)
 orivane_layer(readers USES text)
+# Instruments' files: XML through pugixml, zip archives through libzip (Debian libpugixml-dev,
+# libzip-dev). libzip through pkg-config: Debian's CMake file of libzip also wants its
+# command-line tools.
+find_package(pugixml REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(orivane_readers PRIVATE PkgConfig::LIBZIP PUBLIC pugixml::pugixml)
 orivane_layer(plot USES numerics text)
 orivane_layer(analysis USES readers numerics text)
 # The uncertainty's Monte Carlo runs its draws on every core; the fit uses Boost.Math's minimiser

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Orivane builds and tests with.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev libsleef-dev libboost-math-dev)
+          libcli11-dev libsleef-dev libboost-math-dev libpugixml-dev libzip-dev)
 # orivane analyze: its records as JSON Lines, its lists of pairs and records as CSV.
 packages+=(nlohmann-json3-dev libcsv-dev)
 missing=()

@@ -155,7 +155,7 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
         if (scan.headerLines.empty()) firstLine = line;
         scan.headerLines.push_back(FirstCharacters(line, XyScan::KeptHeaderCharacters));
         if (static_cast<int>(scan.headerLines.size()) > MaxScanLines) {
-            read.failure = {ScanFault::TooManyHeaderLines, lineNumber};
+            read.failure = {ScanFault::TooManyHeaderLines, lineNumber, {}};
             return read;
         }
     }
@@ -169,7 +169,7 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
     for (; more && CharacterCount(line) >= kShortestDataLine;
          more = ReadTextLine(*buffer, line), ++lineNumber) {
         if (++scan.dataLineCount > MaxScanLines) {
-            read.failure = {ScanFault::TooManyDataLines, lineNumber};
+            read.failure = {ScanFault::TooManyDataLines, lineNumber, {}};
             scan.dataLineCount = 0;
             scan.x.clear();
             scan.y.clear();
@@ -178,7 +178,7 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
         }
         if (read.failure.fault == ScanFault::None) {
             const ScanFault fault = ReadDataLine(line, lineNumber, scan);
-            if (fault != ScanFault::None) read.failure = {fault, lineNumber};
+            if (fault != ScanFault::None) read.failure = {fault, lineNumber, {}};
         }
     }
     if (more) {

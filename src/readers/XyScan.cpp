@@ -1,6 +1,16 @@
 #include "readers/XyScan.h"
 
+#include "readers/LineText.h"
+
 namespace orivane {
+
+const FixedPosition* ScanInfo::Fixed(std::string_view name) const {
+    const std::string wanted = AsciiLower(name);
+    for (const FixedPosition& f : fixed) {
+        if (AsciiLower(f.axis) == wanted) return &f;
+    }
+    return nullptr;
+}
 
 std::string FailureText(const ScanFailure& failure) {
     const std::string where = "line " + std::to_string(failure.line) + ": ";
@@ -15,6 +25,8 @@ std::string FailureText(const ScanFailure& failure) {
             return where + "numbers must be separated by blanks or tabs";
         case ScanFault::NotANumber:
             return where + "a field holds no number";
+        case ScanFault::Unreadable:
+            return failure.reason;
     }
     return "";
 }

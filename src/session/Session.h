@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,8 @@ class Session {
     Windows windows;
     FileChannels files;
     Services& services;
+    // The scan the user chose of each instrument's file of several, by path, for this run.
+    std::map<std::string, std::size_t> chosenScans;
 
     DataFaceWindow& DataFace() { return windows.DataFace; }
 

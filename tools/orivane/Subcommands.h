@@ -16,7 +16,12 @@ using RegisterSubcommand = void (*)(CLI::App& app, int& status);
 
 void RegisterAnalyze(CLI::App& app, int& status);  // Analyze.cpp
 
+// `convert IN... [-o DIR | -] [--scan N] [--list]`: instruments' data files written in the
+// program's text format. Its status is 0 when every file was converted, 1 when some file failed;
+// bad usage is the parser's, 2.
+void AddConvert(CLI::App& app, int& status);
+
 // The subcommands of `orivane`, in the order `--help` lists them.
-inline constexpr std::array<RegisterSubcommand, 1> kSubcommands{RegisterAnalyze};
+inline constexpr std::array<RegisterSubcommand, 2> kSubcommands{&RegisterAnalyze, &AddConvert};
 
 }  // namespace orivane

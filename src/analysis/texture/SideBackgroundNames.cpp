@@ -14,8 +14,9 @@ bool IsSeriesScanName(const std::string& name) {
     return point != std::string::npos && name.substr(point + 1) == "oms";
 }
 
-SideBackgroundFiles NamedSideBackgrounds(const std::string& pathWithoutExtension) {
-    return {pathWithoutExtension + "L" + ".xyp", pathWithoutExtension + "R" + ".xyp"};
+SideBackgroundFiles NamedSideBackgrounds(const std::string& pathWithoutExtension,
+                                         const std::string& extension) {
+    return {pathWithoutExtension + "L" + extension, pathWithoutExtension + "R" + extension};
 }
 
 SideBackgroundFiles SeriesSideBackgrounds(const SeriesNeighbours& found,

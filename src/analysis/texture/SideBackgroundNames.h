@@ -14,9 +14,12 @@ struct SideBackgroundFiles {
 // is exactly "oms".
 bool IsSeriesScanName(const std::string& name);
 
-// Any other scan: its path without the extension of its file name, then "L" or "R" and ".xyp"
-// (s12.dat gives s12L.xyp and s12R.xyp).
-SideBackgroundFiles NamedSideBackgrounds(const std::string& pathWithoutExtension);
+// Any other scan: its path without the extension of its file name, then "L" or "R" and the
+// extension: ".xyp" (s12.dat gives s12L.xyp and s12R.xyp), or the scan's own extension when it is
+// an instrument's file (s12.xrdml gives s12L.xrdml), since its backgrounds come from the same
+// instrument.
+SideBackgroundFiles NamedSideBackgrounds(const std::string& pathWithoutExtension,
+                                         const std::string& extension = ".xyp");
 
 // What the search of a time-stamped series found after the scan, with the times of day (HHMM,
 // rounded) in the names. A name that was not found is empty.

@@ -88,7 +88,7 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     if (count < 2) {
         s.DataFace().PeakNameBox.foreColor = colors::LightRed;
         const std::string text = file.lines.over != LineLimit::None
-                                     ? TooManyLinesText(path, file.lines.over)
+                                     ? RefusalText(path, file.lines)
                                      : "   File '" + path + "' is empty or does not exist";
         s.Message(text, "Invalid Peak File", MsgButtons::OK);
         return false;
@@ -120,8 +120,7 @@ bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& 
     const int count = file.lines.count;
     if (file.lines.over != LineLimit::None) {
         // Said whatever `ask` is: the file exists, and the user could not tell why it was ignored.
-        s.Message(TooManyLinesText(path, file.lines.over), "Invalid Rocking Curve File",
-                  MsgButtons::OK);
+        s.Message(RefusalText(path, file.lines), "Invalid Rocking Curve File", MsgButtons::OK);
         return false;
     }
     if (count == 0) {

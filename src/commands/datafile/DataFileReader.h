@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "readers/DetectorCorrection.h"
@@ -37,16 +38,28 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks = ReadCh
 bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt, int& IndMax,
                  ReadChecks checks = ReadChecks::None);
 
-// Why a file was refused by the line limit.
-enum class LineLimit { None, HeaderLines, DataLines };
+// Why a file was refused: the line limit, or an instrument's file that cannot be read (damaged,
+// or no scan of it chosen).
+enum class LineLimit { None, HeaderLines, DataLines, Unreadable };
 
 struct DataFileCount {
     std::int16_t count = 0;  // data lines; 0 when missing, locked, empty or refused
     LineLimit over = LineLimit::None;
+    std::string reason;  // Unreadable: what is wrong with the file
 };
 
 // "File " + path + " has more than 32767 data lines" (or "header lines").
 std::string TooManyLinesText(const std::string& path, LineLimit over);
+// The message for a refused file: TooManyLinesText, or "File " + path + " cannot be read: " and
+// the reason.
+std::string RefusalText(const std::string& path, const DataFileCount& lines);
+
+// The scan of an instrument's file of several that the session reads: asked for in an input box
+// that lists the scans, the first time the file is read, and then remembered for the path while
+// the program runs, so that stepping through a series does not ask again. Empty when the user
+// cancels or names no scan of the file.
+std::optional<std::size_t> ChooseScan(Session& s, const std::string& path,
+                                      const ScanFileRead& file);
 
 // The file read once, through the format table, with LastHeader set and the comment lines and
 // the count of data lines reported to the output window. A missing, locked (unreadable) or empty

@@ -19,16 +19,38 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     AnalysisState& st = s.state;
 
     LoadedDataFile file;
-    file.read = ReadScan(in, st.TemplateHeader);
+    ScanFileRead all = ReadScanFile(in, st.TemplateHeader);
+    if (all.failure.fault == ScanFault::Unreadable || all.scans.empty()) {
+        const std::string reason = all.failure.fault == ScanFault::Unreadable
+                                       ? all.failure.reason
+                                       : "the file holds no scan";
+        file.lines = {0, LineLimit::Unreadable, reason};
+        return file;
+    }
+    std::size_t chosen = 0;
+    if (all.scans.size() > 1) {
+        const std::optional<std::size_t> choice = ChooseScan(s, path, all);
+        if (!choice) {
+            file.lines = {0, LineLimit::Unreadable, "no scan of the file was chosen"};
+            return file;
+        }
+        chosen = *choice;
+    }
+    file.read.scan = std::move(all.scans[chosen]);
+    file.read.failure = all.failure;
+    // An instrument's scan of more points than the program holds is refused as a text file of
+    // as many data lines is.
+    if (all.format != "text" && file.read.scan.x.size() > static_cast<std::size_t>(MaxScanLines))
+        file.read.failure = {ScanFault::TooManyDataLines, 0, {}};
     const XyScan& scan = file.read.scan;
     st.LastHeader = scan.header;
     switch (file.read.failure.fault) {
         case ScanFault::TooManyHeaderLines:
-            file.lines = {0, LineLimit::HeaderLines};
+            file.lines = {0, LineLimit::HeaderLines, {}};
             return file;
         case ScanFault::TooManyDataLines:
             ReportHeaderLines(s, scan);
-            file.lines = {0, LineLimit::DataLines};
+            file.lines = {0, LineLimit::DataLines, {}};
             return file;
         default:
             break;
@@ -36,7 +58,7 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     ReportHeaderLines(s, scan);
     s.AppendOutput(FormatNumber(scan.dataLineCount, "   ###") +
                    " INTENSITIES READ IN FROM FILE:  " + path);
-    file.lines = {static_cast<std::int16_t>(scan.dataLineCount), LineLimit::None};
+    file.lines = {static_cast<std::int16_t>(scan.dataLineCount), LineLimit::None, {}};
     return file;
 }
 
@@ -45,10 +67,16 @@ std::string TooManyLinesText(const std::string& path, LineLimit over) {
            (over == LineLimit::HeaderLines ? " header lines" : " data lines");
 }
 
+std::string RefusalText(const std::string& path, const DataFileCount& lines) {
+    if (lines.over == LineLimit::Unreadable)
+        return "File " + path + " cannot be read: " + lines.reason;
+    return TooManyLinesText(path, lines.over);
+}
+
 std::int16_t OpenDataFile(Session& s, const std::string& path) {
     const DataFileCount lines = LoadDataFile(s, path).lines;
     if (lines.over != LineLimit::None) {
-        s.Message(TooManyLinesText(path, lines.over), "Problem with data file", MsgButtons::OK);
+        s.Message(RefusalText(path, lines), "Problem with data file", MsgButtons::OK);
     }
     return lines.count;
 }

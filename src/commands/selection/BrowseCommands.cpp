@@ -5,15 +5,33 @@
 #include "commands/selection/SplitPath.h"
 #include "commands/studies/OffsetPeakCommands.h"
 #include "commands/texture/ReadOmegaScan.h"
+#include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 
 namespace orivane {
 
 namespace {
-constexpr const char* PeakFilter =
-    "X-ray data ( *.xyp; *.tts; *.raw )|*.xyp; *.tts; *.raw|All (*.*)|*.*";
-constexpr const char* RockFilter = "X-ray data (*.xyp; *.oms)|*.xyp; *.oms|All (*.*)|*.*";
+// Every data file first, then the program's own text files, then each instrument's format by
+// name from the format table, then every file.
+std::string DataFilter(const std::string& textPatterns) {
+    std::string all = textPatterns;
+    std::string each;
+    for (const ScanFormat& format : ScanFormats()) {
+        if (format.name == "text") continue;
+        std::string patterns;
+        std::string_view list = format.extensions;
+        while (!list.empty()) {
+            const std::size_t blank = list.find(' ');
+            patterns += (patterns.empty() ? "*." : "; *.") + std::string(list.substr(0, blank));
+            list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
+        }
+        all += "; " + patterns;
+        each += "|" + std::string(format.name) + " (" + patterns + ")|" + patterns;
+    }
+    return "All data files (" + all + ")|" + all + "|X-ray data (" + textPatterns + ")|" +
+           textPatterns + each + "|All (*.*)|*.*";
+}
 constexpr const char* OutputFilter = "Output files (*.crc)|*.crc|All (*.*)|*.*";
 
 // A directory typed with a closing "/" is the same directory as the dialog gives without it.
@@ -35,8 +53,8 @@ void PeakBrowseClick(Session& s) {
     auto& d = s.DataFace();
     d.CommonDialog1.initDir = d.InputDirBox.Text();
     d.CommonDialog1.fileName.clear();
-    const std::string chosen = s.OpenFile(
-        {"Open peak file", PeakFilter, d.CommonDialog1.initDir, d.CommonDialog1.fileName});
+    const std::string chosen = s.OpenFile({"Open peak file", DataFilter("*.xyp; *.tts"),
+                                           d.CommonDialog1.initDir, d.CommonDialog1.fileName});
     if (chosen.empty()) return;
     // A bare name lies in the input directory.
     std::string dir = d.InputDirBox.Text();
@@ -55,8 +73,8 @@ void RockBrowseClick(Session& s) {
     auto& d = s.DataFace();
     d.CommonDialog1.initDir = d.InputDirBox.Text();
     d.CommonDialog1.fileName = d.RockNameBox.Text();
-    const std::string chosen = s.OpenFile(
-        {"Open rocking curve file", RockFilter, d.CommonDialog1.initDir, d.CommonDialog1.fileName});
+    const std::string chosen = s.OpenFile({"Open rocking curve file", DataFilter("*.xyp; *.oms"),
+                                           d.CommonDialog1.initDir, d.CommonDialog1.fileName});
     if (chosen.empty()) return;
     std::string dir = d.InputDirBox.Text();
     std::string name;

@@ -4,6 +4,7 @@
 
 #include "commands/selection/FileNames.h"
 #include "readers/LineText.h"
+#include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 
@@ -94,13 +95,16 @@ void StepRockName(Session& s) {
     auto& d = s.DataFace();
     const int value = d.RockArrows.Value();
     const std::string base = StripExtension(d.RockNameBox.Text());
+    // An instrument's scan steps to the next file of the same instrument.
+    std::string extension = InstrumentExtension(d.RockNameBox.Text());
+    if (extension.empty()) extension = ".xyp";
     std::int32_t num = 0;
     std::string letters;
     const std::string stem = ParseFileName(base, num, letters);
     if (num != value) {
         // A name without a number gets the value appended; 0 leaves the stem alone.
         const std::string name = value != 0 ? stem + std::to_string(value) + letters : stem;
-        d.RockNameBox.SetText(name + ".xyp");
+        d.RockNameBox.SetText(name + extension);
     }
     RockNameLostFocus(s);
 }

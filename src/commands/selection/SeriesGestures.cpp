@@ -7,6 +7,7 @@
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SeriesSearch.h"
+#include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "text/Utf8.h"
@@ -92,7 +93,9 @@ void PeakNameDblClick(Session& s) {
         const std::size_t own = DecimalDigits(number);
         rock = stem + std::string(digits > own ? digits - own : 0, '0') + std::to_string(r);
     }
-    d.RockNameBox.SetText(rock + ".xyp");
+    // The omega scan of an instrument's peak file is taken to come from the same instrument.
+    const std::string extension = InstrumentExtension(peakName);
+    d.RockNameBox.SetText(rock + (extension.empty() ? std::string(".xyp") : extension));
     // Set after the name, so that the scroll bar finds its number already there.
     if (r >= 0 && InScrollRange(r)) d.RockArrows.SetValue(static_cast<int>(r));
     DeriveOutputNames(s, rock);

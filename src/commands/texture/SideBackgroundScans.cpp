@@ -5,6 +5,7 @@
 #include "commands/datafile/DataFileReader.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/SeriesSearch.h"
+#include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "text/NewLine.h"
@@ -24,7 +25,11 @@ int SeriesTime(const std::string& name) {
 SideBackgroundFiles FindFiles(Session& s, const std::string& path) {
     auto& d = s.DataFace();
     const std::string& name = d.RockNameBox.Text();
-    if (!IsSeriesScanName(name)) return NamedSideBackgrounds(StripExtension(path));
+    if (!IsSeriesScanName(name)) {
+        const std::string extension = InstrumentExtension(path);
+        return NamedSideBackgrounds(StripExtension(path),
+                                    extension.empty() ? std::string(".xyp") : extension);
+    }
 
     const std::string& inputDir = d.InputDirBox.Text();
     SeriesNeighbours found;

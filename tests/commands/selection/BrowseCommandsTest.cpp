@@ -17,15 +17,25 @@ struct BrowseWindow : SelectionWindow {
     }
 };
 
+// The filter names every data file first, then the program's text files, then each instrument's
+// format by name.
+std::string DataFilter(const std::string& text) {
+    const std::string vendor = "*.xrdml; *.raw; *.uxd; *.brml; *.ras; *.rasx";
+    return "All data files (" + text + "; " + vendor + ")|" + text + "; " + vendor +
+           "|X-ray data (" + text + ")|" + text +
+           "|XRDML (*.xrdml)|*.xrdml|Bruker RAW (*.raw)|*.raw|Bruker UXD (*.uxd)|*.uxd"
+           "|Bruker BRML (*.brml)|*.brml|Rigaku RAS (*.ras)|*.ras|Rigaku RASX (*.rasx)|*.rasx"
+           "|All (*.*)|*.*";
+}
+
 TEST(BrowseCommands, ThePeakDialogSetsDirectoryAndName) {
     BrowseWindow w;
     w.dir.Write("Data/Peak12.XYP", "x");
     w.services.QueueFile(w.dir.File("Data/Peak12.XYP"));
     w.Click(w.d.PeakBrowse);
     EXPECT_EQ(w.DialogLines().at(0),
-              "OPEN title=Open peak file | filter=X-ray data ( *.xyp; *.tts; *.raw )|*.xyp; "
-              "*.tts; *.raw|All (*.*)|*.* | dir=" +
-                  w.dir.Path() + " | file= -> " + w.dir.File("Data/Peak12.XYP"));
+              "OPEN title=Open peak file | filter=" + DataFilter("*.xyp; *.tts") +
+                  " | dir=" + w.dir.Path() + " | file= -> " + w.dir.File("Data/Peak12.XYP"));
     EXPECT_EQ(w.d.PeakNameBox.Text(), "Peak12.XYP");
     EXPECT_EQ(w.d.InputDirBox.Text(), w.dir.File("Data"));
     EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.File("Data"));
@@ -57,10 +67,9 @@ TEST(BrowseCommands, TheRockingCurveDialogLeavesThePeakDirectory) {
     w.d.RockNameBox.SetText("old3.xyp");
     w.services.QueueFile(w.dir.File("scans/scan7.oms"));
     w.Click(w.d.RockBrowse);
-    EXPECT_EQ(w.DialogLines().at(0),
-              "OPEN title=Open rocking curve file | filter=X-ray data (*.xyp; *.oms)|*.xyp; "
-              "*.oms|All (*.*)|*.* | dir=" +
-                  w.dir.Path() + " | file=old3.xyp -> " + w.dir.File("scans/scan7.oms"));
+    EXPECT_EQ(w.DialogLines().at(0), "OPEN title=Open rocking curve file | filter=" +
+                                         DataFilter("*.xyp; *.oms") + " | dir=" + w.dir.Path() +
+                                         " | file=old3.xyp -> " + w.dir.File("scans/scan7.oms"));
     EXPECT_EQ(w.d.RockNameBox.Text(), "scan7.oms");
     EXPECT_EQ(w.d.RockNameBox.tag, w.dir.File("scans"));
     EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.Path());

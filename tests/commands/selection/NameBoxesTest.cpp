@@ -74,6 +74,9 @@ TEST(NameBoxes, TheScrollBarsStepTheNumberInTheName) {
         {"RockNameBox", "rock.xyp", 3, "rock3.xyp", 3},
         {"RockNameBox", "rock3.oms", 4, "rock4.xyp", 4},
         {"RockNameBox", "rock3b.xyp", 0, "rock.xyp", 0},
+        // An instrument's scan steps to the next file of that instrument.
+        {"RockNameBox", "rock3.xrdml", 4, "rock4.xrdml", 4},
+        {"RockNameBox", "rock3.RAS", 4, "rock4.RAS", 4},
     };
     for (const Case& c : cases) {
         SelectionWindow w;
@@ -96,18 +99,22 @@ TEST(NameBoxes, ADoubleClickOnThePeakNameDerivesTheRockingCurve) {
     struct Case {
         std::string peak, rock;
         int rockArrows;
+        std::string extension = ".xyp";
     };
     const Case cases[] = {
         {"s12.xyp", "s13", 13},
         {"s12b.xyp", "s14", 14},
         {"s007a.xyp", "s008", 8},
         {"peak", "peak", 0},
+        // The omega scan of an instrument's peak comes from the same instrument.
+        {"s12.xrdml", "s13", 13, ".xrdml"},
+        {"s12.BRML", "s13", 13, ".BRML"},
     };
     for (const Case& c : cases) {
         SelectionWindow w;
         w.d.PeakNameBox.SetText(c.peak);
         w.DblClick(w.d.PeakNameBox);
-        EXPECT_EQ(w.d.RockNameBox.Text(), c.rock + ".xyp") << c.peak;
+        EXPECT_EQ(w.d.RockNameBox.Text(), c.rock + c.extension) << c.peak;
         EXPECT_EQ(
             w.d.CorrFileBox.Text() + " " + w.d.OvlFileBox.Text() + " " + w.d.InfoFileBox.Text(),
             c.rock + ".crc " + c.rock + ".ovl " + c.rock + ".inf")

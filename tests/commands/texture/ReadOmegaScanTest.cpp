@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/datafile/DataFileReader.h"
 #include "commands/peak/PeakFixture.h"
 #include "session/Gestures.h"
 
@@ -89,6 +90,72 @@ TEST_F(ReadOmegaScanTest, OnePointScanIsRefusedAndChangesNothing) {
     EXPECT_EQ(after.plotCaption, before.plotCaption);
     EXPECT_EQ(after.plotRevision, before.plotRevision);
     EXPECT_FALSE(s.windows.MDIForm1.busy);
+}
+
+// An XRDML file of omega scans about zero at the made-up peak's two theta, the second scan twice
+// as strong as the first.
+std::string XrdmlScans(int scans) {
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\"?><xrdMeasurements xmlns=\"http://www.xrdml.com/"
+           "XRDMeasurement/2.0\"><xrdMeasurement>";
+    for (int k = 1; k <= scans; ++k) {
+        out << "<scan scanAxis=\"Omega\"><dataPoints><positions axis=\"2Theta\"><commonPosition>41"
+               "</commonPosition></positions><positions axis=\"Omega\"><startPosition>-2"
+               "</startPosition><endPosition>2</endPosition></positions><counts>";
+        for (int i = 0; i < 21; ++i) {
+            const double x = -2.0 + 4.0 * i / 20;
+            out << k * (100 + 1000 / (1 + x * x)) << ' ';
+        }
+        out << "</counts></dataPoints></scan>";
+    }
+    out << "</xrdMeasurement></xrdMeasurements>";
+    return out.str();
+}
+
+TEST_F(ReadOmegaScanTest, ADamagedInstrumentFileIsRefusedWithItsReasonAndChangesNothing) {
+    ReadScan("good.xyp", ScanText(21));
+    NewDialogs();
+    const Snapshot before = Take(s);
+    const std::string xml = XrdmlScans(1);
+    ReadScan("cut.xrdml", xml.substr(0, xml.size() - 40));
+    const std::vector<std::string> dialogs = NewDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("title=Invalid Rocking Curve File"), std::string::npos);
+    EXPECT_NE(dialogs[0].find("cut.xrdml cannot be read: the XML ends before"), std::string::npos)
+        << dialogs[0];
+    const Snapshot after = Take(s);
+    EXPECT_TRUE(after.state.RockInt == before.state.RockInt);
+    EXPECT_TRUE(after.state.RockHeader == before.state.RockHeader);
+    EXPECT_EQ(after.plotRevision, before.plotRevision);
+}
+
+TEST_F(ReadOmegaScanTest, AScanOfAFileOfSeveralIsChosenOnceAndRemembered) {
+    ts.services.QueueInput("2");
+    ts.services.QueueInput("0.5");
+    ReadScan("map.xrdml", XrdmlScans(3));
+    std::vector<std::string> dialogs = NewDialogs();
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_NE(dialogs[0].find("title=Choose a scan"), std::string::npos) << dialogs[0];
+    EXPECT_NE(dialogs[0].find("holds 3 scans"), std::string::npos) << dialogs[0];
+    EXPECT_NE(dialogs[0].find("2: Omega scan from -2 to 2, 21 points, 2Theta=41"),
+              std::string::npos)
+        << dialogs[0];
+    // The file gives no divergence, which is asked for as for a text file without it; its
+    // 2theta is the file's own.
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_NE(dialogs[1].find("title=No incident beam divergence"), std::string::npos);
+    ASSERT_EQ(s.state.RockPointCount, 21);
+    // The middle point of the second scan, 2 (100 + 1000), corrected for the detector.
+    const double middle = ApplyDetectorCorrection(CurrentDetectorCorrection(s), 2200);
+    EXPECT_DOUBLE_EQ(s.state.ScanY(11), middle);
+
+    ts.services.QueueInput("0.5");
+    ASSERT_TRUE(gestures::Click(s, s.DataFace(), s.DataFace().ReadRockFile));
+    dialogs = NewDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_NE(dialogs[0].find("title=No incident beam divergence"), std::string::npos);
+    EXPECT_DOUBLE_EQ(s.state.ScanY(11), middle);
+    EXPECT_EQ(ts.services.UnusedAnswers(), 0u);
 }
 
 TEST_F(ReadOmegaScanTest, SettingsAreWrittenOnlyByAReadThatEnds) {

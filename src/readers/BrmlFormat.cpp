@@ -1,0 +1,246 @@
+#include "readers/BrmlFormat.h"
+
+#include <algorithm>
+
+#include "readers/LineText.h"
+#include "readers/VendorScan.h"
+#include "readers/XmlText.h"
+#include "readers/ZipArchive.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr std::string_view kFormat = "Bruker BRML";
+
+bool IsRawDataEntry(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return file.substr(0, 7) == "RawData" && file.size() > 11 &&
+           file.substr(file.size() - 4) == ".xml";
+}
+
+// RawData2.xml before RawData10.xml.
+bool EntryOrder(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+std::string DriveLabel(std::string_view id) {
+    const ScanAxis axis = AxisOfName(id);
+    if (axis == ScanAxis::TwoTheta) return "2Theta";
+    if (axis == ScanAxis::Omega) return "Omega";
+    if (axis == ScanAxis::Chi) return "Chi";
+    if (axis == ScanAxis::Phi) return "Phi";
+    return "";
+}
+
+// Which Datum column holds what.
+struct Columns {
+    int time = -1;
+    int counts = -1;
+    std::vector<std::pair<std::string, int>> axes;  // drive label, column
+};
+
+Columns ColumnsOf(const pugi::xml_node& route) {
+    Columns c;
+    const pugi::xml_node views = ChildNamed(route, "DataViews");
+    for (pugi::xml_node v = views.first_child(); v; v = v.next_sibling()) {
+        if (LocalName(v) != "RawDataView") continue;
+        const int start = v.attribute("Start").as_int(-1);
+        if (start < 0 || start > 4096) continue;
+        const std::string logic = v.attribute("LogicName").value();
+        if (logic == "MeasuredTime") c.time = start;
+        int field = 0;
+        if (const pugi::xml_node varying = ChildNamed(v, "Varying")) {
+            for (pugi::xml_node f = varying.first_child(); f; f = f.next_sibling()) {
+                if (LocalName(f) != "FieldDefinitions") continue;
+                const std::string label = DriveLabel(f.attribute("AxisId").value());
+                if (!label.empty()) c.axes.emplace_back(label, start + field);
+                ++field;
+            }
+        }
+        if (const pugi::xml_node recording = ChildNamed(v, "Recording")) {
+            const std::string category = recording.attribute("Category").value();
+            const std::string name = recording.attribute("LogicName").value();
+            if (c.counts < 0 && (category == "Count" || name.find("Counter") != std::string::npos))
+                c.counts = start;
+        }
+    }
+    return c;
+}
+
+class RouteReader {
+  public:
+    RouteReader(const pugi::xml_node& root, const pugi::xml_node& route)
+        : root_(root), route_(route) {}
+    bool Read(XyScan& scan, std::string& error);
+
+  private:
+    pugi::xml_node root_, route_;
+};
+
+bool RouteReader::Read(XyScan& scan, std::string& error) {
+    const pugi::xml_node info = ChildNamed(route_, "ScanInformation");
+    if (!info) {
+        error = "the data route has no ScanInformation";
+        return false;
+    }
+    ScanInfo& out = scan.info;
+    out.axisName = info.attribute("VisibleName").value();
+    if (out.axisName.empty()) out.axisName = info.attribute("ScanName").value();
+
+    // The primary axis of the scan, and its start and increment for files without axis columns.
+    const pugi::xml_node axes = ChildNamed(info, "ScanAxes");
+    pugi::xml_node primary;
+    for (pugi::xml_node a = axes.first_child(); a; a = a.next_sibling()) {
+        if (LocalName(a) != "ScanAxisInfo") continue;
+        if (!primary || std::string_view(a.attribute("UIVisibility").value()) == "Primary")
+            primary = a;
+    }
+    if (!primary) {
+        error = "the scan has no scan axis";
+        return false;
+    }
+    std::string primaryId = primary.attribute("AxisId").value();
+    if (primaryId.empty()) primaryId = primary.attribute("AxisName").value();
+    out.axis = AxisOfName(out.axisName);
+    if (out.axis == ScanAxis::Unknown || out.axis == ScanAxis::Other) {
+        out.axis = AxisOfName(primaryId);
+        if (out.axisName.empty()) out.axisName = primaryId;
+    }
+    const std::string xLabel = out.axis == ScanAxis::Coupled ? "2Theta" : DriveLabel(primaryId);
+
+    const Columns columns = ColumnsOf(route_);
+    int xColumn = -1;
+    for (const auto& [label, column] : columns.axes) {
+        if (label == xLabel && xColumn < 0) xColumn = column;
+    }
+    double start = 0, increment = 0, reference = 0;
+    ParseNumber(ChildText(primary, "Start"), start);
+    ParseNumber(ChildText(primary, "Increment"), increment);
+    ParseNumber(ChildText(primary, "Reference"), reference);
+
+    std::vector<double> times;
+    std::vector<double> row;
+    std::size_t datum = 0;
+    for (pugi::xml_node d = route_.first_child(); d; d = d.next_sibling()) {
+        if (LocalName(d) != "Datum") continue;
+        ++datum;
+        if (datum > MaxVendorPoints) {
+            error = "more than " + std::to_string(MaxVendorPoints) + " points";
+            return false;
+        }
+        std::string text = d.child_value();
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::string why;
+        if (!ParseNumberList(text, 4096, row, why) || row.empty()) {
+            error = "Datum " + std::to_string(datum) + ": " + (why.empty() ? "empty" : why);
+            return false;
+        }
+        const int last = static_cast<int>(row.size()) - 1;
+        const int countColumn = columns.counts >= 0 ? columns.counts : last;
+        if (countColumn > last || xColumn > last || columns.time > last) {
+            error = "Datum " + std::to_string(datum) + " has fewer columns than its data views";
+            return false;
+        }
+        scan.y.push_back(row[static_cast<std::size_t>(countColumn)]);
+        scan.x.push_back(xColumn >= 0
+                             ? row[static_cast<std::size_t>(xColumn)]
+                             : start + reference + increment * static_cast<double>(datum - 1));
+        if (columns.time >= 0) times.push_back(row[static_cast<std::size_t>(columns.time)]);
+    }
+    if (scan.y.empty()) {
+        error = "the data route holds no Datum";
+        return false;
+    }
+    if (xColumn < 0 && increment == 0 && scan.y.size() > 1) {
+        error = "the scan axis " + primaryId + " has no increment and no column";
+        return false;
+    }
+    double declared = 0;
+    if (ParseNumber(ChildText(info, "MeasurementPoints"), declared) &&
+        declared != static_cast<double>(scan.y.size())) {
+        error = "MeasurementPoints says " + ChildText(info, "MeasurementPoints") + " but " +
+                std::to_string(scan.y.size()) + " Datum follow";
+        return false;
+    }
+    double timePerStep = 0;
+    ParseNumber(ChildText(info, "TimePerStep"), timePerStep);
+    const bool everyTime =
+        !times.empty() && std::all_of(times.begin(), times.end(), [](double t) { return t > 0; });
+    if (everyTime || timePerStep > 0) {
+        for (std::size_t i = 0; i < scan.y.size(); ++i)
+            scan.y[i] /= everyTime ? times[i] : timePerStep;
+        out.countsPerSecond = true;
+        out.countingTime = everyTime ? times.front() : timePerStep;
+    }
+
+    // Drives that stood still, from the instrument's description.
+    const pugi::xml_node drives = ChildNamed(ChildNamed(root_, "FixedInformation"), "Drives");
+    for (pugi::xml_node d = drives.first_child(); d; d = d.next_sibling()) {
+        const std::string label = DriveLabel(d.attribute("LogicName").value());
+        double v = 0;
+        if (label.empty() || out.Fixed(label) != nullptr ||
+            !ParseNumber(ChildNamed(d, "Position").attribute("Value").value(), v))
+            continue;
+        const ScanAxis kind = AxisOfName(label);
+        const bool moves =
+            kind == out.axis || (out.axis == ScanAxis::Coupled &&
+                                 (kind == ScanAxis::TwoTheta || kind == ScanAxis::Omega));
+        if (!moves) out.fixed.push_back({label, v, "deg"});
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsBrml(const std::vector<std::string>& entries) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const std::string& e) { return IsRawDataEntry(e); });
+}
+
+ScanFileRead ReadBrml(std::string_view bytes, const ScanHeader& templateHeader) {
+    std::string error;
+    const std::unique_ptr<ZipArchive> zip = ZipArchive::Open(bytes, error);
+    if (!zip) return UnreadableFile(kFormat, error);
+    std::vector<std::string> names;
+    for (const std::string& n : zip->Names()) {
+        if (IsRawDataEntry(n)) names.push_back(n);
+    }
+    std::sort(names.begin(), names.end(), EntryOrder);
+    if (names.empty()) return UnreadableFile(kFormat, "the zip archive has no RawData entry");
+    ScanFileRead read;
+    read.format = std::string(kFormat);
+    for (const std::string& name : names) {
+        std::string xml;
+        if (!zip->Read(name, xml, error)) return UnreadableFile(kFormat, error);
+        pugi::xml_document document;
+        if (!ParseXml(xml, document, error)) return UnreadableFile(kFormat, name + ": " + error);
+        const pugi::xml_node root = document.document_element();
+        if (LocalName(root) != "RawData")
+            return UnreadableFile(kFormat, name + ": the root element is not RawData");
+        const pugi::xml_node routes = ChildNamed(root, "DataRoutes");
+        std::size_t routeNumber = 0;
+        for (pugi::xml_node route = routes.first_child(); route; route = route.next_sibling()) {
+            if (LocalName(route) != "DataRoute") continue;
+            ++routeNumber;
+            const std::string flag = route.attribute("RouteFlag").value();
+            if (!flag.empty() && flag != "Measured") continue;
+            if (read.scans.size() >= MaxScansInFile)
+                return UnreadableFile(kFormat,
+                                      "more than " + std::to_string(MaxScansInFile) + " scans");
+            XyScan scan;
+            if (!RouteReader(root, route).Read(scan, error))
+                return UnreadableFile(
+                    kFormat, name + ", data route " + std::to_string(routeNumber) + ": " + error);
+            scan.info.format = std::string(kFormat);
+            FinishVendorScan(scan, templateHeader);
+            read.scans.push_back(std::move(scan));
+        }
+    }
+    if (read.scans.empty()) return UnreadableFile(kFormat, "the file holds no measured data route");
+    return read;
+}
+
+}  // namespace orivane

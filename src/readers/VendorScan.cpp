@@ -1,0 +1,178 @@
+#include "readers/VendorScan.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "readers/LineText.h"
+#include "text/Utf8.h"
+
+namespace orivane {
+
+namespace {
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Shortest text that reads back to the same double.
+std::string NumberText(double v) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string JoinComment(const ScanInfo& info) {
+    std::string sample = TrimBlanks(info.sample);
+    std::string comment = TrimBlanks(info.comment);
+    if (sample.empty()) return comment;
+    if (comment.empty() || comment == sample) return sample;
+    return sample + ", " + comment;
+}
+}  // namespace
+
+bool ReadWholeStream(std::istream& in, std::string& bytes, std::string& error) {
+    bytes.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) {
+        error = "the file cannot be read";
+        return false;
+    }
+    char chunk[65536];
+    for (;;) {
+        const std::streamsize got = buffer->sgetn(chunk, sizeof chunk);
+        if (got <= 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > MaxVendorFileBytes) {
+            error = "the file is larger than " + std::to_string(MaxVendorFileBytes >> 20) + " MiB";
+            return false;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+ScanFileRead UnreadableFile(std::string_view format, std::string reason) {
+    ScanFileRead read;
+    read.format = std::string(format);
+    read.failure.fault = ScanFault::Unreadable;
+    read.failure.reason = std::move(reason);
+    return read;
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ParseNumberList(std::string_view text, std::size_t limit, std::vector<double>& values,
+                     std::string& error) {
+    values.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size()) break;
+        std::size_t j = i;
+        while (j < text.size() && !IsSpace(text[j])) ++j;
+        if (values.size() >= limit) {
+            error = "more than " + std::to_string(limit) + " values";
+            return false;
+        }
+        double v = 0;
+        if (!ParseNumber(text.substr(i, j - i), v)) {
+            error = "value " + std::to_string(values.size() + 1) + " (" +
+                    Quoted(text.substr(i, j - i)) + ") is not a number";
+            return false;
+        }
+        values.push_back(v);
+        i = j;
+    }
+    return true;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + ShownText(FirstCharacters(text, 40)) + "\"";
+}
+
+ScanAxis AxisOfName(std::string_view name) {
+    std::string n;
+    for (char c : AsciiLower(name)) {
+        if (c != ' ' && c != '_' && c != '-' && c != '/') n += c;
+    }
+    if (n == "2theta" || n == "twotheta" || n == "detector") return ScanAxis::TwoTheta;
+    if (n == "omega" || n == "theta" || n == "thetas" || n == "rockingcurve")
+        return ScanAxis::Omega;
+    if (n == "2thetaomega" || n == "omega2theta" || n == "twothetaomega" || n == "omegatwotheta" ||
+        n == "gonio" || n == "coupled" || n == "lockedcoupled" || n == "unlockedcoupled" ||
+        n == "theta2theta" || n == "2thetatheta" || n == "twothetatheta" ||
+        n == "coupledtwothetatheta" || n == "coupled2thetatheta")
+        return ScanAxis::Coupled;
+    if (n == "phi") return ScanAxis::Phi;
+    if (n == "chi" || n == "psi" || n == "khi") return ScanAxis::Chi;
+    if (n.empty()) return ScanAxis::Unknown;
+    return ScanAxis::Other;
+}
+
+std::vector<double> EvenPositions(double start, double end, std::size_t n) {
+    std::vector<double> x(n, start);
+    if (n < 2) return x;
+    const double step = (end - start) / static_cast<double>(n - 1);
+    for (std::size_t i = 1; i + 1 < n; ++i) x[i] = start + step * static_cast<double>(i);
+    x[n - 1] = end;
+    return x;
+}
+
+void FinishVendorScan(XyScan& scan, const ScanHeader& templateHeader) {
+    const ScanInfo& info = scan.info;
+    scan.header = templateHeader;
+    auto set = [&](int slot, double value) {
+        if (slot <= scan.header.keywordCount)
+            scan.header.values[static_cast<std::size_t>(slot)] = value;
+    };
+    const bool twoThetaScan = info.axis == ScanAxis::TwoTheta || info.axis == ScanAxis::Coupled;
+    if (!twoThetaScan) {
+        const FixedPosition* f = info.Fixed("2Theta");
+        if (f == nullptr) f = info.Fixed("TwoTheta");
+        if (f != nullptr) set(TwoThetaSlot, f->value);
+    } else {
+        const FixedPosition* f = info.Fixed("Omega");
+        if (f == nullptr) f = info.Fixed("Theta");
+        if (f != nullptr) set(ThetaSlot, f->value);
+    }
+    if (info.divergenceDegrees > 0) set(IncidentSlot, info.divergenceDegrees);
+    if (info.receivingSlit > 0) set(ReceivingSlot, info.receivingSlit);
+    const std::string comment = ShownText(JoinComment(info));
+    scan.header.SetComment(comment);
+
+    scan.headerLines.clear();
+    scan.headerLines.push_back(FirstCharacters(comment.empty() ? info.format + " file" : comment,
+                                               XyScan::KeptHeaderCharacters));
+    scan.headerLines.push_back(
+        FirstCharacters(info.format + ": " + DescribeScan(scan), XyScan::KeptHeaderCharacters));
+    scan.dataLineCount = static_cast<int>(
+        scan.x.size() > static_cast<std::size_t>(MaxScanLines) ? MaxScanLines + 1 : scan.x.size());
+    scan.third.assign(scan.x.size(), 0.0);
+}
+
+std::string DescribeScan(const XyScan& scan) {
+    const ScanInfo& info = scan.info;
+    std::ostringstream out;
+    out << (info.axisName.empty() ? std::string("scan") : info.axisName) << " scan";
+    if (!scan.x.empty()) {
+        out << " from " << NumberText(scan.x.front()) << " to " << NumberText(scan.x.back());
+    }
+    out << ", " << scan.x.size() << (scan.x.size() == 1 ? " point" : " points");
+    for (const FixedPosition& f : info.fixed) {
+        out << ", " << f.axis << "=" << NumberText(f.value);
+        if (!f.unit.empty() && f.unit != "deg") out << " " << f.unit;
+    }
+    if (info.countingTime > 0) out << ", " << NumberText(info.countingTime) << " s a point";
+    return out.str();
+}
+
+}  // namespace orivane

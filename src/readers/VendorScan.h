@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "readers/ScanHeader.h"
+#include "readers/XyScan.h"
+
+namespace orivane {
+
+// What the readers of instruments' files share: the bounds every one of them keeps, strict
+// numbers, and the step that turns what a file says about a scan into the header the program's
+// checks read.
+
+// An instrument's file is read whole into memory; larger files are refused before reading.
+inline constexpr std::size_t MaxVendorFileBytes = std::size_t{256} << 20;
+// Points of one scan a reader takes before refusing the file; the program itself refuses more
+// than MaxScanLines later, with its own message, so this bound only keeps memory in check.
+inline constexpr std::size_t MaxVendorPoints = std::size_t{1} << 22;
+// Scans in one file.
+inline constexpr std::size_t MaxScansInFile = 4096;
+
+// Reads the whole stream, refusing one longer than MaxVendorFileBytes.
+bool ReadWholeStream(std::istream& in, std::string& bytes, std::string& error);
+
+// A read that failed: no scans, the reason given.
+ScanFileRead UnreadableFile(std::string_view format, std::string reason);
+
+// A decimal number and nothing else (blanks, tabs and line ends around it allowed); infinities
+// and NaN are not numbers here.
+bool ParseNumber(std::string_view text, double& value);
+// Numbers separated by white space. At most `limit` numbers; a failure says which value and why.
+bool ParseNumberList(std::string_view text, std::size_t limit, std::vector<double>& values,
+                     std::string& error);
+// A text cut to its first characters for a message, with controls made blanks.
+std::string Quoted(std::string_view text);
+
+// The kind of a scan axis from the names instruments give it.
+ScanAxis AxisOfName(std::string_view name);
+
+// n positions from start to end, evenly spaced (one point: start).
+std::vector<double> EvenPositions(double start, double end, std::size_t n);
+
+// Completes a scan whose points and info a reader has filled: the header record from the
+// template with the values the file gives (the fixed 2theta of a scan that is not a 2theta scan,
+// the fixed omega, the divergence in degrees, the receiving slit, the comment), the header lines
+// that describe it, the line count and an empty third column.
+void FinishVendorScan(XyScan& scan, const ScanHeader& templateHeader);
+
+// One line describing a scan: its axis, range, point count, fixed positions and counting time.
+std::string DescribeScan(const XyScan& scan);
+
+}  // namespace orivane

@@ -1,0 +1,74 @@
+#include "readers/XmlText.h"
+
+#include "readers/LineText.h"
+
+namespace orivane {
+
+bool ParseXml(std::string_view bytes, pugi::xml_document& document, std::string& error) {
+    const pugi::xml_parse_result result =
+        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    if (result) return true;
+    const auto offset = static_cast<std::size_t>(result.offset);
+    // A file cut short fails at its end, or inside a tag that no ">" closes.
+    const bool cutShort = offset >= bytes.size() ||
+                          result.status == pugi::status_end_element_mismatch ||
+                          bytes.find('>', offset) == std::string_view::npos;
+    if (cutShort) {
+        error = std::string("the XML ends before its elements are closed (") +
+                result.description() + ")";
+    } else {
+        error = "the XML is broken at byte " + std::to_string(offset) + " (" +
+                result.description() + ")";
+    }
+    return false;
+}
+
+std::string_view LocalName(const pugi::xml_node& node) {
+    std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node ChildNamed(const pugi::xml_node& node, std::string_view name) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && LocalName(child) == name) return child;
+    }
+    return {};
+}
+
+std::string ChildText(const pugi::xml_node& node, std::string_view name) {
+    return TrimBlanks(std::string(ChildNamed(node, name).child_value()));
+}
+
+std::string XmlRootName(std::string_view head) {
+    std::size_t i = 0;
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    for (;;) {
+        while (i < head.size() &&
+               (head[i] == ' ' || head[i] == '\t' || head[i] == '\r' || head[i] == '\n'))
+            ++i;
+        if (i >= head.size() || head[i] != '<') return "";
+        const std::string_view rest = head.substr(i);
+        std::string_view close;
+        if (rest.substr(0, 2) == "<?")
+            close = "?>";
+        else if (rest.substr(0, 4) == "<!--")
+            close = "-->";
+        else if (rest.substr(0, 2) == "<!")
+            close = ">";
+        if (close.empty()) break;
+        const std::size_t end = head.find(close, i);
+        if (end == std::string_view::npos) return "";
+        i = end + close.size();
+    }
+    std::size_t j = i + 1;
+    while (j < head.size() && head[j] != ' ' && head[j] != '>' && head[j] != '/' &&
+           head[j] != '\t' && head[j] != '\r' && head[j] != '\n')
+        ++j;
+    std::string_view name = head.substr(i + 1, j - i - 1);
+    const std::size_t colon = name.find(':');
+    if (colon != std::string_view::npos) name = name.substr(colon + 1);
+    return std::string(name);
+}
+
+}  // namespace orivane

@@ -1,0 +1,276 @@
+#include "readers/XrdmlFormat.h"
+
+#include <cmath>
+
+#include "readers/LineText.h"
+#include "readers/VendorScan.h"
+#include "readers/XmlText.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr std::string_view kFormat = "XRDML";
+
+// "http://www.xrdml.com/XRDMeasurement/1.5" gives "1.5".
+std::string SchemaVersion(const pugi::xml_node& root) {
+    for (const pugi::xml_attribute& a : root.attributes()) {
+        const std::string_view name = a.name();
+        if (name != "xmlns" && name.substr(0, 6) != "xmlns:") continue;
+        const std::string_view uri = a.value();
+        const std::size_t slash = uri.rfind('/');
+        if (uri.find("XRDMeasurement") != std::string_view::npos && slash != std::string_view::npos)
+            return std::string(uri.substr(slash + 1));
+    }
+    return "";
+}
+
+// "Fixed slit 1/32°" or "Slit 0.5°": the divergence in degrees that a slit's name gives.
+double DegreesInName(std::string_view name) {
+    const std::size_t degree = name.find("\xC2\xB0");
+    if (degree == std::string_view::npos) return 0;
+    std::size_t begin = degree;
+    while (begin > 0) {
+        const char c = name[begin - 1];
+        if ((c >= '0' && c <= '9') || c == '.' || c == '/')
+            --begin;
+        else
+            break;
+    }
+    const std::string_view number = name.substr(begin, degree - begin);
+    const std::size_t over = number.find('/');
+    double a = 0, b = 0;
+    if (over == std::string_view::npos) return ParseNumber(number, a) && a > 0 ? a : 0;
+    if (!ParseNumber(number.substr(0, over), a) || !ParseNumber(number.substr(over + 1), b) ||
+        b <= 0)
+        return 0;
+    return a / b;
+}
+
+double IncidentDivergence(const pugi::xml_node& measurement) {
+    const pugi::xml_node slit =
+        ChildNamed(ChildNamed(measurement, "incidentBeamPath"), "divergenceSlit");
+    if (!slit) return 0;
+    for (pugi::xml_node child = slit.first_child(); child; child = child.next_sibling()) {
+        const std::string_view unit = child.attribute("unit").value();
+        double v = 0;
+        if ((unit == "deg" || unit == "\xC2\xB0") && ParseNumber(child.child_value(), v) && v > 0)
+            return v;
+    }
+    return DegreesInName(slit.attribute("name").value());
+}
+
+void ReceivingSlit(const pugi::xml_node& measurement, ScanInfo& info) {
+    const pugi::xml_node height = ChildNamed(
+        ChildNamed(ChildNamed(measurement, "diffractedBeamPath"), "receivingSlit"), "height");
+    double v = 0;
+    if (height && ParseNumber(height.child_value(), v) && v > 0) {
+        info.receivingSlit = v;
+        info.receivingUnit = height.attribute("unit").value();
+    }
+}
+
+std::string CommentEntries(const pugi::xml_node& comment) {
+    std::string text;
+    for (pugi::xml_node entry = comment.first_child(); entry; entry = entry.next_sibling()) {
+        if (LocalName(entry) != "entry") continue;
+        const std::string line = TrimBlanks(entry.child_value());
+        if (line.empty()) continue;
+        if (!text.empty()) text += "; ";
+        text += line;
+    }
+    return text;
+}
+
+// The axis whose positions are a scan's x values.
+std::string XAxisOf(ScanAxis axis, const std::string& scanAxis) {
+    switch (axis) {
+        case ScanAxis::TwoTheta:
+        case ScanAxis::Coupled:
+            return "2Theta";
+        case ScanAxis::Omega:
+            return "Omega";
+        default:
+            return scanAxis;
+    }
+}
+
+class ScanBuilder {
+  public:
+    ScanBuilder(const pugi::xml_node& scanNode, std::string where)
+        : node_(scanNode), where_(std::move(where)) {}
+
+    bool Build(XyScan& scan, std::string& error);
+
+  private:
+    bool Fail(std::string& error, const std::string& what) {
+        error = where_ + what;
+        return false;
+    }
+    bool Positions(const pugi::xml_node& positions, std::size_t n, std::vector<double>& x,
+                   std::string& error);
+
+    pugi::xml_node node_;
+    std::string where_;
+};
+
+bool ScanBuilder::Positions(const pugi::xml_node& positions, std::size_t n, std::vector<double>& x,
+                            std::string& error) {
+    const std::string axis = positions.attribute("axis").value();
+    if (const pugi::xml_node list = ChildNamed(positions, "listPositions")) {
+        std::string why;
+        if (!ParseNumberList(list.child_value(), MaxVendorPoints, x, why))
+            return Fail(error, "the " + axis + " positions: " + why);
+        if (x.size() != n)
+            return Fail(error, "the " + axis + " positions hold " + std::to_string(x.size()) +
+                                   " values but the counts " + std::to_string(n));
+        return true;
+    }
+    const pugi::xml_node start = ChildNamed(positions, "startPosition");
+    const pugi::xml_node end = ChildNamed(positions, "endPosition");
+    if (start || end) {
+        double a = 0, b = 0;
+        if (!ParseNumber(start.child_value(), a) || !ParseNumber(end.child_value(), b))
+            return Fail(error, "the " + axis + " start or end position is not a number");
+        x = EvenPositions(a, b, n);
+        return true;
+    }
+    double c = 0;
+    if (ParseNumber(ChildText(positions, "commonPosition"), c) && n == 1) {
+        x.assign(1, c);
+        return true;
+    }
+    return Fail(error, "the scan axis " + axis + " has no start, end or list of positions");
+}
+
+bool ScanBuilder::Build(XyScan& scan, std::string& error) {
+    ScanInfo& info = scan.info;
+    info.axisName = node_.attribute("scanAxis").value();
+    if (info.axisName.empty()) return Fail(error, "the scan names no scan axis");
+    info.axis = AxisOfName(info.axisName);
+    const pugi::xml_node points = ChildNamed(node_, "dataPoints");
+    if (!points) return Fail(error, "the scan has no dataPoints");
+
+    pugi::xml_node counts = ChildNamed(points, "counts");
+    if (!counts) counts = ChildNamed(points, "intensities");
+    if (!counts) return Fail(error, "the scan has neither counts nor intensities");
+    std::string why;
+    if (!ParseNumberList(counts.child_value(), MaxVendorPoints, scan.y, why))
+        return Fail(error, std::string("the ") + LocalName(counts).data() + ": " + why);
+    const std::size_t n = scan.y.size();
+    if (n == 0) return Fail(error, "the scan holds no counts");
+
+    const std::string xAxis = XAxisOf(info.axis, info.axisName);
+    bool found = false;
+    for (pugi::xml_node p = points.first_child(); p; p = p.next_sibling()) {
+        if (LocalName(p) != "positions") continue;
+        const std::string axis = p.attribute("axis").value();
+        if (axis == xAxis && !found) {
+            if (!Positions(p, n, scan.x, error)) return false;
+            found = true;
+            continue;
+        }
+        double c = 0;
+        if (ParseNumber(ChildText(p, "commonPosition"), c)) {
+            info.fixed.push_back({axis, c, p.attribute("unit").value()});
+        } else {
+            double a = 0, b = 0;
+            if (ParseNumber(ChildText(p, "startPosition"), a) &&
+                ParseNumber(ChildText(p, "endPosition"), b) && a == b)
+                info.fixed.push_back({axis, a, p.attribute("unit").value()});
+        }
+    }
+    if (!found) return Fail(error, "no positions of the scan axis " + xAxis);
+
+    if (const pugi::xml_node factors = ChildNamed(points, "beamAttenuationFactors")) {
+        std::vector<double> f;
+        if (!ParseNumberList(factors.child_value(), MaxVendorPoints, f, why))
+            return Fail(error, "the beam attenuation factors: " + why);
+        if (f.size() != n)
+            return Fail(error, "the beam attenuation factors hold " + std::to_string(f.size()) +
+                                   " values but the counts " + std::to_string(n));
+        for (std::size_t i = 0; i < n; ++i) scan.y[i] *= f[i];
+    }
+
+    std::vector<double> times;
+    const std::string common = ChildText(points, "commonCountingTime");
+    if (!common.empty()) {
+        double t = 0;
+        if (!ParseNumber(common, t) || t <= 0)
+            return Fail(error,
+                        "the common counting time " + Quoted(common) + " is not a time above 0");
+        times.assign(n, t);
+    } else if (const pugi::xml_node list = ChildNamed(points, "countingTimes")) {
+        if (!ParseNumberList(list.child_value(), MaxVendorPoints, times, why))
+            return Fail(error, "the counting times: " + why);
+        if (times.size() != n)
+            return Fail(error, "the counting times hold " + std::to_string(times.size()) +
+                                   " values but the counts " + std::to_string(n));
+        for (double t : times) {
+            if (t <= 0) return Fail(error, "a counting time is not above 0");
+        }
+    }
+    const std::string unit = counts.attribute("unit").value();
+    if (!times.empty() && unit != "cps") {
+        for (std::size_t i = 0; i < n; ++i) scan.y[i] /= times[i];
+        info.countsPerSecond = true;
+    }
+    info.countingTime = times.empty() ? 0 : times.front();
+    return true;
+}
+
+}  // namespace
+
+bool IsXrdml(std::string_view head) {
+    return XmlRootName(head) == "xrdMeasurements";
+}
+
+ScanFileRead ReadXrdml(std::string_view bytes, const ScanHeader& templateHeader) {
+    pugi::xml_document document;
+    std::string error;
+    if (!ParseXml(bytes, document, error)) return UnreadableFile(kFormat, error);
+    const pugi::xml_node root = document.document_element();
+    if (LocalName(root) != "xrdMeasurements")
+        return UnreadableFile(kFormat, "the root element is not xrdMeasurements");
+
+    const std::string version = SchemaVersion(root);
+    const pugi::xml_node sample = ChildNamed(root, "sample");
+    std::string sampleName = ChildText(sample, "id");
+    if (sampleName.empty()) sampleName = ChildText(sample, "name");
+
+    std::vector<pugi::xml_node> scans;
+    std::vector<pugi::xml_node> owners;
+    for (pugi::xml_node m = root.first_child(); m; m = m.next_sibling()) {
+        if (LocalName(m) != "xrdMeasurement") continue;
+        for (pugi::xml_node s = m.first_child(); s; s = s.next_sibling()) {
+            if (LocalName(s) != "scan") continue;
+            if (scans.size() >= MaxScansInFile)
+                return UnreadableFile(kFormat,
+                                      "more than " + std::to_string(MaxScansInFile) + " scans");
+            scans.push_back(s);
+            owners.push_back(m);
+        }
+    }
+    if (scans.empty()) return UnreadableFile(kFormat, "the file holds no scan");
+
+    ScanFileRead read;
+    read.format = std::string(kFormat);
+    for (std::size_t i = 0; i < scans.size(); ++i) {
+        XyScan scan;
+        const std::string where =
+            scans.size() > 1 ? "scan " + std::to_string(i + 1) + ": " : std::string();
+        ScanBuilder builder(scans[i], where);
+        if (!builder.Build(scan, error)) return UnreadableFile(kFormat, error);
+        scan.info.format =
+            version.empty() ? std::string(kFormat) : std::string(kFormat) + " " + version;
+        scan.info.sample = sampleName;
+        scan.info.comment = CommentEntries(ChildNamed(owners[i], "comment"));
+        scan.info.divergenceDegrees = IncidentDivergence(owners[i]);
+        ReceivingSlit(owners[i], scan.info);
+        FinishVendorScan(scan, templateHeader);
+        read.scans.push_back(std::move(scan));
+    }
+    return read;
+}
+
+}  // namespace orivane

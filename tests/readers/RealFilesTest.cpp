@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "readers/RealDataFiles.h"
+#include "readers/ScanFormats.h"
+#include "readers/VendorScan.h"
+
+using namespace orivane;
+
+namespace {
+
+ScanFileRead ReadReal(const std::string& name) {
+    std::ifstream in(RealDataDir() / name, std::ios::binary);
+    return ReadScanFile(in, MakeTemplateHeader());
+}
+
+constexpr double kRasTime = 0.004 / 0.040111 * 60;
+
+struct RealCase {
+    const char* file;
+    const char* format;
+    std::size_t scans;
+    std::size_t points;  // of the first scan
+    double firstX, firstY, lastX, lastY;
+    ScanAxis axis;
+};
+
+TEST(RealFiles, EachReaderGivesTheKnownPointsOfItsRealFile) {
+    REQUIRE_REAL_DATA();
+    const RealCase cases[] = {
+        // 8 counts in 0.44 s at 30.05, 6 counts at 41.75
+        {"empyrean.xrdml", "XRDML", 1, 196, 30.05, 8 / 0.44, 41.75, 6 / 0.44, ScanAxis::TwoTheta},
+        {"BT86.raw", "Bruker RAW", 1, 2374, 3.0, 187 / 0.5, 3.0 + 2373 * 0.015592, 269 / 0.5,
+         ScanAxis::Coupled},
+        {"BT86_.UXD", "Bruker UXD", 1, 2374, 3.0, 187 / 0.5, 40.0, 269 / 0.5, ScanAxis::Coupled},
+        // 1501 points at 0.040111°/min in steps of 0.004°
+        {"inas_layer_radial_002_004.ras", "Rigaku RAS", 2, 1501, 26.5, 51.4986 / kRasTime, 32.5,
+         34.9946 / kRasTime, ScanAxis::Coupled},
+        // 1 °/min in steps of 0.01°: 0.6 s a point
+        {"RM20220915Si01.rasx", "Rigaku RASX", 1, 2151, 8.5, 591 / 0.6, 30.0, 524 / 0.6,
+         ScanAxis::Coupled},
+        {"MnPcTheta.txt", "text", 1, 0, 0, 0, 0, 0, ScanAxis::Unknown},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ScanFileRead read = ReadReal(c.file);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        EXPECT_EQ(read.format, c.format);
+        ASSERT_EQ(read.scans.size(), c.scans);
+        const XyScan& s = read.scans.front();
+        if (c.points == 0) continue;
+        ASSERT_EQ(s.x.size(), c.points);
+        ASSERT_EQ(s.y.size(), c.points);
+        EXPECT_NEAR(s.x.front(), c.firstX, 1e-3);
+        EXPECT_NEAR(s.y.front(), c.firstY, 1e-6 * c.firstY);
+        EXPECT_NEAR(s.x.back(), c.lastX, 2e-2);
+        EXPECT_NEAR(s.y.back(), c.lastY, 1e-6 * c.lastY);
+        EXPECT_EQ(s.info.axis, c.axis);
+        EXPECT_EQ(s.dataLineCount, static_cast<int>(c.points));
+        EXPECT_TRUE(s.info.countsPerSecond);
+    }
+}
+
+TEST(RealFiles, RawAndUxdOfOneMeasurementGiveTheSamePoints) {
+    REQUIRE_REAL_DATA();
+    const ScanFileRead raw = ReadReal("BT86.raw");
+    const ScanFileRead uxd = ReadReal("BT86_.UXD");
+    ASSERT_TRUE(raw.Ok() && uxd.Ok());
+    const XyScan& a = raw.scans.front();
+    const XyScan& b = uxd.scans.front();
+    ASSERT_EQ(a.x.size(), b.x.size());
+    for (std::size_t i = 0; i < a.x.size(); ++i) {
+        // The text file prints its angles to 0.001° below 10° and to 0.01° above.
+        ASSERT_NEAR(a.x[i], b.x[i], 0.005) << "point " << i + 1;
+        ASSERT_DOUBLE_EQ(a.y[i], b.y[i]) << "point " << i + 1;
+    }
+    EXPECT_EQ(a.info.sample, "BT86");
+    EXPECT_EQ(b.info.sample, "BT86");
+    EXPECT_NEAR(a.info.receivingSlit, b.info.receivingSlit, 1e-5);
+    EXPECT_NEAR(a.header.values[ReceivingSlot], 25.22, 1e-5);
+    EXPECT_EQ(a.header.comment.substr(0, 5), "BT86 ");
+}
+
+TEST(RealFiles, HeaderValuesComeFromTheVendorFields) {
+    REQUIRE_REAL_DATA();
+    const ScanFileRead xrdml = ReadReal("empyrean.xrdml");
+    ASSERT_TRUE(xrdml.Ok());
+    const XyScan& s = xrdml.scans.front();
+    EXPECT_EQ(s.info.format, "XRDML 1.5");
+    EXPECT_DOUBLE_EQ(s.info.countingTime, 0.44);
+    // "Fixed slit 1/32°" and a receiving slit 0.10 mm high.
+    EXPECT_DOUBLE_EQ(s.header.values[IncidentSlot], 1.0 / 32);
+    EXPECT_DOUBLE_EQ(s.header.values[ReceivingSlot], 0.1);
+    // A 2theta scan: the fixed omega is kept as theta; no 2theta for an omega scan's check.
+    EXPECT_DOUBLE_EQ(s.header.values[ThetaSlot], 4.0);
+    EXPECT_EQ(s.header.values[TwoThetaSlot], 0.0);
+    ASSERT_NE(s.info.Fixed("Z"), nullptr);
+    EXPECT_DOUBLE_EQ(s.info.Fixed("Z")->value, 9.391);
+
+    const ScanFileRead ras = ReadReal("inas_layer_radial_002_004.ras");
+    ASSERT_TRUE(ras.Ok());
+    ASSERT_EQ(ras.scans.size(), 2U);
+    EXPECT_EQ(ras.scans[1].x.size(), 2501U);
+    EXPECT_DOUBLE_EQ(ras.scans[1].x.front(), 56.0);
+    EXPECT_DOUBLE_EQ(ras.scans[0].header.values[ReceivingSlot], 0.5);
+    ASSERT_NE(ras.scans[0].info.Fixed("Chi"), nullptr);
+    EXPECT_DOUBLE_EQ(ras.scans[0].info.Fixed("Chi")->value, 0.268);
+
+    const ScanFileRead rasx = ReadReal("RM20220915Si01.rasx");
+    ASSERT_TRUE(rasx.Ok());
+    EXPECT_EQ(rasx.scans[0].info.sample, "RM20220915Si01");
+    EXPECT_DOUBLE_EQ(rasx.scans[0].header.values[ReceivingSlot], 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A file cut anywhere, or with a byte changed, is read or refused, never read past its end: run
+// under the sanitizers this finds a reader that trusts a length or a count.
+TEST(RealFiles, DamagedCopiesAreReadOrRefusedSafely) {
+    REQUIRE_REAL_DATA();
+    for (const char* name : {"empyrean.xrdml", "BT86.raw", "BT86_.UXD",
+                             "inas_layer_radial_002_004.ras", "RM20220915Si01.rasx"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = RealDataBytes(name);
+        ASSERT_FALSE(bytes.empty());
+        const std::size_t stride = bytes.size() / 97 + 1;
+        for (std::size_t cut = 0; cut < bytes.size(); cut += stride) {
+            std::istringstream in(bytes.substr(0, cut));
+            const ScanFileRead read = ReadScanFile(in, MakeTemplateHeader());
+            for (const XyScan& s : read.scans) ASSERT_EQ(s.x.size(), s.y.size());
+            std::string changed = bytes;
+            changed[cut] = static_cast<char>(changed[cut] ^ 0x5A);
+            std::istringstream in2(changed);
+            const ScanFileRead read2 = ReadScanFile(in2, MakeTemplateHeader());
+            for (const XyScan& s : read2.scans) ASSERT_EQ(s.x.size(), s.y.size());
+        }
+    }
+    // A RAW file cut inside its points is refused, not read short.
+    const std::string raw = RealDataBytes("BT86.raw");
+    std::istringstream in(raw.substr(0, raw.size() - 100));
+    EXPECT_FALSE(ReadScanFile(in, MakeTemplateHeader()).Ok());
+}
+
+}  // namespace

@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "readers/BrmlFormat.h"
+#include "readers/RasxFormat.h"
+#include "readers/ScanFormats.h"
+#include "readers/TextScanFormat.h"
+#include "readers/TextScanWriter.h"
+#include "readers/ZipArchive.h"
+
+using namespace orivane;
+
+namespace {
+
+ScanFileRead Read(const std::string& bytes) {
+    std::istringstream in(bytes);
+    return ReadScanFile(in, MakeTemplateHeader());
+}
+
+// --- Made-up files --------------------------------------------------------------------------
+
+std::string Xrdml(const std::string& version, const std::string& scans,
+                  const std::string& beamPaths = "") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<xrdMeasurements xmlns=\"http://www.xrdml.com/XRDMeasurement/" +
+           version +
+           "\">\n<sample><id>S-1</id></sample>\n"
+           "<xrdMeasurement measurementType=\"Scan\"><comment><entry>made up</entry></comment>" +
+           beamPaths + scans + "</xrdMeasurement></xrdMeasurements>\n";
+}
+
+std::string XrdmlScan(const std::string& axis, const std::string& points) {
+    return "<scan scanAxis=\"" + axis + "\"><dataPoints>" + points + "</dataPoints></scan>";
+}
+
+// Binary fields, little-endian.
+struct Bytes {
+    std::string data;
+    Bytes& Text(const std::string& t, std::size_t width) {
+        std::string f = t;
+        f.resize(width, '\0');
+        data += f;
+        return *this;
+    }
+    template <typename T>
+    Bytes& Put(T v) {
+        char b[sizeof(T)];
+        std::memcpy(b, &v, sizeof(T));
+        data.append(b, sizeof(T));
+        return *this;
+    }
+    Bytes& Zeros(std::size_t n) {
+        data.append(n, '\0');
+        return *this;
+    }
+    // Writes a value at an offset already reserved.
+    template <typename T>
+    Bytes& At(std::size_t offset, T v) {
+        std::memcpy(data.data() + offset, &v, sizeof(T));
+        return *this;
+    }
+};
+
+// Points 10, 20, 30 counted 2 s each, from 20° in steps of 0.5°.
+std::string RawVersion1() {
+    Bytes b;
+    b.Text("RAW ", 4);
+    const std::size_t at = b.data.size();
+    b.Zeros(152);
+    b.At(at, std::uint32_t{3}).At(at + 4, 2.0F).At(at + 8, 0.5F).At(at + 20, 20.0F);
+    b.At(at + 24, -1e6F).At(at + 28, 0.0F).At(at + 32, 0.0F);
+    for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
+    return b.data;
+}
+
+std::string RawVersion2() {
+    Bytes b;
+    b.Text("RAW2", 4).Put(std::uint16_t{1}).Zeros(250);
+    const std::size_t at = b.data.size();
+    b.Zeros(48);
+    b.At(at, std::uint16_t{48}).At(at + 2, std::uint16_t{3}).At(at + 8, 2.0F);
+    b.At(at + 12, 0.5F).At(at + 16, 20.0F);
+    for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
+    return b.data;
+}
+
+std::string RawVersion3(std::uint32_t steps = 3) {
+    Bytes b;
+    b.Text("RAW1.01", 8).Zeros(704);
+    b.At(12, std::uint32_t{1});
+    std::memcpy(b.data.data() + 326, "Sample3", 7);
+    b.At(588, 0.2F);
+    const std::size_t at = b.data.size();
+    b.Zeros(304);
+    b.At(at, std::uint32_t{304}).At(at + 4, steps).At(at + 16, 20.0).At(at + 176, 0.5);
+    b.At(at + 192, 2.0F);
+    for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
+    return b.data;
+}
+
+// A rocking curve: omega from 10° in steps of 0.5°, 2theta fixed at 41°.
+std::string RawVersion4() {
+    Bytes b;
+    b.Text("RAW4.00", 8).Zeros(53);
+    b.Put(std::uint32_t{160});
+    const std::size_t at = b.data.size() - 4;
+    b.Zeros(156);
+    std::memcpy(b.data.data() + at + 32, "Rocking Curve", 13);
+    b.At(at + 72, 10.0).At(at + 80, 0.5).At(at + 88, std::uint32_t{3}).At(at + 92, 2.0F);
+    b.At(at + 136, std::uint32_t{4}).At(at + 140, std::uint32_t{64});
+    const std::size_t s = b.data.size();
+    b.Zeros(64);
+    b.At(s, std::uint32_t{50}).At(s + 4, std::uint32_t{64});
+    std::memcpy(b.data.data() + s + 12, "2Theta", 6);
+    b.At(s + 56, 41.0);
+    for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
+    return b.data;
+}
+
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("orivane-zip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         std::to_string(std::hash<std::string>{}(entries.empty() ? "" : entries[0].first)) +
+         ".zip");
+    int error = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(z, nullptr);
+    for (const auto& [name, content] : entries) {
+        zip_source_t* src = zip_source_buffer(z, content.data(), content.size(), 0);
+        zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE);
+    }
+    zip_close(z);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    std::filesystem::remove(path);
+    return out.str();
+}
+
+const char* const kConditions =
+    "<?xml version=\"1.0\"?><MeasurementConditions><GeneralInformation>"
+    "<SampleName>Film</SampleName></GeneralInformation><Axes>"
+    "<Axis Name=\"Omega\" Unit=\"deg\" Position=\"20.5\"/>"
+    "<Axis Name=\"TwoTheta\" Unit=\"deg\" Position=\"41\"/>"
+    "<Axis Name=\"RS1\" Unit=\"mm\" Position=\"0.3\"/></Axes>"
+    "<ScanInformation><AxisName>Omega</AxisName><Step>0.5</Step><Speed>2</Speed>"
+    "<SpeedUnit>sec</SpeedUnit><IntensityUnit>counts</IntensityUnit></ScanInformation>"
+    "</MeasurementConditions>";
+
+std::string BrmlRawData(const std::string& points, const std::string& datums) {
+    return "<?xml version=\"1.0\"?><RawData><DataRoutes><DataRoute RouteFlag=\"Measured\">"
+           "<ScanInformation VisibleName=\"Coupled TwoTheta/Theta\"><MeasurementPoints>" +
+           points +
+           "</MeasurementPoints><TimePerStep>2</TimePerStep><ScanAxes>"
+           "<ScanAxisInfo AxisId=\"TwoTheta\"><Start>20</Start><Increment>0.5</Increment>"
+           "</ScanAxisInfo></ScanAxes></ScanInformation>" +
+           datums +
+           "<DataViews><RawDataView Start=\"0\" Length=\"1\" LogicName=\"MeasuredTime\"/>"
+           "<RawDataView Start=\"2\" Length=\"2\"><Varying><FieldDefinitions AxisId=\"TwoTheta\"/>"
+           "<FieldDefinitions AxisId=\"Theta\"/></Varying></RawDataView>"
+           "<RawDataView Start=\"4\" Length=\"1\"><Recording Category=\"Count\" "
+           "LogicName=\"ScanCounter\"/></RawDataView></DataViews></DataRoute></DataRoutes>"
+           "</RawData>";
+}
+const char* const kDatums =
+    "<Datum>2,1,20.0,10.0,20</Datum><Datum>2,1,20.5,10.25,40</Datum>"
+    "<Datum>2,1,21.0,10.5,60</Datum>";
+
+// --- Files that read --------------------------------------------------------------------------
+
+struct GoodCase {
+    const char* what;
+    std::string bytes;
+    const char* format;
+    std::size_t scans;
+    std::vector<double> x, y;  // of the first scan
+    ScanAxis axis;
+    double twoTheta;  // the header's " 2theta"
+};
+
+TEST(VendorFormats, EachVariantReadsToTheSamePoints) {
+    const std::string positions =
+        "<positions axis=\"2Theta\" unit=\"deg\"><startPosition>20</startPosition>"
+        "<endPosition>21</endPosition></positions>";
+    const GoodCase cases[] = {
+        {"XRDML 1.0 intensities, start and end, common counting time",
+         Xrdml("1.0", XrdmlScan("2Theta",
+                                positions + "<commonCountingTime>2</commonCountingTime>"
+                                            "<intensities unit=\"counts\">10 20 30</intensities>")),
+         "XRDML",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::TwoTheta,
+         0},
+        {"XRDML 2.1 counts, list of positions, counting times",
+         Xrdml("2.1", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><listPositions>20 20.5 21"
+                                "</listPositions></positions><countingTimes>1 2 3</countingTimes>"
+                                "<counts unit=\"counts\">10 20 30</counts>")),
+         "XRDML",
+         1,
+         {20, 20.5, 21},
+         {10, 10, 10},
+         ScanAxis::TwoTheta,
+         0},
+        {"XRDML omega scan at a fixed 2theta, with beam attenuation",
+         Xrdml("2.0", XrdmlScan("Omega",
+                                "<positions axis=\"2Theta\"><commonPosition>41</commonPosition>"
+                                "</positions><positions axis=\"Omega\"><startPosition>10"
+                                "</startPosition><endPosition>11</endPosition></positions>"
+                                "<commonCountingTime>1</commonCountingTime>"
+                                "<beamAttenuationFactors>1 2 1</beamAttenuationFactors>"
+                                "<counts unit=\"counts\">10 20 30</counts>")),
+         "XRDML",
+         1,
+         {10, 10.5, 11},
+         {10, 40, 30},
+         ScanAxis::Omega,
+         41},
+        {"XRDML coupled scan gives its 2theta values",
+         Xrdml("1.5", XrdmlScan("Omega-2Theta",
+                                "<positions axis=\"2Theta\"><startPosition>40</startPosition>"
+                                "<endPosition>42</endPosition></positions><positions "
+                                "axis=\"Omega\"><startPosition>20</startPosition><endPosition>21"
+                                "</endPosition></positions><intensities unit=\"counts\">1 2 3"
+                                "</intensities>")),
+         "XRDML",
+         1,
+         {40, 41, 42},
+         {1, 2, 3},
+         ScanAxis::Coupled,
+         0},
+        {"XRDML of two scans (a map)",
+         Xrdml("1.5", XrdmlScan("2Theta", positions + "<intensities>1 2 3</intensities>") +
+                          XrdmlScan("2Theta", positions + "<intensities>4 5 6</intensities>")),
+         "XRDML",
+         2,
+         {20, 20.5, 21},
+         {1, 2, 3},
+         ScanAxis::TwoTheta,
+         0},
+        {"RAW version 1",
+         RawVersion1(),
+         "Bruker RAW",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Coupled,
+         0},
+        {"RAW version 2",
+         RawVersion2(),
+         "Bruker RAW",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Coupled,
+         0},
+        {"RAW version 3",
+         RawVersion3(),
+         "Bruker RAW",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Coupled,
+         0},
+        {"RAW version 4 rocking curve",
+         RawVersion4(),
+         "Bruker RAW",
+         1,
+         {10, 10.5, 11},
+         {5, 10, 15},
+         ScanAxis::Omega,
+         41},
+        {"UXD counts alone, two ranges",
+         "_FILEVERSION=2\r\n_SAMPLE='S'\r\n; range 1\r\n_DRIVE='THETA'\r\n_STEPTIME=2\r\n"
+         "_STEPSIZE=0.5\r\n_START=10\r\n_2THETA=41\r\n_COUNTS\r\n 10 20\r\n 30\r\n; range 2\r\n"
+         "_DRIVE='COUPLED'\r\n_START=40\r\n_COUNTS\r\n 1 2\r\n",
+         "Bruker UXD",
+         2,
+         {10, 10.5, 11},
+         {5, 10, 15},
+         ScanAxis::Omega,
+         41},
+        {"RAS of two blocks, attenuation in the third column",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
+         "*MEAS_SCAN_STEP \"0.5\"\n*MEAS_SCAN_SPEED \"15\"\n*MEAS_SCAN_SPEED_UNIT \"deg/min\"\n"
+         "*MEAS_DATA_COUNT \"3\"\n*MEAS_COND_AXIS_NAME-0 \"2-Theta\"\n"
+         "*MEAS_COND_AXIS_POSITION-0 \"41.0\"\n*RAS_HEADER_END\n*RAS_INT_START\n"
+         "10 10 1\n10.5 10 2\n11 30 1\n*RAS_INT_END\n*RAS_HEADER_START\n"
+         "*MEAS_SCAN_AXIS_X \"2-Theta/Omega\"\n*RAS_HEADER_END\n*RAS_INT_START\n1 2\n"
+         "*RAS_INT_END\n*RAS_DATA_END\n",
+         "Rigaku RAS",
+         2,
+         {10, 10.5, 11},
+         {5, 10, 15},
+         ScanAxis::Omega,
+         41},
+        {"RASX of one scan",
+         Zip({{"Data0/Profile0.txt", "10\t10\t1\r\n10.5\t20\t1\r\n11\t30\t1\r\n"},
+              {"Data0/MesurementConditions0.xml", kConditions}}),
+         "Rigaku RASX",
+         1,
+         {10, 10.5, 11},
+         {5, 10, 15},
+         ScanAxis::Omega,
+         41},
+        {"BRML of one route",
+         Zip({{"Experiment0/RawData0.xml", BrmlRawData("3", kDatums)}}),
+         "Bruker BRML",
+         1,
+         {20, 20.5, 21},
+         {10, 20, 30},
+         ScanAxis::Coupled,
+         0},
+        {"a text file that begins with RAW stays text",
+         "RAW data\r\n1 2\r\n3 4\r\n",
+         "text",
+         1,
+         {1, 3},
+         {2, 4},
+         ScanAxis::Unknown,
+         0},
+    };
+    for (const GoodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScanFileRead read = Read(c.bytes);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        EXPECT_EQ(read.format, c.format);
+        ASSERT_EQ(read.scans.size(), c.scans);
+        const XyScan& s = read.scans.front();
+        ASSERT_EQ(s.x.size(), c.x.size());
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            EXPECT_DOUBLE_EQ(s.x[i], c.x[i]) << "x " << i;
+            EXPECT_DOUBLE_EQ(s.y[i], c.y[i]) << "y " << i;
+        }
+        EXPECT_EQ(s.info.axis, c.axis);
+        EXPECT_DOUBLE_EQ(s.header.values[TwoThetaSlot], c.twoTheta);
+        EXPECT_EQ(s.third, std::vector<double>(c.x.size(), 0.0));
+    }
+}
+
+// --- Files that are refused -------------------------------------------------------------------
+
+struct BadCase {
+    const char* what;
+    std::string bytes;
+    const char* reason;  // a part of the failure's text
+};
+
+TEST(VendorFormats, DamagedFilesAreRefusedWithTheirReason) {
+    const std::string good =
+        Xrdml("1.5", XrdmlScan("2Theta",
+                               "<positions axis=\"2Theta\"><startPosition>20</startPosition>"
+                               "<endPosition>21</endPosition></positions>"
+                               "<intensities>1 2 3</intensities>"));
+    const std::string raw3 = RawVersion3();
+    std::string unknownRaw = raw3;
+    unknownRaw.replace(0, 7, "RAW9.99");
+    const BadCase cases[] = {
+        {"XRDML cut short", good.substr(0, good.size() / 2), "ends before its elements are closed"},
+        {"XRDML positions and counts disagree",
+         Xrdml("2.0", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><listPositions>1 2"
+                                "</listPositions></positions><counts>1 2 3</counts>")),
+         "positions hold 2 values but the counts 3"},
+        {"XRDML counts that are not numbers",
+         Xrdml("2.0", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><startPosition>1"
+                                "</startPosition><endPosition>2</endPosition>"
+                                "</positions><counts>1 x2 3</counts>")),
+         "value 2 (\"x2\") is not a number"},
+        {"XRDML scan without an axis",
+         Xrdml("2.0", "<scan><dataPoints><counts>1 2</counts></dataPoints></scan>"),
+         "names no scan axis"},
+        {"XRDML without positions of its scan axis",
+         Xrdml("2.0", XrdmlScan("Omega",
+                                "<positions axis=\"2Theta\"><commonPosition>4"
+                                "</commonPosition></positions><counts>1 2</counts>")),
+         "no positions of the scan axis Omega"},
+        {"XRDML counting time of 0",
+         Xrdml("2.0", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><startPosition>1"
+                                "</startPosition><endPosition>2</endPosition>"
+                                "</positions><commonCountingTime>0"
+                                "</commonCountingTime><counts>1 2</counts>")),
+         "not a time above 0"},
+        {"RAW cut short in its points", raw3.substr(0, raw3.size() - 2), "range 1 is cut short"},
+        {"RAW declaring vast point counts", RawVersion3(0xFFFFFFFFU), "range 1 declares"},
+        {"RAW cut short in its header", raw3.substr(0, 400), "header is cut short"},
+        {"RAW of an unknown version", unknownRaw, "unknown RAW version \"RAW9.99\""},
+        {"UXD of a non-numeric count", "_FILEVERSION=2\n_STEPSIZE=1\n_COUNTS\n1 2 y\n",
+         "line 4: value 3 (\"y\") is not a number"},
+        {"UXD whose declared count disagrees",
+         "_FILEVERSION=2\n_STEPCOUNT=5\n_2THETACOUNTS\n1 2\n2 3\n", "_STEPCOUNT says 5"},
+        {"RAS whose declared count disagrees",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
+         "*MEAS_DATA_COUNT \"4\"\n*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n",
+         "block 1: the header declares 4 points but 2 follow"},
+        {"RAS cut short in a profile",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
+         "*RAS_INT_START\n1 2\n",
+         "ends inside a profile"},
+        {"RAS without a scan axis",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*RAS_HEADER_END\n*RAS_INT_START\n1 2\n"
+         "*RAS_INT_END\n",
+         "names no scan axis"},
+        {"RASX profile without its conditions", Zip({{"Data0/Profile0.txt", "1\t2\t1\r\n"}}),
+         "no entry Data0/MeasurementConditions0.xml"},
+        {"BRML whose point count disagrees",
+         Zip({{"Experiment0/RawData0.xml", BrmlRawData("5", kDatums)}}),
+         "MeasurementPoints says 5 but 3 Datum follow"},
+        {"BRML without points", Zip({{"Experiment0/RawData0.xml", BrmlRawData("0", "")}}),
+         "holds no Datum"},
+        {"BRML with broken XML",
+         Zip({{"Experiment0/RawData0.xml", BrmlRawData("3", kDatums).substr(0, 200)}}),
+         "Experiment0/RawData0.xml: the XML ends before"},
+        {"a zip of something else", Zip({{"readme.txt", "hello"}}), "holds no known data file"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScanFileRead read = Read(c.bytes);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_EQ(read.failure.fault, ScanFault::Unreadable);
+        EXPECT_TRUE(read.scans.empty());
+        EXPECT_NE(FailureText(read.failure).find(c.reason), std::string::npos)
+            << FailureText(read.failure);
+    }
+}
+
+TEST(VendorFormats, ZipEntriesAreUnpackedOnlyWithinTheirBounds) {
+    // Two megabytes of zeros pack into a few kilobytes.
+    const std::string bomb = Zip({{"Data0/Profile0.txt", std::string(2 << 20, '0')}});
+    EXPECT_LT(bomb.size(), 20000U);
+    std::string error, out;
+    ZipLimits limits;
+    limits.maxEntryBytes = 1 << 20;
+    auto zip = ZipArchive::Open(bomb, error, limits);
+    ASSERT_NE(zip, nullptr) << error;
+    EXPECT_FALSE(zip->Read("Data0/Profile0.txt", out, error));
+    EXPECT_NE(error.find("unpacks to more than 1024 KiB"), std::string::npos) << error;
+    EXPECT_TRUE(out.empty());
+
+    limits.maxEntryBytes = 4 << 20;
+    limits.maxTotalBytes = 3 << 20;
+    zip = ZipArchive::Open(bomb, error, limits);
+    ASSERT_NE(zip, nullptr);
+    EXPECT_TRUE(zip->Read("Data0/Profile0.txt", out, error)) << error;
+    EXPECT_FALSE(zip->Read("Data0/Profile0.txt", out, error));
+    EXPECT_NE(error.find("the zip archive unpacks to more than"), std::string::npos) << error;
+
+    const std::string cut = bomb.substr(0, bomb.size() - 30);
+    EXPECT_EQ(ZipArchive::Open(cut, error), nullptr);
+    EXPECT_NE(error.find("zip archive"), std::string::npos);
+}
+
+TEST(VendorFormats, ReadScanPicksOneScanOfAFile) {
+    const std::string positions =
+        "<positions axis=\"2Theta\"><startPosition>20</startPosition><endPosition>21"
+        "</endPosition></positions>";
+    const std::string two =
+        Xrdml("1.5", XrdmlScan("2Theta", positions + "<intensities>1 2 3</intensities>") +
+                         XrdmlScan("2Theta", positions + "<intensities>4 5 6</intensities>"));
+    std::istringstream in(two);
+    const ScanRead second = ReadScan(in, MakeTemplateHeader(), 1);
+    ASSERT_TRUE(second.Ok());
+    EXPECT_EQ(second.scan.y, (std::vector<double>{4, 5, 6}));
+    std::istringstream again(two);
+    const ScanRead third = ReadScan(again, MakeTemplateHeader(), 2);
+    EXPECT_FALSE(third.Ok());
+    EXPECT_EQ(FailureText(third.failure), "the file holds no scan 3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VendorFormats, ConvertedTextReadsBackToTheSameScan) {
+    const std::string omega = Xrdml(
+        "2.0",
+        XrdmlScan("Omega",
+                  "<positions axis=\"2Theta\"><commonPosition>41.68</commonPosition>"
+                  "</positions><positions axis=\"Omega\"><listPositions>-0.1 0 0.00001 3"
+                  "</listPositions></positions><commonCountingTime>3</commonCountingTime>"
+                  "<counts>1 2 100000 7</counts>"),
+        "<incidentBeamPath><divergenceSlit name=\"Fixed slit 1/4\xC2\xB0\"/></incidentBeamPath>");
+    const std::string samples[] = {omega, RawVersion4(), RawVersion1()};
+    for (const std::string& bytes : samples) {
+        const ScanFileRead read = Read(bytes);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        const XyScan& scan = read.scans.front();
+        const std::string text = WriteTextScan(scan);
+        const ScanRead back = ReadTextScan(text, MakeTemplateHeader());
+        ASSERT_TRUE(back.Ok()) << text;
+        EXPECT_EQ(back.scan.x, scan.x) << text;
+        EXPECT_EQ(back.scan.y, scan.y) << text;
+        EXPECT_EQ(back.scan.header, scan.header) << text;
+        EXPECT_EQ(back.scan.dataLineCount, scan.dataLineCount);
+    }
+    const ScanRead back =
+        ReadTextScan(WriteTextScan(Read(omega).scans.front()), MakeTemplateHeader());
+    EXPECT_DOUBLE_EQ(back.scan.header.values[TwoThetaSlot], 41.68);
+    EXPECT_DOUBLE_EQ(back.scan.header.values[IncidentSlot], 0.25);
+    EXPECT_EQ(back.scan.header.comment.substr(0, 10), "S-1, made ");
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// orivane convert: instruments' data files written in the program's text format.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Subcommands.h"
+#include "readers/ScanFormats.h"
+#include "readers/TextScanWriter.h"
+#include "readers/VendorScan.h"
+#include "session/SafeFile.h"
+
+namespace orivane {
+
+namespace {
+
+struct ConvertRequest {
+    std::vector<std::string> inputs;
+    std::string output;    // a directory, "-" for standard output, empty for beside each input
+    std::size_t scan = 0;  // from 1; 0 for every scan
+    bool list = false;
+};
+
+// The text file of one scan: beside the input or in the output directory, named after the input,
+// with the scan's number when the file gives several.
+std::filesystem::path TargetOf(const std::filesystem::path& input, const std::string& output,
+                               std::size_t number, bool numbered) {
+    std::filesystem::path name = input.stem();
+    if (numbered) name += "-" + std::to_string(number);
+    name += ".xyp";
+    return (output.empty() ? input.parent_path() : std::filesystem::path(output)) / name;
+}
+
+// Converts one input; false when it failed (said on `err`).
+bool ConvertOne(const ConvertRequest& request, const std::string& input, std::ostream& out,
+                std::ostream& err) {
+    std::ifstream in(input, std::ios::binary);
+    if (!in || std::filesystem::is_directory(input)) {
+        err << input << ": cannot be opened\n";
+        return false;
+    }
+    const ScanFileRead read = ReadScanFile(in, MakeTemplateHeader());
+    if (!read.Ok()) {
+        err << input << ": " << FailureText(read.failure) << "\n";
+        return false;
+    }
+    const std::size_t count = read.scans.size();
+    if (request.list) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const XyScan& scan = read.scans[i];
+            out << input << ": scan " << i + 1 << ": "
+                << (scan.info.format.empty() ? read.format : scan.info.format) << ": "
+                << DescribeScan(scan) << "\n";
+        }
+        return true;
+    }
+    if (request.scan > count) {
+        err << input << ": holds no scan " << request.scan << " (it holds " << count << ")\n";
+        return false;
+    }
+    bool ok = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (request.scan != 0 && i + 1 != request.scan) continue;
+        const XyScan& scan = read.scans[i];
+        if (scan.x.size() > static_cast<std::size_t>(MaxScanLines)) {
+            err << input << ": scan " << i + 1 << " has " << scan.x.size()
+                << " points, more than the " << MaxScanLines << " the program reads\n";
+            ok = false;
+            continue;
+        }
+        const std::string text = WriteTextScan(scan);
+        if (request.output == "-") {
+            out << text;
+            continue;
+        }
+        const std::filesystem::path target =
+            TargetOf(input, request.output, i + 1, count > 1 && request.scan == 0);
+        std::error_code ec;
+        if (std::filesystem::equivalent(target, input, ec)) {
+            err << input << ": converting it would overwrite it\n";
+            ok = false;
+            continue;
+        }
+        const int error = ReplaceFileContents(target.string(), text);
+        if (error != 0) {
+            err << target.string() << ": cannot be written (file error " << error << ")\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
+    if (!request.output.empty() && request.output != "-" &&
+        !std::filesystem::is_directory(request.output)) {
+        err << "orivane convert: " << request.output << " is not a directory\n";
+        return 2;
+    }
+    bool ok = true;
+    for (const std::string& input : request.inputs) ok = ConvertOne(request, input, out, err) && ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+void AddConvert(CLI::App& app, int& status) {
+    auto request = std::make_shared<ConvertRequest>();
+    CLI::App* sub = app.add_subcommand(
+        "convert",
+        "Write each scan of instruments' data files (XRDML, Bruker RAW, UXD and BRML, Rigaku RAS "
+        "and RASX, or text) in the program's text format, with the header values the program "
+        "reads (2theta, I, R, theta, comment) as header keywords");
+    sub->add_option("IN", request->inputs, "The data files to convert")->required();
+    sub->add_option("-o,--output", request->output,
+                    "Write into the directory DIR instead of beside each input, or to standard "
+                    "output with -")
+        ->option_text("DIR|-");
+    sub->add_option("--scan", request->scan,
+                    "Convert only scan N of a file of several (from 1); each scan otherwise, "
+                    "written as NAME-1.xyp, NAME-2.xyp, ...")
+        ->option_text("N")
+        ->check(CLI::PositiveNumber);
+    sub->add_flag("--list", request->list,
+                  "Only list the scans each file holds: axis, range, points, fixed positions and "
+                  "counting time");
+    sub->footer(
+        "Exit status: 0 when every file was converted, 1 when some file failed (each failure "
+        "on standard error with the file name and the reason), 2 for bad usage.");
+    sub->callback([request, &status] { status = RunConvert(*request, std::cout, std::cerr); });
+}
+
+}  // namespace orivane
