@@ -67,7 +67,7 @@ struct XyScan {
     // The first line whose third field holds text but no number (0: none). Only an omega scan
     // reads the third column, so the reader notes it and the omega-scan read refuses it.
     int thirdNotNumberLine = 0;
-    ScanInfo info;                         // the instrument's own description of the scan
+    ScanInfo info;  // the instrument's own description of the scan
 };
 
 // What was wrong with a file whose reading stopped.
