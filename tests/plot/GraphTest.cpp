@@ -99,8 +99,8 @@ TEST(Graph, AZoomedGraphKeepsItsCurvesInsideTheFrameAndItsNumbersBelowIt) {
         }
     }
     for (const char* number : {"0.0", "Two Theta", "0.04"}) {
-        const DrawItem* text = FindText(p, number);
-        ASSERT_NE(text, nullptr) << number;
+        const std::optional<DrawItem> text = FindText(p, number);
+        ASSERT_TRUE(text.has_value()) << number;
         EXPECT_GE(text->y1, 60) << number;
     }
 }

@@ -144,7 +144,7 @@ TEST(TextScanFormat, FieldsWithoutANumberAreRefused) {
             EXPECT_DOUBLE_EQ(read.scan.y.back(), c.y) << c.data;
         }
     }
-    EXPECT_EQ(FailureText({ScanFault::NotANumber, 3}), "line 3: a field holds no number");
+    EXPECT_EQ(FailureText({ScanFault::NotANumber, 3, {}}), "line 3: a field holds no number");
 }
 
 TEST(TextScanFormat, NumberLinesAfterTheEndOfTheDataAreCounted) {

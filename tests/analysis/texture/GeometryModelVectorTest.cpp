@@ -5,7 +5,7 @@
 #include <random>
 
 #include "analysis/texture/GeometryModel.h"
-#include "analysis/texture/ThetaScan.h"
+#include "analysis/texture/ThetaScanComputation.h"
 #include "numerics/Angles.h"
 
 namespace orivane {
