@@ -150,8 +150,9 @@ TEST_F(AnalyzeOptions, AnswersReachTheRecord) {
 TEST_F(AnalyzeOptions, ARefusedAnswerFailsThePair) {
     const AnalyzeResult r = Analyze(Pair({"--top", "40"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.records.find("Integrate Rocking curve: Enter top limit of integration, up to "
-                             "14.7\xc2\xb0 : / (the answer 40 was refused)"),
+    EXPECT_NE(r.records.find("Integrate Rocking curve: 40\xc2\xb0 is above the top of the overlap "
+                             "curves. / Enter top limit of integration, up to 14.7\xc2\xb0 : / "
+                             "(the answer 40 was refused)"),
               std::string::npos)
         << r.records;
     EXPECT_FALSE(fs::exists(dir / "out" / "r.crc"));
@@ -173,10 +174,14 @@ TEST_F(AnalyzeOptions, TwoThetaQuestion) {
 
     const AnalyzeResult given = Analyze(Pair({"--two-theta", "41.68"}));
     EXPECT_EQ(given.status, 0) << given.records;
-    // The proposal, from the limits of a scan centred on 0, is 0: the read stops there.
+    // The proposal, from the limits of a scan centred on 0, is 0: the read stops there and says
+    // why.
     const AnalyzeResult yes = Analyze(Pair({"--yes"}));
     EXPECT_EQ(yes.status, 1);
-    EXPECT_NE(yes.records.find(",failed,Read Omega Scan did not finish,"), std::string::npos)
+    EXPECT_NE(
+        yes.records.find(",failed,\"No two theta for the omega scan: Read Omega Scan stopped: "
+                         "0. is not a two theta."),
+        std::string::npos)
         << yes.records;
 }
 
