@@ -32,8 +32,16 @@ double MaximumNearCentre(const CurveArray& y, const CurveArray& twoTheta, int ma
     return Sigma(y, c - h, c + h, sd) / (2 * h + 1);
 }
 
-bool AllFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+struct NamedResult {
+    const char* what;
+    double value;
+};
+
+std::optional<UnusableNumber> FirstUnusableResult(std::initializer_list<NamedResult> values) {
+    for (const NamedResult& v : values) {
+        if (auto u = Unusable(v.what, v.value, LargestReportedNumber)) return u;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> SetBySearch(double value) {
@@ -63,6 +71,14 @@ PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray
                                const BackgroundLine& line, double step) {
     PeakResults r;
     const int n = rangeRaw.Upper();
+    // A count no detector gives (9e307, an infinity) would carry through every sum below and
+    // come out as a NaN width or a 309-digit maximum.
+    r.unusable =
+        FirstUnusable("peak intensity", rangeRaw, 1, n, LargestReportedNumber, &rangeTwoTheta);
+    if (r.unusable) {
+        r.fault = PeakFault::NotFinite;
+        return r;
+    }
     r.net = rangeRaw;
     SubtractBackground(line, r.net, rangeTwoTheta);
     r.maxIndex = MaxIndex(r.net, r.highestNet);
@@ -121,7 +137,13 @@ PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray
     r.bgdNoise = (sdLow + sdHigh) / 2;
     r.integral = Simpsons(r.net, 1, n) * step;
     r.breadth = r.integral / r.maxInt;
-    if (!AllFinite({low, high, r.bgdNoise, *r.centre, r.integral, r.breadth})) {
+    r.unusable = FirstUnusableResult({{"background at the low end", low},
+                                      {"background at the high end", high},
+                                      {"background noise", r.bgdNoise},
+                                      {"peak centre", *r.centre},
+                                      {"peak integral", r.integral},
+                                      {"integral breadth", r.breadth}});
+    if (r.unusable) {
         r.fault = PeakFault::NotFinite;
         return r;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/peak/BackgroundLine.h"
+#include "analysis/results/ResultNumbers.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -32,7 +33,7 @@ enum class PeakFault {
     NoLimits,             // no point where the peak rises out of the background
     NoWidth,              // no half-maximum crossing, or a width that is not positive
     NoIntensityAtCentre,  // nothing to divide the integral by
-    NotFinite,            // a result beyond the range of doubles
+    NotFinite,            // a measured or computed number that cannot be shown (`unusable`)
 };
 
 // Every number the peak results are made of. A failed computation keeps what it found before the
@@ -40,6 +41,7 @@ enum class PeakFault {
 struct PeakResults {
     PeakFault fault = PeakFault::None;
     bool Ok() const { return fault == PeakFault::None; }
+    std::optional<UnusableNumber> unusable;  // what stopped a NotFinite computation
 
     CurveArray net;                // the range less the background, indices 1..n
     int maxIndex = 0;              // the highest point of `net` (first of equals)

@@ -185,4 +185,35 @@ CorrectedScan CorrectThetaScan(const ThetaScanGeometry& geo, const CurveArray& R
     return c;
 }
 
+std::optional<UnusableNumber> UnusableCorrectionNumber(const ThetaScanGeometry& geo,
+                                                       const CorrectedScan& corrected, int N) {
+    const struct {
+        const char* what;
+        double value;
+    } reported[] = {{"intensity at omega 0", geo.I0},
+                    {"ratio of peak to omega-0 intensity", geo.RawPeakOverI0},
+                    {"illuminated length", geo.IllumLength},
+                    {"illuminated specimen length", geo.H},
+                    {"flat specimen correction", geo.FlatSpecCorr},
+                    {"tilt that lights the whole specimen", geo.WholeSpecimenOmega},
+                    {"illuminated area at the low half-width tilt", geo.AreaLo},
+                    {"illuminated area at the high half-width tilt", geo.AreaHi}};
+    for (const auto& r : reported) {
+        if (auto u = Unusable(r.what, r.value, LargestReportedNumber)) return u;
+    }
+    for (const EdgeDefocus& e : geo.EdgeTable) {
+        if (auto u = Unusable("defocus", e.DefocusRad, LargestReportedNumber)) return u;
+    }
+    for (const TiltDefocus& t : geo.TiltTable) {
+        if (auto u = Unusable("defocus", t.DefocusDeg, LargestReportedNumber)) return u;
+    }
+    if (auto u = FirstUnusable("omega", geo.CorrOmega, 1, N, LargestReportedNumber)) return u;
+    if (auto u = FirstUnusable("net intensity", corrected.RockNoBgd, 1, N, LargestColumnIntensity,
+                               &geo.CorrOmega)) {
+        return u;
+    }
+    return FirstUnusable("corrected intensity", corrected.CorrRough, 1, N, LargestColumnIntensity,
+                         &geo.CorrOmega);
+}
+
 }  // namespace orivane

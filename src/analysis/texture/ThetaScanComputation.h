@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "analysis/results/ResultNumbers.h"
 #include "analysis/texture/GeometryModel.h"
 #include "numerics/CurveArray.h"
 
@@ -81,5 +83,10 @@ struct CorrectedScan {
 // has no radius) is corrected to 0.
 CorrectedScan CorrectThetaScan(const ThetaScanGeometry& geo, const CurveArray& RockNoBgd,
                                double PeakMaxInt);
+
+// The first number of the prediction or of the corrected scan (points 1..N) that cannot be
+// reported or written to the corrected-curve file; nothing when all can.
+std::optional<UnusableNumber> UnusableCorrectionNumber(const ThetaScanGeometry& geo,
+                                                       const CorrectedScan& corrected, int N);
 
 }  // namespace orivane

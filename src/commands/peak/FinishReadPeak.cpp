@@ -47,8 +47,9 @@ void EndResults(Session& s, bool stillLogged) {
     s.windows.SymmPlot.tag = NewPeakTag;
 }
 
-void RestartSelection(Session& s) {
-    s.Message("Click OK and fix problem", "Problem with background", MsgButtons::OK);
+// `told`: the user has already been told what is wrong.
+void RestartSelection(Session& s, bool told = false) {
+    if (!told) s.Message("Click OK and fix problem", "Problem with background", MsgButtons::OK);
     // A recomputation that fails leaves no results to zoom into or to log: the selection the
     // plot now shows must also be the window's state.
     if (!Selecting(s)) s.windows.PeakPlot.tag = ReDoBgdTag;
@@ -100,10 +101,13 @@ void FinishReadPeak(Session& s, double YMax) {
     const std::string& kind = s.DataFace().ReadPeakFile.tag;
     if (kind == CompTag) {
         FinishComparisonPeak(s, start, e);
-    } else if (kind == PeakTag && !ComputePeakResults(s, start, e)) {
-        RestartSelection(s);
-        FileWhenAuto(s);
-        return;
+    } else if (kind == PeakTag) {
+        const PeakOutcome outcome = ComputePeakResults(s, start, e);
+        if (outcome != PeakOutcome::Computed) {
+            RestartSelection(s, outcome == PeakOutcome::Refused);
+            FileWhenAuto(s);
+            return;
+        }
     }
     EndResults(s, !loggedRecord.empty() && CurrentRecord(s) == loggedRecord);
     FileWhenAuto(s);

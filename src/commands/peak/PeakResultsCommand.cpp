@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "analysis/peak/PeakResultsComputation.h"
+#include "analysis/results/ResultNumbers.h"
 #include "commands/modes/Modes.h"
 #include "commands/peak/ResultsBox.h"
 #include "commands/peak/StateBackground.h"
@@ -25,7 +26,7 @@ void PlotPeakProfile(Session& s, double yMax) {
     plot.caption = "Peak Plot:  " + TrimBlanks(s.DataFace().PeakNameBox.Text());
 }
 
-bool ComputePeakResults(Session& s, int start, int e) {
+PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     AnalysisState& st = s.state;
     auto report = [&s](const std::string& line) { s.AppendOutput(line); };
     const int n = e - start + 1;
@@ -35,19 +36,25 @@ bool ComputePeakResults(Session& s, int start, int e) {
     const PeakResults r =
         PeakResultsOfRange(st.RangeTwoTheta, raw, StateBackground(st), st.PeakStep);
 
+    auto refuse = [&s, &r] {
+        s.Message(UnusableNumberText(*r.unusable, "Check the peak file's intensities."),
+                  UnusableNumberTitle, MsgButtons::OK);
+        return PeakOutcome::Refused;
+    };
+    if (r.fault == PeakFault::NotFinite && r.maxIndex == 0) return refuse();
     // The state takes the results as far as the computation got.
     st.RangeInt = r.net;
     st.PeakMaxIndex = static_cast<std::int16_t>(r.maxIndex);
     st.PeakMaxInt = r.highestNet;
-    if (r.fault == PeakFault::NoMaximum) return false;
+    if (r.fault == PeakFault::NoMaximum) return PeakOutcome::NoPeak;
     st.PeakMaxTwoTheta = r.maxTwoTheta;
     st.BgdAtPeak = r.bgdAtPeak;
     report("   Background gradient = " + FormatNumber(st.BgdGradient, "###.0###") + " cps/degree");
     report("   Background intensity at peak (from user)= " + FormatNumber(st.BgdAtPeak, "####.0#"));
-    if (r.fault == PeakFault::NoNoiseWindow) return false;
+    if (r.fault == PeakFault::NoNoiseWindow) return PeakOutcome::NoPeak;
     st.PeakLoIndex = static_cast<std::int16_t>(r.loIndex);
     st.PeakHiIndex = static_cast<std::int16_t>(r.hiIndex);
-    if (r.fault == PeakFault::NoLimits) return false;
+    if (r.fault == PeakFault::NoLimits) return PeakOutcome::NoPeak;
 
     for (const std::string& line : r.widthReport) report(line);
     if (r.centre) st.PeakCentre = *r.centre;
@@ -55,13 +62,13 @@ bool ComputePeakResults(Session& s, int start, int e) {
     if (r.halfRight) st.PeakHalfRight = *r.halfRight;
     if (r.searchedFwhm) st.Fwhm = *r.searchedFwhm;
     st.PeakFwhm = r.fwhm;
-    if (r.fault == PeakFault::NoWidth) return false;
+    if (r.fault == PeakFault::NoWidth) return PeakOutcome::NoPeak;
     st.PeakMaxInt = r.maxInt;
-    if (r.fault == PeakFault::NoIntensityAtCentre) return false;
+    if (r.fault == PeakFault::NoIntensityAtCentre) return PeakOutcome::NoPeak;
     st.BgdNoise = r.bgdNoise;
     st.PeakIntegral = r.integral;
     st.IntegralBreadth = r.breadth;
-    if (!r.Ok()) return false;
+    if (r.fault == PeakFault::NotFinite) return refuse();
 
     report("   Background intensity at peak (calculated)= " +
            FormatNumber(r.bgdCalculated, "####0.0#"));
@@ -94,7 +101,7 @@ bool ComputePeakResults(Session& s, int start, int e) {
         d.PeakTwoThetaBox.SetText(PaddedNumberText(st.PeakMaxTwoTheta));
     }
     d.PeakNameBox.foreColor = colors::Black;
-    return true;
+    return PeakOutcome::Computed;
 }
 
 }  // namespace orivane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/results/ResultNumbers.h"
 #include "analysis/studies/OffsetPeak.h"
 #include "analysis/texture/GeometryModel.h"
 #include "commands/datafile/DataFileReader.h"
@@ -79,11 +80,21 @@ void OffsetPeakCommand(Session& s) {
     GeometryParams model = GeometryFromSession(s);
     model.PeakLoIndex = 1;
     model.PeakHiIndex = static_cast<std::int16_t>(std::min(n, st.RangeInt.Upper()));
-    st.OffsetInt = CalcOffsetPeak(st.RangeTwoTheta, st.PeakPointCount, k, st.DivergenceRad, offset,
-                                  [&model](int i, double thetaR, double omegaR) {
-                                      model.PeakTwoThetaIndex = static_cast<std::int16_t>(i);
-                                      return TwoCircleDefocus(model, thetaR, omegaR);
-                                  });
+    CurveArray predicted = CalcOffsetPeak(st.RangeTwoTheta, st.PeakPointCount, k, st.DivergenceRad,
+                                          offset, [&model](int i, double thetaR, double omegaR) {
+                                              model.PeakTwoThetaIndex =
+                                                  static_cast<std::int16_t>(i);
+                                              return TwoCircleDefocus(model, thetaR, omegaR);
+                                          });
+    // A peak that cannot be printed is neither plotted nor offered for the offset file.
+    if (const auto u = FirstUnusable("predicted intensity", predicted, predicted.Lower(),
+                                     predicted.Upper(), LargestReportedNumber, &st.RangeTwoTheta)) {
+        s.Message(UnusableNumberText(*u, "Check the texture factor and the entries."),
+                  UnusableNumberTitle, MsgButtons::OK);
+        d.StoreOffsetPeak.visible = false;
+        return;
+    }
+    st.OffsetInt = std::move(predicted);
     if (n >= 1) st.PeakTwoThetaIndex = static_cast<std::int16_t>(n);
     CoverCompInt(st, st.OffsetInt.Upper());
 

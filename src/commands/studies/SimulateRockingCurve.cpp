@@ -1,8 +1,10 @@
 #include "commands/studies/SimulateRockingCurve.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "analysis/results/ResultNumbers.h"
 #include "analysis/studies/RockingSimulation.h"
 #include "analysis/texture/GeometryModel.h"
 #include "commands/modes/Modes.h"
@@ -106,16 +108,37 @@ void SimulateCommand(Session& s) {
         s.Message(setup.fault->text, setup.fault->title, MsgButtons::OK);
         return;
     }
+    // The curve is computed from the entries before any of them is stored, so that a result
+    // that cannot be shown leaves the state as it was.
+    const CurveArray angles =
+        ownGrid ? OwnSimulationGrid(e.braggTheta) : SimulationAngles(st, false);
+    const std::int16_t peakTwoThetaIndex =
+        RoundToInt16((LeadingNumber(twoThetaText) - st.RangeStartAngle) / st.PeakStep) + 1;
+    GeometryParams model = GeometryFromSession(s);
+    model.DiffRadius = e.diffRadius;
+    model.DivergenceRad = setup.divergenceRad;
+    model.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+    if (e.thinFilm) {
+        model.AbsCoeff = absCoeff;
+        model.FilmThickness = thickness;
+    }
+    model.PeakTwoThetaIndex = peakTwoThetaIndex;
+    const SimulatedCurve curve = SimulateRockingCurve(
+        angles, e.r, setup.divergenceRad, e.braggTheta,
+        [&model](double thetaR, double omegaR) { return TwoCircleDefocus(model, thetaR, omegaR); });
+    std::optional<UnusableNumber> unusable = FirstUnusable(
+        "simulated intensity", curve.intensity, 1, angles.Upper(), LargestColumnIntensity, &angles);
+    if (!unusable) unusable = Unusable("raw width", curve.rawFwhm, LargestReportedNumber);
+    if (unusable) {
+        s.Message(UnusableNumberText(*unusable, "Check the texture factor r and the entries."),
+                  UnusableNumberTitle, MsgButtons::OK);
+        return;
+    }
+
     storeEntries();
     st.DivergenceRad = setup.divergenceRad;
-
-    const CurveArray angles = SimulationAngles(st, ownGrid);
-    st.PeakTwoThetaIndex =
-        RoundToInt16((BoxNumber(d.PeakTwoThetaBox) - st.RangeStartAngle) / st.PeakStep) + 1;
-    const GeometryParams model = GeometryFromSession(s);
-    const SimulatedCurve curve = SimulateRockingCurve(
-        angles, e.r, st.DivergenceRad, st.BraggTheta,
-        [&model](double thetaR, double omegaR) { return TwoCircleDefocus(model, thetaR, omegaR); });
+    SimulationAngles(st, ownGrid);
+    st.PeakTwoThetaIndex = peakTwoThetaIndex;
     st.RockInt = curve.intensity;
     st.RockNoBgd = curve.intensity;
     for (const std::string& line : curve.widthReport) s.AppendOutput(line);

@@ -91,6 +91,21 @@ bool ThetaScan(Session& s) {
     const ThetaScanGeometry geo = PredictThetaScan(in, a.RockOmega, a.RockInt, N);
     const bool fixedArea = in.Geometry.FixedArea;
 
+    BackgroundKind kind = BackgroundKind::Calculated;
+    if (s.windows.RockPlot.tag == SimulatedTag) {
+        kind = BackgroundKind::None;
+    } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
+        kind = BackgroundKind::Measured;
+    }
+    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.BgdAtPeak);
+    CorrectedScan corrected = CorrectThetaScan(geo, net, a.PeakMaxInt);
+    // Nothing of a correction is shown that could not also be written.
+    if (const auto u = UnusableCorrectionNumber(geo, corrected, N)) {
+        s.Message(UnusableNumberText(*u, "Check the omega scan and the instrument entries."),
+                  UnusableNumberTitle, MsgButtons::OK);
+        return false;
+    }
+
     a.PeakTwoThetaIndex = geo.PeakTwoThetaIndex;
     a.BraggTheta = geo.BraggTheta;
     a.CorrOmega = geo.CorrOmega;
@@ -115,14 +130,6 @@ bool ThetaScan(Session& s) {
     ReportDefocusTable(s, geo, fixedArea);
     s.TextOut(NewLine);
 
-    BackgroundKind kind = BackgroundKind::Calculated;
-    if (s.windows.RockPlot.tag == SimulatedTag) {
-        kind = BackgroundKind::None;
-    } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
-        kind = BackgroundKind::Measured;
-    }
-    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.BgdAtPeak);
-    CorrectedScan corrected = CorrectThetaScan(geo, net, a.PeakMaxInt);
     TexturePath path;
     path.geo = geo;
     path.background = kind;

@@ -1,0 +1,55 @@
+#include "analysis/results/ResultNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "text/NewLine.h"
+#include "text/NumberText.h"
+
+namespace orivane {
+
+namespace {
+bool Usable(double value, double largest) {
+    return std::isfinite(value) && std::abs(value) < largest;
+}
+}  // namespace
+
+std::optional<UnusableNumber> FirstUnusable(std::string_view what, const CurveArray& values,
+                                            int first, int last, double largest,
+                                            const CurveArray* angles) {
+    if (values.Empty()) return std::nullopt;
+    const int from = std::max(first, values.Lower());
+    const int to = std::min(last, values.Upper());
+    for (int i = from; i <= to; ++i) {
+        if (Usable(values(i), largest)) continue;
+        UnusableNumber u{std::string(what), i, values(i), std::nullopt};
+        if (angles != nullptr && angles->Contains(i)) u.angle = (*angles)(i);
+        return u;
+    }
+    return std::nullopt;
+}
+
+std::optional<UnusableNumber> Unusable(std::string_view what, double value, double largest) {
+    if (Usable(value, largest)) return std::nullopt;
+    return UnusableNumber{std::string(what), 0, value, std::nullopt};
+}
+
+std::string UnusableNumberText(const UnusableNumber& u, std::string_view check) {
+    std::string text = "The " + u.what;
+    if (u.angle) {
+        text += " at " + PlainNumberText(*u.angle) + "\u00b0";
+    } else if (u.index != 0) {
+        text += " at point " + std::to_string(u.index);
+    }
+    text += " is ";
+    if (std::isnan(u.value)) {
+        text += "not a number";
+    } else if (std::isinf(u.value)) {
+        text += "infinite";
+    } else {
+        text += PlainNumberText(u.value) + ", too large to be shown or stored";
+    }
+    return text + ": no result is given." + NewLine + std::string(check);
+}
+
+}  // namespace orivane
