@@ -46,6 +46,18 @@ OverlapCurves BuildOverlapCurves(double c, const CurveArray& x, const CurveArray
     return out;
 }
 
+std::optional<CentreRange> OverlapCentreRange(const CurveArray& x, int N, double RockStep,
+                                              int SmoothBeg, int SmoothEnd) {
+    // A centre between points l and l + 1 has min(l - SmoothBeg - 2, SmoothEnd - l) steps of
+    // room; the angles of the first and last l that leave one bound the centres.
+    const int first = std::max(SmoothBeg + 3, 1);
+    const int last = std::min(SmoothEnd - 1, N);
+    if (N < 1 || RockStep == 0.0 || first > last || !x.Contains(first) || !x.Contains(last)) {
+        return std::nullopt;
+    }
+    return CentreRange{std::min(x(first), x(last)), std::max(x(first), x(last))};
+}
+
 OverlapLegends MakeOverlapLegends(double Fwhm, double RawRockFwhm, double RockCentre,
                                   double PlotCentre) {
     OverlapLegends out;

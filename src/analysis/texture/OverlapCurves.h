@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "numerics/CurveArray.h"
@@ -27,6 +28,16 @@ struct OverlapCurves {
 // distances stay positive.
 OverlapCurves BuildOverlapCurves(double c, const CurveArray& x, const CurveArray& y, int N,
                                  double RockStep, int SmoothBeg, int SmoothEnd);
+
+// The centres BuildOverlapCurves builds curves for: from the first to the last scan angle that
+// leaves a step of the smoothed range on both sides (lo <= hi, degrees); nothing when no centre
+// does.
+struct CentreRange {
+    double lo = 0;
+    double hi = 0;
+};
+std::optional<CentreRange> OverlapCentreRange(const CurveArray& x, int N, double RockStep,
+                                              int SmoothBeg, int SmoothEnd);
 
 // The legends of the overlap plot.
 struct OverlapLegends {

@@ -1,19 +1,23 @@
 #include "commands/texture/CorrectTextureScan.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "analysis/texture/CorrectionLabels.h"
 #include "analysis/texture/CorrectionSmoothing.h"
 #include "analysis/texture/CorrectionWidth.h"
+#include "analysis/texture/OverlapCurves.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/texture/CorrectAutoIntegration.h"
 #include "commands/texture/OverlapPlot.h"
 #include "commands/texture/ThetaScanCommand.h"
 #include "numerics/Angles.h"
+#include "readers/LineText.h"
 #include "session/BoxNumber.h"
 #include "session/Session.h"
+#include "text/EntryNumber.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -116,6 +120,42 @@ bool Correct(Session& s) {
     return ThetaScan(s) && FinishCorrection(s);
 }
 
+constexpr const char* CentreTitle = "Split rocking curve for overlap plot";
+
+// The centre of the overlap curves, asked until it is a number the curves can be built about;
+// nothing on Cancel. A text that is no number, or a centre without room for the curves, is
+// refused with the range of centres the scan allows, and the question comes again.
+std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMessage) {
+    const AnalysisState& st = s.state;
+    const std::optional<CentreRange> range = OverlapCentreRange(
+        st.CorrOmega, st.RockPointCount, st.RockStep, st.SmoothBeg, st.SmoothEnd);
+    const std::string rangeText =
+        range ? "The centre must lie from " + FormatNumber(range->lo, "#0.0##") + "\u00b0 to " +
+                    FormatNumber(range->hi, "#0.0##") + "\u00b0, where the scan leaves room for " +
+                    "the overlap curves on both sides."
+              : "The smoothed scan leaves no room for overlap curves about any centre.";
+    std::string prompt = centreMessage + "Enter center omega value for overlap plot:" + NewLine +
+                         "Click Cancel for no overlap ";
+    std::string proposal = FormatNumber(st.RockCentre, "#0.0##");
+    for (;;) {
+        const std::string answer = s.Input(prompt, CentreTitle, proposal, 100, 4300);
+        if (answer.empty()) return std::nullopt;
+        const std::optional<double> centre = EntryNumber(answer);
+        const bool built =
+            centre && BuildOverlapCurves(*centre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
+                                         st.RockStep, st.SmoothBeg, st.SmoothEnd)
+                          .Built();
+        if (built) return centre;
+        const std::string why =
+            !centre ? "  " + TrimBlanks(answer) + " is not a number" +
+                          (HasDecimalComma(answer) ? " (use a decimal point)." : ".")
+                    : "  " + TrimBlanks(answer) + "\u00b0 gives no overlap curves.";
+        s.Message(why + NewLine + "  " + rangeText, "Invalid center", MsgButtons::OK);
+        if (!range) return std::nullopt;
+        proposal = answer;
+    }
+}
+
 }  // namespace
 
 bool FinishCorrection(Session& s) {
@@ -135,14 +175,10 @@ bool FinishCorrection(Session& s) {
     rock.caption = rock.tag;
     CascadeWindow(s, rock, 350);
 
-    const std::string answer = s.Input(
-        centreMessage + "Enter center omega value for overlap plot:" + NewLine +
-            "Click Cancel for no overlap ",
-        "Split rocking curve for overlap plot", FormatNumber(st.RockCentre, "#0.0##"), 100, 4300);
-    if (answer.empty()) return false;
-
-    st.PlotCentre = LeadingNumber(answer);
-    MakeOverlapCurves(s);
+    const std::optional<double> centre = AskOverlapCentre(s, centreMessage);
+    if (!centre) return false;
+    st.PlotCentre = *centre;
+    if (!MakeOverlapCurves(s)) return false;
 
     st.PrevCorr = st.CorrSmooth;
     st.CurveLabel3 = PreviousCurveLabel(st.CurveLabel2);

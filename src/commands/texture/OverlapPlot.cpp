@@ -9,7 +9,7 @@
 
 namespace orivane {
 
-void MakeOverlapCurves(Session& s) {
+bool MakeOverlapCurves(Session& s) {
     AnalysisState& st = s.state;
     OverlapCurves curves =
         BuildOverlapCurves(st.PlotCentre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
@@ -23,8 +23,9 @@ void MakeOverlapCurves(Session& s) {
     ovlPlot.Get("MDFitBox").visible = false;
     ovlPlot.Get("FitMarchDollase").visible = false;
     if (!curves.Built()) {
-        s.Message("Problem with data - Range = 0", "", MsgButtons::OK, MsgIcon::Information);
-        return;
+        s.Message("Problem with data - Range = 0", "No overlap curves", MsgButtons::OK,
+                  MsgIcon::Information);
+        return false;
     }
     const OverlapFramePlace place = PlaceOverlapFrame(curves);
     st.OvlOmega = std::move(curves.OvlOmega);
@@ -41,6 +42,7 @@ void MakeOverlapCurves(Session& s) {
     frame.left = place.Left;
     frame.visible = true;
     PlaceFitButton(s, place);
+    return true;
 }
 
 void PlotOverlapCurves(Session& s) {

@@ -7,8 +7,8 @@ class Session;
 // Builds the overlap curves of the smoothed corrected curve about PlotCentre, stores them and,
 // when they have room, plots them with the option frame "Curve to be integrated" on OvlPlot set
 // to "Mean". Without room (the centre outside the scan or too near an end of the smoothed
-// range) it says so and leaves the earlier profiles in place.
-void MakeOverlapCurves(Session& s);
+// range) it says so, leaves the earlier profiles in place and gives false.
+bool MakeOverlapCurves(Session& s);
 
 // Redraws the corrected rocking curve on RockPlot and the stored overlap curves on OvlPlot with
 // their legends.

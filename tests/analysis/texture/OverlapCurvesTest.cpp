@@ -116,6 +116,35 @@ TEST(BuildOverlapCurves, NoRoomForProfiles) {
     EXPECT_EQ(BuildOverlapCurves(s.x(6), s.x, s.y, Scan::N, 0.1, 3, 98).Count, 1);
 }
 
+// The range the centre question names holds exactly the centres the curves are built about, on a
+// scan recorded either way.
+TEST(OverlapCentreRange, HoldsTheCentresThatBuildCurves) {
+    for (const double step : {0.1, -0.1}) {
+        Scan s;
+        s.step = step;
+        s.x = Grid(step > 0 ? -5 : 5, step, Scan::N);
+        for (int i = 1; i <= Scan::N; ++i) s.y(i) = 100 + i;
+        const std::optional<CentreRange> range =
+            OverlapCentreRange(s.x, Scan::N, s.step, s.beg, s.end);
+        ASSERT_TRUE(range.has_value());
+        EXPECT_LT(range->lo, range->hi);
+        for (int k = -600; k <= 600; ++k) {
+            const double c = k * 0.01;
+            const bool built =
+                BuildOverlapCurves(c, s.x, s.y, Scan::N, s.step, s.beg, s.end).Built();
+            if (c >= range->lo - 1e-9 && c <= range->hi + 1e-9) {
+                EXPECT_TRUE(built) << "step " << step << " centre " << c;
+            }
+            if (c < range->lo - 0.1 - 1e-9 || c > range->hi + 0.1 + 1e-9) {
+                EXPECT_FALSE(built) << "step " << step << " centre " << c;
+            }
+        }
+    }
+    Scan s;
+    EXPECT_FALSE(OverlapCentreRange(s.x, Scan::N, s.step, 50, 52).has_value());
+    EXPECT_FALSE(OverlapCentreRange(s.x, Scan::N, 0.0, s.beg, s.end).has_value());
+}
+
 TEST(OverlapLegends, Texts) {
     const OverlapLegends l = MakeOverlapLegends(2.3456, 1.5, -0.0344, 0.1);
     EXPECT_EQ(l.Label1, "Mean intensity profile." + std::string(41, ' ') +
