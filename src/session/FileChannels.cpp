@@ -103,6 +103,10 @@ int FileChannels::Close(int channel) {
     return error;
 }
 
+void FileChannels::AddHeldFiles(std::vector<HeldFile> files) {
+    for (HeldFile& h : files) held_.push_back(std::move(h));
+}
+
 std::vector<HeldFile> FileChannels::TakeHeldFiles() {
     std::vector<HeldFile> taken;
     taken.swap(held_);

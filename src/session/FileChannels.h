@@ -48,7 +48,10 @@ class FileChannels {
     // While held, a file opened for writing that is closed whole keeps its temporary name and
     // waits in TakeHeldFiles for its host to commit it (CommitHeld) or drop it (DiscardHeld).
     void HoldReplacements(bool hold) { hold_ = hold; }
+    bool HoldingReplacements() const { return hold_; }
     std::vector<HeldFile> TakeHeldFiles();
+    // Puts files back among the held ones (a host that holds a whole run takes them all).
+    void AddHeldFiles(std::vector<HeldFile> files);
 
     // Reads the next line without its line end; false at the end of the file.
     bool ReadLine(int channel, std::string& line);

@@ -175,6 +175,20 @@ void DiscardHeld(const HeldFile& held) {
     if (!held.temporary.empty()) ::unlink(held.temporary.c_str());
 }
 
+int CommitHeldSet(const std::vector<HeldFile>& set) {
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        if (const int error = CommitHeld(set[i]); error != 0) {
+            for (std::size_t k = i + 1; k < set.size(); ++k) DiscardHeld(set[k]);
+            return error;
+        }
+    }
+    return 0;
+}
+
+void DiscardHeldSet(const std::vector<HeldFile>& set) {
+    for (const HeldFile& h : set) DiscardHeld(h);
+}
+
 void SafeFile::Discard() {
     if (fd_ < 0) return;
     (void)::close(fd_);

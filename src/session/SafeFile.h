@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orivane {
 
@@ -55,6 +56,15 @@ class SafeFile {
 // dropped.
 int CommitHeld(const HeldFile& held);
 void DiscardHeld(const HeldFile& held);
+
+// Files that belong together (the result files of one analysis): written and completed one by
+// one under their temporary names, they take their targets' names only once every one of them is
+// complete, so that no failure leaves a new file of the set beside an old one. Renames them in
+// order; gives 0, or the error number of a rename that failed, after which that file and those
+// after it are dropped. A rename within a directory fails only where the target cannot be
+// replaced at all (a directory in its place), which the writing has already ruled out.
+int CommitHeldSet(const std::vector<HeldFile>& set);
+void DiscardHeldSet(const std::vector<HeldFile>& set);
 
 // Removes the temporaries that writers killed before they finished left in the directory (up to
 // the size of a whole result file each, which would otherwise stay for ever): files named as a

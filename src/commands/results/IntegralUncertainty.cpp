@@ -74,23 +74,31 @@ std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, 
     return u;
 }
 
-void StoreUncertaintyFile(Session& s) {
+std::string UncertaintyFilePath(Session& s) {
+    auto& d = s.DataFace();
+    if (!s.state.VolumeUncertainty || TrimBlanks(d.OvlFileBox.Text()).empty()) return {};
+    return JoinPath(d.OutputDirBox.Text(), StripExtension(d.OvlFileBox.Text()) + ".unc");
+}
+
+bool WriteUncertaintyFile(Session& s, const std::string& path, HeldFile& held) {
     const AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    if (!st.VolumeUncertainty || TrimBlanks(d.OvlFileBox.Text()).empty()) return;
-    const std::string path =
-        JoinPath(d.OutputDirBox.Text(), StripExtension(d.OvlFileBox.Text()) + ".unc");
     const std::tm now = s.services.Now();
     const std::string stamp = StoreTimeText(now) + "  on " + StoreDateText(now);
     std::string text = UncertaintyFileText(
         *st.VolumeUncertainty, JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text()), stamp);
     if (st.MDFit) text += NewLine + MarchDollaseFileText(*st.MDFit);
-    if (const int error = ReplaceFileContents(path, text); error != 0) {
+    SafeFile file;
+    if (const int error = file.Open(path); error != 0) {
         ReportFileError(s, error, path, true);
-        s.AppendOutput("   Uncertainty file " + path + " not stored");
-        return;
+        return false;
     }
-    s.AppendOutput("   Uncertainty file " + path + " stored");
+    file.Write(text);
+    if (const int error = file.Finish(held); error != 0) {
+        ReportFileError(s, error, path, true, FileOperation::Writing);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace orivane

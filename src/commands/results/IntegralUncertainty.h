@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "session/SafeFile.h"
 #include "session/Session.h"
 
 namespace orivane {
@@ -27,9 +28,12 @@ OverlapChoice ChosenOverlap(Session& s);
 std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, double psiMax,
                                                                     double rawIntegral);
 
-// Writes NAME.unc beside the result files (NAME: the overlap file's name without its extension)
-// when the latest integration gave an uncertainty, through the safe writer; reports it in the
-// output. Nothing when there is no uncertainty.
-void StoreUncertaintyFile(Session& s);
+// The path of NAME.unc beside the result files (NAME: the overlap file's name without its
+// extension) when the latest integration gave an uncertainty; empty when there is none to store.
+std::string UncertaintyFilePath(Session& s);
+
+// Writes the uncertainty file complete under its temporary name, to take its name together with
+// the other result files. False, after the failure has been shown, when it could not be written.
+bool WriteUncertaintyFile(Session& s, const std::string& path, HeldFile& held);
 
 }  // namespace orivane

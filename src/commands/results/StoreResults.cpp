@@ -161,44 +161,90 @@ void MakeInfoFile(Session& s) {
 
 void StoreResultsClick(Session& s) {
     auto& d = s.DataFace();
+    // The result files of one analysis stand together or not at all: each is completed under its
+    // temporary name and they take their names only when every one of them has been written. A
+    // host that holds a whole run (the batch) takes them with the rest of the run instead.
+    const bool hostHolds = s.files.HoldingReplacements();
+    std::vector<HeldFile> earlier = s.files.TakeHeldFiles();
+    s.files.HoldReplacements(true);
     MakeInfoFile(s);
     if (d.CorrFileBox.tag == NoOutputFiles) {
         d.CorrFileBox.tag.clear();
+        s.files.HoldReplacements(hostHolds);
+        s.files.AddHeldFiles(std::move(earlier));
         return;
     }
     BusyPointer busy(s);
     const bool info = d.CorrFileBox.tag != NoInfFile;
     const std::string& dir = d.OutputDirBox.Text();
     const bool simulated = SimulatedRun(s);
+    // An information file that was wanted but could not be opened has been reported already.
+    const bool infoOpenFailed = info && !s.files.IsOpen(InfoChannel);
+    bool complete = !infoOpenFailed;
 
     const std::string crcPath = JoinPath(dir, d.CorrFileBox.Text());
-    if (OpenFileWithCheck(s, dir, d.CorrFileBox.Text(), CrcChannel, OpenMode::Write, true) &&
-        WriteWhole(s, CrcChannel, CorrectedCurveFileText(CurveColumns(s)))) {
-        if (info) WriteInfo(s, InfoCorrectedFileLine(crcPath));
-        s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
-    }
+    const bool crc =
+        OpenFileWithCheck(s, dir, d.CorrFileBox.Text(), CrcChannel, OpenMode::Write, true) &&
+        WriteWhole(s, CrcChannel, CorrectedCurveFileText(CurveColumns(s)));
+    if (crc && info) WriteInfo(s, InfoCorrectedFileLine(crcPath));
+    complete = complete && crc;
 
     const std::string ovlPath = JoinPath(dir, d.OvlFileBox.Text());
-    if (simulated) {
-        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() +
-                       " not stored: a simulated rocking curve has no overlap curves");
-    } else if (OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
-               WriteWhole(s, OvlChannel, OverlapFileText(OverlapCurves(s)))) {
-        s.AppendOutput("   Overlap file " + ovlPath + " stored");
-        if (info) WriteInfo(s, InfoOverlapFileLine(ovlPath));
-    } else {
-        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() + " not stored");
+    bool ovl = false;
+    if (!simulated) {
+        ovl = OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
+              WriteWhole(s, OvlChannel, OverlapFileText(OverlapCurves(s)));
+        if (ovl && info) WriteInfo(s, InfoOverlapFileLine(ovlPath));
+        complete = complete && ovl;
     }
 
     if (info) WriteInfo(s, InfoWidthLines(RunWidth(s)));
-    if (s.files.IsOpen(InfoChannel)) {
-        const std::string infoPath = JoinPath(dir, d.InfoFileBox.Text());
-        if (!CloseFileWithCheck(s, InfoChannel, true)) {
-            s.AppendOutput("   Information file " + infoPath + " not stored");
-        }
+    const std::string infoPath = JoinPath(dir, d.InfoFileBox.Text());
+    if (s.files.IsOpen(InfoChannel))
+        complete = CloseFileWithCheck(s, InfoChannel, true) && complete;
+
+    const std::string uncPath = simulated ? std::string() : UncertaintyFilePath(s);
+    bool unc = false;
+    if (!uncPath.empty() && complete) {
+        HeldFile held;
+        unc = WriteUncertaintyFile(s, uncPath, held);
+        if (unc) s.files.AddHeldFiles({held});
+        complete = complete && unc;
     }
 
-    if (!simulated) StoreUncertaintyFile(s);
+    std::vector<HeldFile> set = s.files.TakeHeldFiles();
+    s.files.HoldReplacements(hostHolds);
+    if (complete && hostHolds) {
+        earlier.insert(earlier.end(), set.begin(), set.end());
+    } else if (complete) {
+        if (const int error = CommitHeldSet(set); error != 0) {
+            ReportFileError(s, error, crcPath, true, FileOperation::Writing);
+            complete = false;
+        }
+    } else {
+        DiscardHeldSet(set);
+    }
+    s.files.AddHeldFiles(std::move(earlier));
+
+    if (complete) {
+        s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
+    } else {
+        s.AppendOutput("   Corrected rocking curve file " + crcPath + " not stored");
+    }
+    if (simulated) {
+        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() +
+                       " not stored: a simulated rocking curve has no overlap curves");
+    } else if (complete) {
+        s.AppendOutput("   Overlap file " + ovlPath + " stored");
+    } else {
+        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() + " not stored");
+    }
+    if (info && !complete && !infoOpenFailed) {
+        s.AppendOutput("   Information file " + infoPath + " not stored");
+    }
+    if (!uncPath.empty()) {
+        s.AppendOutput("   Uncertainty file " + uncPath + (complete ? " stored" : " not stored"));
+    }
 
     d.StoreResults.backColor = colors::DarkCyan;
     d.ReadPeakFile.backColor = colors::Cyan;

@@ -124,7 +124,8 @@ constexpr const char* CentreTitle = "Split rocking curve for overlap plot";
 
 // The centre of the overlap curves, asked until it is a number the curves can be built about;
 // nothing on Cancel. A text that is no number, or a centre without room for the curves, is
-// refused with the range of centres the scan allows, and the question comes again.
+// refused with the range of centres the scan allows, and the question comes again, proposing the
+// refused answer.
 std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMessage) {
     const AnalysisState& st = s.state;
     const std::optional<CentreRange> range = OverlapCentreRange(
@@ -151,7 +152,9 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
                           (HasDecimalComma(answer) ? " (use a decimal point)." : ".")
                     : "  " + TrimBlanks(answer) + "\u00b0 gives no overlap curves.";
         s.Message(why + NewLine + "  " + rangeText, "Invalid center", MsgButtons::OK);
-        if (!range) return std::nullopt;
+        // The same refused answer again ends the question as Cancel does, so that a host that
+        // answers from fixed options (or a user who keeps the proposal) is not held in it.
+        if (!range || answer == proposal) return std::nullopt;
         proposal = answer;
     }
 }

@@ -107,21 +107,61 @@ TEST_F(StoreResultsTest, AMissingOutputDirectoryWritesNothingAndSaysSo) {
             << name;
     }
     EXPECT_EQ(Output(), "   Information file " + OutFile("scan7.inf") +
+                            " not stored\r\n   Corrected rocking curve file " +
+                            OutFile("scan7.crc") +
                             " not stored\r\n   Overlap file scan7.ovl not stored\r\n");
     EXPECT_FALSE(fs::exists(OutDir()));
 }
 
-TEST_F(StoreResultsTest, AnInformationFileThatCannotBeOpenedIsSkippedOnce) {
+TEST_F(StoreResultsTest, AnInformationFileThatCannotBeOpenedStoresNoneOfTheSet) {
     // A directory stands where the information file would go.
     fs::create_directories(OutFile("scan7.inf"));
     Store("c");
     EXPECT_EQ(services.Dialogs().size(), 2U);  // the comment, then the failure
     EXPECT_EQ(Output(), "   Information file " + OutFile("scan7.inf") +
                             " not stored\r\n   Corrected rocking curve file " +
-                            OutFile("scan7.crc") + "   stored\r\n   Overlap file " +
-                            OutFile("scan7.ovl") + " stored\r\n");
-    EXPECT_EQ(ListDir(OutDir()), (std::vector<std::string>{"scan7.crc", "scan7.inf", "scan7.ovl"}));
+                            OutFile("scan7.crc") +
+                            " not stored\r\n   Overlap file scan7.ovl not stored\r\n");
+    EXPECT_EQ(ListDir(OutDir()), (std::vector<std::string>{"scan7.inf"}));
     EXPECT_TRUE(fs::is_directory(OutFile("scan7.inf")));
+}
+
+// A store that fails part-way leaves the earlier set whole: no new file stands beside an old one,
+// and every file of the set says it was not stored.
+TEST_F(StoreResultsTest, AFailurePartWayKeepsTheEarlierSet) {
+    struct Case {
+        const char* blocked;  // the file a directory takes the place of
+        std::size_t dialogs;  // the comment and the one failure
+    };
+    for (const Case& c : {Case{"scan7.ovl", 2}, Case{"scan7.crc", 2}}) {
+        fs::remove_all(OutDir());
+        fs::create_directories(OutDir());
+        Store("first");
+        const std::string crc = Crc(), ovl = Ovl(), inf = Inf();
+        s.state.CorrSmooth(10) = 9999;
+        s.state.OvlMean(5) = 9999;
+        fs::remove(OutFile(c.blocked));
+        fs::create_directories(OutFile(c.blocked));
+        const std::size_t dialogsBefore = services.Dialogs().size();
+        const std::size_t outputBefore = Output().size();
+        Store("second");
+        EXPECT_EQ(services.Dialogs().size() - dialogsBefore, c.dialogs) << c.blocked;
+        for (const char* name : {"scan7.crc", "scan7.ovl", "scan7.inf"}) {
+            if (std::string(name) == c.blocked) continue;
+            EXPECT_EQ(ReadFile(OutFile(name)), name == std::string("scan7.crc")   ? crc
+                                               : name == std::string("scan7.ovl") ? ovl
+                                                                                  : inf)
+                << c.blocked << " " << name;
+        }
+        EXPECT_EQ(Output().substr(outputBefore),
+                  "   Corrected rocking curve file " + OutFile("scan7.crc") +
+                      " not stored\r\n   Overlap file scan7.ovl not stored\r\n   "
+                      "Information file " +
+                      OutFile("scan7.inf") + " not stored\r\n")
+            << c.blocked;
+        EXPECT_EQ(ListDir(OutDir()),
+                  (std::vector<std::string>{"scan7.crc", "scan7.inf", "scan7.ovl"}));
+    }
 }
 
 TEST_F(StoreResultsTest, AReadOnlyOutputDirectoryKeepsTheEarlierFiles) {

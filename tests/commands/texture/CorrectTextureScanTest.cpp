@@ -148,16 +148,20 @@ TEST_F(CorrectionTest, CentreOutsideTheScanStopsBeforeThePlot) {
     EXPECT_FALSE(s.windows.RockPlot.visible);
 }
 
-TEST_F(CorrectionTest, CentreTooNearTheEndStillCompletes) {
+// A centre without room for the overlap curves is refused with the range of centres and asked
+// again; the same answer once more ends the correction with nothing offered for storing.
+TEST_F(CorrectionTest, CentreTooNearTheEndIsAskedAgain) {
     ts.services.QueueInput("-4.7");
     s.state.OvlPointCount = 12;
-    ASSERT_TRUE(FinishCorrection(s));
-    EXPECT_EQ(s.state.OvlPointCount, -1);
-    EXPECT_EQ(LastDialog(),
-              "MSGBOX title= | text=Problem with data - Range = 0 | buttons=OK -> OK (unanswered)");
+    EXPECT_FALSE(FinishCorrection(s));
+    EXPECT_EQ(s.state.OvlPointCount, 12);
+    EXPECT_EQ(LastDialog().rfind("MSGBOX title=Invalid center | text=  -4.7° gives no overlap "
+                                 "curves.\\n  The centre must lie from ",
+                                 0),
+              0u)
+        << LastDialog();
     EXPECT_FALSE(s.windows.OvlPlot.visible);
-    EXPECT_EQ(s.state.PrevCorr, s.state.CorrSmooth);
-    EXPECT_TRUE(s.DataFace().StoreResults.visible);
+    EXPECT_FALSE(s.DataFace().StoreResults.visible);
 }
 
 TEST_F(CorrectionTest, NoScanAndMissingFilmValuesStopAtOnce) {
