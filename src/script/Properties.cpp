@@ -43,6 +43,7 @@ std::string ControlProperty(const Control& c, const std::string& p) {
     if (p == "enabled") return BoolText(c.enabled);
     if (p == "forecolor") return ColorText(c.foreColor);
     if (p == "backcolor") return ColorText(c.backColor);
+    if (p == "tooltip") return EscapeLineBreaks(c.toolTip);
     if (p == "fontsize") return PlainNumberText(c.fontSize);
     if (p == "value" && (k == ControlKind::ScrollBar || k == ControlKind::CheckBox))
         return std::to_string(c.Value());
@@ -67,6 +68,7 @@ std::string WindowProperty(const Window& w, const std::string& p) {
     if (p == "height") return PlainNumberText(w.height);
     if (p == "focus") return w.focus;
     if (p == "busy") return BoolText(w.busy);
+    if (p == "status") return EscapeLineBreaks(w.statusText);
     if (p == "zorder") return std::to_string(w.zOrder);
     throw ScriptError(w.Name() + " has no property " + p);
 }

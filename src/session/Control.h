@@ -49,6 +49,8 @@ class Control {
     bool enabled = true;
     Rgb foreColor = colors::Black;
     Rgb backColor = colors::White;
+    // The text shown when the pointer rests on the control: what a refused entry must hold.
+    std::string toolTip;
     double fontSize = 8.25;
     int minValue = 0;
     int maxValue = 32767;

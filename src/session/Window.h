@@ -41,6 +41,8 @@ class Window {
     bool busy = false;  // the hourglass pointer over the window
     int zOrder = 0;     // larger is nearer the front
     std::string focus;  // the control that holds the focus, empty for none
+    // The status line under the window: why an entry is refused, empty when none is.
+    std::string statusText;
 
     // Plot windows only.
     bool isPlot = false;

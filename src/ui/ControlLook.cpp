@@ -60,6 +60,8 @@ void ControlLook::Apply(QWidget& widget, const Control& control) {
         fontSize_ = control.fontSize;
     }
     applied_ = true;
+    const QString tip = QString::fromStdString(control.toolTip);
+    if (widget.toolTip() != tip) widget.setToolTip(tip);
     if (widget.isEnabled() != control.enabled) widget.setEnabled(control.enabled);
     if (widget.isHidden() == control.visible) {
         if (!control.visible) HandOnFocus(widget);

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -57,6 +58,13 @@ void MainFrame::SyncAll() {
     if (windowTitle() != caption) setWindowTitle(caption);
     for (ChildWindow* child : children_) child->Sync();
     menus_->Sync();
+    // The data window's refusals of its entries say why in the frame's status line, which
+    // appears with the first of them and leaves the frame's layout as it was until then.
+    const QString status = QString::fromStdString(context_.session().windows.DataFace.statusText);
+    if ((!status.isEmpty() || findChild<QStatusBar*>() != nullptr) &&
+        statusBar()->currentMessage() != status) {
+        statusBar()->showMessage(status);
+    }
     // Window order and focus wait while a dialog is up; the sync after it sets them.
     if (QApplication::activeModalWidget() != nullptr) return;
     ApplyWindowOrder();

@@ -1,5 +1,9 @@
 #include "commands/modes/Modes.h"
 
+#include <cmath>
+#include <limits>
+
+#include "commands/modes/EntryRanges.h"
 #include "session/BoxNumber.h"
 #include "session/Tags.h"
 #include "text/NumberText.h"
@@ -19,8 +23,67 @@ void HideCommands(Session& s) {
     }
 }
 
+namespace {
+
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
+
+// Marks a refused entry (light red, with what it must hold as its tooltip) and names the first
+// one in the status line; clears the tooltip of one that is no longer refused.
+bool Mark(Session& s, Control& box, const char* name, const EntryCheck& check) {
+    if (check.state != EntryState::Refused) {
+        box.toolTip.clear();
+        return true;
+    }
+    box.foreColor = colors::LightRed;
+    box.toolTip = std::string(name) + " " + check.why;
+    std::string& status = s.windows.DataFace.statusText;
+    if (status.empty()) status = box.toolTip;
+    return false;
+}
+
+}  // namespace
+
+bool EntriesInRange(Session& s) {
+    auto& d = s.DataFace();
+    s.windows.DataFace.statusText.clear();
+    bool ok = true;
+    auto check = [&](Control& box, const char* name, double lo, double hi, const char* unit) {
+        ok = Mark(s, box, name, CheckEntry(box.Text(), lo, hi, unit)) && ok;
+    };
+    auto number = [&](Control& box, const char* name) {
+        ok = Mark(s, box, name, CheckEntryNumber(box.Text())) && ok;
+    };
+    check(d.DiffRadBox, "The radius", 0, Unbounded, " mm");
+    if (!d.SimulateOption.Selected()) {
+        check(d.SpecimenLengthBox, "The specimen length", 0, Unbounded, " mm");
+    }
+    check(d.PeakTwoThetaBox, "Two theta", 0, 180, "\u00b0");
+    if (d.FixedSlitsOption.Selected()) {
+        check(d.DivergenceLengthBox, "The divergence", 0, 90, "\u00b0");
+    } else {
+        check(d.DivergenceLengthBox, "The illuminated length", 0, Unbounded, " mm");
+    }
+    if (d.ThinFilmOption.Selected()) {
+        check(d.ThicknessBox, "The film thickness", 0, Unbounded, " nm");
+        check(d.AbsCoeffBox, "The absorption coefficient", 0, Unbounded, " per micron");
+    }
+    // The displacement moves the specimen surface within the circle of the radius.
+    const double radius = std::abs(BoxNumber(d.DiffRadBox));
+    if (radius > 0) {
+        check(d.DisplacementBox, "The displacement", -radius, radius, " mm");
+    } else {
+        number(d.DisplacementBox, "The displacement");
+    }
+    number(d.SmoothNumBox, "The smoothing number");
+    number(d.TextureFactorBox, "The texture factor");
+    number(d.ThetaOffsetBox, "The theta offset");
+    number(d.CountingTimeBox, "The counting time");
+    return ok;
+}
+
 bool InputsReady(Session& s) {
     auto& d = s.DataFace();
+    if (!EntriesInRange(s)) return false;
     if (d.ReadPeakFile.tag == FalseTag) return false;
     if (BoxNumber(d.DiffRadBox) == 0) return false;
     if (BoxNumber(d.SpecimenLengthBox) == 0 && !d.SimulateOption.Selected()) {

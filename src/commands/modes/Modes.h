@@ -9,6 +9,10 @@ namespace orivane {
 // what the state allows, coloured as the next step.
 
 void HideCommands(Session& s);
+// Every entry the main path and the studies read, against the values it may take: a refused
+// one turns light red with what it must hold as its tooltip, the first named in the data
+// window's status line. False when any is refused.
+bool EntriesInRange(Session& s);
 bool InputsReady(Session& s);
 void ShowReadyCommands(Session& s);
 void HideFilmBoxes(Session& s);

@@ -8,6 +8,7 @@
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "session/SafeFile.h"
+#include "text/EntryNumber.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -21,7 +22,7 @@ std::optional<double> CountingTimeOf(Session& s) {
     if (s.state.RockCountingTime > 0) return s.state.RockCountingTime;
     const std::string entry = TrimBlanks(s.DataFace().CountingTimeBox.Text());
     if (entry.empty()) return 0.0;
-    const std::optional<double> t = ReadLeadingNumber(entry);
+    const std::optional<double> t = EntryNumber(entry);
     if (!t || !(*t > 0) || !std::isfinite(*t)) return std::nullopt;
     return *t;
 }

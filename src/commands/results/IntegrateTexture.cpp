@@ -14,6 +14,7 @@
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
+#include "text/EntryNumber.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -77,13 +78,13 @@ void IntegrateRockCurveClick(Session& s) {
     const std::string prompt = "Enter top limit of integration, up to " + topText + "\u00b0 : ";
     double limit = 0;
     std::string answer = s.Input(prompt, LimitTitle, topText);
-    limit = LeadingNumber(answer);
+    limit = EntryNumber(answer).value_or(0);
     while (!TopLimitAccepted(limit, top)) {
         // The question comes again; it says why.
         answer =
             s.Input(answer + "\u00b0 is above the top of the overlap curves." + NewLine + prompt,
                     LimitTitle, topText);
-        limit = LeadingNumber(answer);
+        limit = EntryNumber(answer).value_or(0);
     }
     // Cancel ends the command; an answer that is no number, 0 or negative (no range to
     // integrate) ends it too, and says so.

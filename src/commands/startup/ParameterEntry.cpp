@@ -3,6 +3,7 @@
 #include "commands/modes/Modes.h"
 #include "commands/peak/AdjustTwoTheta.h"
 #include "session/BoxNumber.h"
+#include "text/EntryNumber.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -30,6 +31,12 @@ void ParameterChanged(Session& s, Control& box) {
 
 void DisplacementLostFocus(Session& s) {
     auto& box = s.DataFace().DisplacementBox;
+    // A displacement out of range (or with a decimal comma) is not taken: the box says why and
+    // the commands wait for it.
+    if (!EntriesInRange(s)) {
+        HideCommands(s);
+        if (box.foreColor == colors::LightRed) return;
+    }
     const double v = BoxNumber(box);
     if (v != s.state.Displacement) {
         s.state.Displacement = v;
@@ -44,7 +51,7 @@ void DisplacementLostFocus(Session& s) {
 
 void SmoothNumLostFocus(Session& s) {
     auto& box = s.DataFace().SmoothNumBox;
-    while (BoxNumber(box) < 1) {
+    while (BoxNumber(box) < 1 || HasDecimalComma(box.Text())) {
         const std::string answer =
             s.Input("Enter non-zero smoothing number: ", "Invalid smoothing number", "5");
         // Cancel leaves the entry as it stands: refused, it keeps the correction hidden, and the
