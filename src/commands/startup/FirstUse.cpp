@@ -1,6 +1,8 @@
 #include "commands/startup/FirstUse.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "commands/selection/NameBoxes.h"
 #include "commands/settings/Settings.h"
@@ -55,10 +57,15 @@ void RunFirstUse(Session& s) {
     SetInstrumentDefaults(s);
 
     const std::string install = InstallationDirectory();
+    // The installation may be one its users cannot write, and results do not belong among the
+    // program's samples: they go to a folder of the user's own, made now.
+    const std::string output = JoinPath(SettingsDirectoryCandidates().home, "Orivane");
+    std::error_code ec;
+    std::filesystem::create_directories(output, ec);
+    d.OutputDirBox.SetText(output);
     if (FileExist(s, install, false)) {
         d.CommonDialog1.initDir = install;
         d.InputDirBox.SetText(install);
-        d.OutputDirBox.SetText(install);
         d.PeakNameBox.SetText(SamplePeak);
         d.RockNameBox.SetText(SampleRock);
         // Named as a later start names them, so that the results of the sample can be stored.

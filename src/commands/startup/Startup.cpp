@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "commands/modes/Modes.h"
 #include "commands/settings/Settings.h"
 #include "commands/startup/FirstUse.h"
 #include "commands/startup/Program.h"
+#include "readers/LineText.h"
 #include "session/DataFaceLayout.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
@@ -137,6 +140,23 @@ void UseSettingsDirectory(Session& s, const std::string& dir) {
     s.state.LogFilePath = JoinPath(dir, "Orivane.Log");
 }
 
+// A settings file that is there but cannot be read (empty, or cut short by a crash of an old
+// version) would otherwise restart first use without a word. The user is told, and the file is
+// kept beside its name before first use writes a new one over it.
+void ReportDamagedSettings(Session& s) {
+    const std::string path = TrimBlanks(s.DataFace().IniFileBox.Text());
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
+    const std::string copy = path + ".damaged";
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    s.Message("The settings file " + path + " could not be read: it is empty or cut short." +
+                  NewLine +
+                  (ec ? std::string("No copy of it could be kept.")
+                      : "A copy of it is kept as " + copy + ".") +
+                  NewLine + "The program starts as on its first use.",
+              "Settings file could not be read", MsgButtons::OK);
+}
+
 }  // namespace
 
 void Startup(Session& s) {
@@ -152,6 +172,7 @@ void Startup(Session& s) {
     if (GetIniSettings(s)) {
         ApplyStartupSettings(s);
     } else {
+        ReportDamagedSettings(s);
         RunFirstUse(s);
     }
 }

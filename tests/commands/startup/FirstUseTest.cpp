@@ -70,7 +70,7 @@ TEST(FirstUse, WithTheSampleDataTheProgramIsReadyToReadIt) {
     ASSERT_TRUE(t.Start());
     const std::string install = home.InstallDir();
     EXPECT_EQ(Contents(home.ConfigDir() + "/Orivane.ini"),
-              install + ",  " + install +
+              install + ",  " + home.Dir().Path() + "/Orivane" +
                   "\r\n200,  0.68\r\ntextured peak.xyp,  textured rocking curve.xyp\r\n");
     EXPECT_EQ(t.Output(),
               "   You can now analyze data.\r\n"
@@ -85,7 +85,8 @@ TEST(FirstUse, WithTheSampleDataTheProgramIsReadyToReadIt) {
               std::vector<std::string>{"MSGBOX title=Orivane DISCLAIMER | text=Please read the "
                                        "disclaimer and click OK | buttons=OK -> OK (unanswered)"});
     EXPECT_EQ(t.d.CommonDialog1.initDir, install);
-    EXPECT_EQ(t.d.OutputDirBox.Text(), install);
+    // Results go to a folder of the user's own, never among the installed samples.
+    EXPECT_EQ(t.d.OutputDirBox.Text(), home.Dir().Path() + "/Orivane");
     EXPECT_TRUE(t.d.ReadPeakFile.visible);
     EXPECT_TRUE(t.d.ReadRockFile.visible);
     EXPECT_EQ(t.d.SaveIniFile.backColor, colors::DarkCyan);
@@ -131,10 +132,11 @@ TEST(FirstUse, WithoutTheSampleDataTheUserIsToldHowToSetUp) {
         EXPECT_EQ(t.d.CommonDialog1.initDir, home.Dir().Path() + "/") << c.what;
         EXPECT_EQ(t.d.DiffRadBox.Text() + " " + t.d.DivergenceLengthBox.Text(), "200 0.68")
             << c.what;
-        // With a file installed the names of the sample stay set up; the output goes there too.
+        // With a file installed the names of the sample stay set up; the output goes to the
+        // user's own folder either way.
         const bool someInstalled = !c.installed.empty();
         EXPECT_EQ(t.d.PeakNameBox.Text(), someInstalled ? SamplePeak : "") << c.what;
-        EXPECT_EQ(t.d.OutputDirBox.Text(), someInstalled ? home.InstallDir() : "") << c.what;
+        EXPECT_EQ(t.d.OutputDirBox.Text(), home.Dir().Path() + "/Orivane") << c.what;
         EXPECT_FALSE(t.d.ReadPeakFile.visible) << c.what;
         EXPECT_FALSE(t.d.ReadRockFile.visible) << c.what;
         EXPECT_TRUE(t.d.SaveIniFile.visible) << c.what;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "session/Gestures.h"
 #include "support/TestSession.h"
@@ -73,6 +76,33 @@ TEST(Startup, CancelInTheDirectoryPromptEndsTheProgram) {
     EXPECT_FALSE(Start(t));
     EXPECT_TRUE(t.s.Ended());
     EXPECT_TRUE(t.services.Ended());
+}
+
+// An empty or cut-short settings file is reported and kept beside its name; first use then
+// proposes an output folder in the user's home, never the installation.
+TEST(Startup, ADamagedSettingsFileIsReportedAndKept) {
+    for (const char* content : {"", "/in,  /out\r\n185"}) {
+        ScratchHome home;
+        home.Dir().Write("config/orivane/Orivane.ini", content);
+        TestSession t;
+        Start(t);
+        const std::string ini = home.ConfigDir() + "/Orivane.ini";
+        bool told = false;
+        for (const auto& shown : t.services.Dialogs()) {
+            told = told || shown.line.rfind(
+                               "MSGBOX title=Settings file could not be read | text=The "
+                               "settings file " +
+                                   ini + " could not be read",
+                               0) == 0;
+        }
+        EXPECT_TRUE(told) << content;
+        std::ifstream copy(ini + ".damaged", std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(copy)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, content);
+        EXPECT_EQ(t.s.DataFace().OutputDirBox.Text(), home.Dir().Path() + "/Orivane");
+        EXPECT_TRUE(std::filesystem::is_directory(home.Dir().Path() + "/Orivane"));
+    }
 }
 
 TEST(Startup, LeavesTheDefaultsOfANormalStart) {
