@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refuses an include that reaches up a layer, and Qt outside the window layer. Each folder of
-# src/ may include only itself and the layers listed for it here; the programs in tools/ and
-# bench/ stand on the script layer; a test folder may include what its layer may, the test
-# support and the scripted services (the dialog double every layer's tests answer through).
+# src/ may include only itself and the layers listed for it here; the programs in tools/, the
+# benchmarks in bench/ and the fuzz targets in fuzz/ stand on the script layer (tools/ and fuzz/
+# also on the batch layer); a test folder may include what its layer may, the test support and
+# the scripted services (the dialog double every layer's tests answer through).
 # One grep over the whole tree, one awk to judge it.
 set -uo pipefail
 root=${1:-$(dirname "$0")/..}
@@ -38,8 +39,9 @@ rules+="tests/support=$below_script"$'\n'
 rules+="tests/scenarios="$'\n'
 rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
+rules+="fuzz=batch $below_script"$'\n'
 
-grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench tests --include='*.h' --include='*.cpp' |
+grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' --include='*.cpp' |
   awk -v rules="$rules" '
     BEGIN {
       n = split(rules, lines, "\n")
@@ -52,7 +54,8 @@ grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench tests --include='*.h' --incl
     {
       file = $0; sub(/:.*/, "", file)
       split(file, part, "/")
-      area = (part[1] == "tools" || part[1] == "bench") ? part[1] : part[1] "/" part[2]
+      top = part[1] == "tools" || part[1] == "bench" || part[1] == "fuzz"
+      area = top ? part[1] : part[1] "/" part[2]
       if (!(area in allowed)) { print file ": a folder the layer check does not know"; bad = 1; next }
       if ($0 ~ /#include </) {
         if (area != "src/ui" && area != "tests/ui") { print $0 ": Qt outside the window layer"; bad = 1 }
