@@ -14,8 +14,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(scan_file text_scan xrdml bruker_raw uxd ras rasx brml format_number number_texts
-         leading_number file_names settings script_line pair_list)
+targets=(scan_file text_scan xrdml bruker_raw uxd ras rasx brml rasx_entries brml_entries
+         format_number number_texts leading_number file_names settings script_line pair_list)
 if [ "${1:-}" = "--list" ]; then
     printf '%s\n' "${targets[@]}"
     exit 0
