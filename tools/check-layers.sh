@@ -8,17 +8,18 @@ set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
-below_script="script commands session analysis readers plot numerics text"
+below_script="script commands session export analysis readers plot numerics text"
 declare -A allowed=(
   [text]="text"
   [numerics]="numerics text"
   [readers]="readers numerics text"
   [plot]="plot numerics text"
+  [export]="export plot numerics text"
   [analysis]="analysis readers plot numerics text"
   [session]="session analysis readers plot numerics text"
-  [commands]="commands session analysis readers plot numerics text"
+  [commands]="commands session export analysis readers plot numerics text"
   [script]="$below_script"
-  [batch]="batch commands session analysis readers plot numerics text"
+  [batch]="batch commands session export analysis readers plot numerics text"
   [ui]="ui $below_script"
 )
 

@@ -7,10 +7,13 @@
 #include "analysis/peak/DSpacing.h"
 #include "analysis/results/TextureIntegral.h"
 #include "batch/HeadlessHost.h"
+#include "commands/plot/PlotExport.h"
 #include "commands/startup/Program.h"
+#include "export/PlotPicture.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/Gestures.h"
+#include "session/SafeFile.h"
 #include "session/Tags.h"
 #include "text/JoinPath.h"
 #include "text/NewLine.h"
@@ -216,6 +219,29 @@ void Store(PairSession& p, PairRecord& r) {
     r.infFile = JoinPath(dir, d.InfoFileBox.Text());
 }
 
+// The pictures of the plots the pair drew, complete under temporary names like its result
+// files, so that they stand or go with them: RESULT.WINDOW.EXT, RESULT the name of the pair's
+// result files.
+void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& files) {
+    Session& s = p.session();
+    const std::optional<PictureFormat> format = PictureFormatOf("." + o.plotsExtension);
+    if (!format) PairSession::Stop("no picture format " + o.plotsExtension);
+    const std::string base = StripExtension(s.DataFace().CorrFileBox.Text());
+    for (PlotWindow* w : s.windows.Plots()) {
+        if (!w->visible || w->surface.items.empty()) continue;
+        const std::string path =
+            JoinPath(o.plotsDir, base + "." + w->Name() + "." + o.plotsExtension);
+        const Picture picture = RenderPlot(w->surface, *format, WindowPictureSize(*w));
+        if (!picture.Ok())
+            PairSession::Stop("the plot " + path + " was not drawn: " + picture.failure);
+        SafeFile file;
+        HeldFile held;
+        if (file.Open(path) != 0 || !file.Write(picture.bytes) || file.Finish(held) != 0)
+            PairSession::Stop("the plot " + path + " cannot be written");
+        files.push_back(held);
+    }
+}
+
 }  // namespace
 
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
@@ -251,6 +277,7 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         Integrate(p, options, r);
         Store(p, r);
         out.files = s.files.TakeHeldFiles();
+        if (!options.plotsDir.empty()) HoldPlots(p, options, out.files);
         const std::string written = ReadWhole(log);
         const std::size_t seed = std::char_traits<char>::length(LogSeed);
         if (written.size() < seed) PairSession::Stop("the log of the pair was lost");
@@ -261,6 +288,8 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         r.reason = f.reason;
         s.files.CloseAll();
         for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
+        for (const HeldFile& h : out.files) DiscardHeld(h);
+        out.files.clear();
         out.logLines.clear();
     }
     return out;

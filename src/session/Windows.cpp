@@ -205,6 +205,11 @@ PlotWindow::PlotWindow(const std::string& name, const std::string& title) : Wind
     visible = false;
 }
 
+const PlotData* PlotWindow::ShownData() const {
+    if (data.empty() || dataClearings != surface.clearings) return nullptr;
+    return &data;
+}
+
 namespace {
 
 // Read-out boxes start hidden.

@@ -29,7 +29,7 @@ struct AnalyzeCommandLine {
                                                                  curve, twoTheta, displacement;
     bool fixedSlits = false, yes = false, quiet = false;
     std::vector<std::string> film, nonlinear;
-    std::string out, log, format = "csv", shard, clock;
+    std::string out, log, format = "csv", shard, clock, plots, plotFormat = "png";
     int jobs = 0;
 };
 
@@ -180,6 +180,16 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
                  << " cannot be made\n";
         return 2;
     }
+    if (!c.plots.empty()) {
+        options.plotsDir = c.plots;
+        options.plotsExtension = c.plotFormat;
+        fs::create_directories(options.plotsDir, ec);
+        if (!fs::is_directory(options.plotsDir, ec)) {
+            messages << "orivane analyze: the plots directory " << options.plotsDir
+                     << " cannot be made\n";
+            return 2;
+        }
+    }
     batch.logPath = c.log.empty() ? (fs::path(options.outputDir) / "Orivane.Log").string() : c.log;
 
     std::vector<PairInput> pairs;
@@ -288,6 +298,13 @@ void RegisterAnalyze(CLI::App& app, int& status, std::ostream& records, std::ost
                     "Directory of the result files, made when missing; the log goes there too "
                     "(default: the settings' output directory, else the current one)")
         ->option_text("DIR");
+    sub->add_option("--plots", c->plots,
+                    "Directory where every plot of each pair is saved as a picture, named "
+                    "after the pair's result files and the plot window (made when missing)")
+        ->option_text("DIR");
+    sub->add_option("--plot-format", c->plotFormat, "Format of the --plots pictures")
+        ->option_text("png|svg|pdf")
+        ->check(CLI::IsMember({"png", "svg", "pdf"}));
     sub->add_option("--log", c->log, "Log file the pairs' lines are appended to")
         ->option_text("FILE");
     sub->add_flag("--yes", c->yes, "Take the proposed answer of every question");

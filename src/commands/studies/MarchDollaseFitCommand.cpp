@@ -8,6 +8,7 @@
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/results/IntegralUncertainty.h"
+#include "plot/PlotData.h"
 #include "text/NewLine.h"
 
 namespace orivane {
@@ -67,6 +68,10 @@ void DrawFit(Session& s, const MarchDollaseFit& fit) {
     surface.drawWidth = 2;
     PlotCurve(s, ovl, st.OvlOmega, model, 0, last);
     surface.drawWidth = 1;
+    // The data export lists the fit over the stretch it is drawn on.
+    CurveArray drawn(model.Lower(), std::min(last, model.Upper()));
+    for (int i = drawn.Lower(); i <= drawn.Upper(); ++i) drawn(i) = model(i);
+    AddCurveData(ovl.data, drawn, "March-Dollase fit", PlotValueUnit);
     surface.currentX = surface.scaleLeft;
     surface.currentY = surface.scaleTop + 0.075 * surface.scaleHeight;
     Print(s, ovl, "  " + MarchDollaseLegend(fit), true);
