@@ -262,7 +262,7 @@ TEST(PlotExportFailures, BadTargetsAreToldAndWriteNothing) {
 }
 
 // The same plot gives the same bytes each time (no time stamps, no process-wide ids).
-TEST(PlotExportFiles, TheSamePlotGivesTheSameFile) {
+TEST(PlotExportRepeat, TheSamePlotGivesTheSameFile) {
     PlotSession t;
     const Drawn d;
     PlotWindow& w = DrawGraphIn(t, {"OvlPlot", 3}, d);
