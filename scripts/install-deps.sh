@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           libcli11-dev libsleef-dev libboost-math-dev libpugixml-dev libzip-dev)
-# orivane analyze: its records as JSON Lines, its lists of pairs and records as CSV.
-packages+=(nlohmann-json3-dev libcsv-dev)
 # The plots' pictures (PNG, SVG, PDF) through cairo, their texts in DejaVu Sans.
 packages+=(libcairo2-dev fonts-dejavu-core)
+# orivane analyze: its records as JSON Lines, its lists of pairs and records as CSV.
+packages+=(nlohmann-json3-dev libcsv-dev)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
