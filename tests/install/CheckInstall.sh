@@ -112,6 +112,14 @@ else
     echo "groff is not installed: the manual page's troff is not checked"
 fi
 
+# Every subcommand `orivane --help` lists has its paragraph under COMMANDS in the manual page.
+subcommands=$("$usr/bin/orivane" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z-]*\) .*/\1/p')
+[ -n "$subcommands" ] || fail "orivane --help lists no subcommands"
+for name in $subcommands; do
+    sed -n '/^\.SH COMMANDS/,/^\.SH /p' "$page" | grep -qx "\.B $name" ||
+        fail "the manual page does not describe the subcommand $name"
+done
+
 # The installed program, moved to its new place, finds its sample data.
 [ "$("$usr/bin/orivane" --version)" = "orivane $version" ] || fail "the installed --version"
 records=$(HOME=$work "$usr/bin/orivane" analyze --quiet --out "$work/results" \
