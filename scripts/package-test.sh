@@ -90,7 +90,8 @@ EOF
     apt-get install -y --no-install-recommends xvfb xauth x11-utils >/dev/null
     mkdir "$work/window"
     # A first start: the window asks where to keep the settings. Seeing that dialog mapped shows
-    # that the window program started, found its display plugin and its installation.
+    # that the window program started, with its libraries and its display plugin.
+    # shellcheck disable=SC2016 # the inner script expands its own variables
     HOME=$work/window XDG_CONFIG_HOME=$work/window/config XDG_DATA_HOME=$work/window/data \
         xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
             orivane 2>"$1/window.err" &
