@@ -26,6 +26,7 @@ fail() {
 expected=(bin/orivane libexec/orivane/orivane-window
           "share/orivane/textured peak.xyp" "share/orivane/textured rocking curve.xyp"
           share/doc/orivane/guide.md share/doc/orivane/README.md share/doc/orivane/LICENSE
+          share/doc/orivane/copyright
           share/man/man1/orivane.1 "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
           "share/mime/packages/$id.xml" "share/icons/hicolor/scalable/apps/$id.svg")
 for size in 16 24 32 48 64 128 256; do
