@@ -67,18 +67,22 @@ std::vector<StoreCase> StoreCases() {
                       "config/orivane/Orivane.Log",
                       {ORIVANE_PROGRAM, "--script", "@DIR@/run.scn"},
                       SessionScript,
-                      result + ".inf"};
-    StoreCase analyze{"analyze",
-                      {{result + ".crc", "old crc\r\n"},
-                       {result + ".ovl", "old ovl\r\n"},
-                       {result + ".inf", "old inf\r\n"}},
-                      {result + ".crc", result + ".ovl", result + ".inf"},
-                      "out/Orivane.Log",
-                      {ORIVANE_PROGRAM, "analyze", Peak, Rock, "--smooth", "5", "--centre",
-                       "-0.021", "--out", "@DIR@/out", "--clock", "2026-12-15 10:30:00", "-j", "1"},
-                      "",
-                      "",
-                      true};
+                      result + ".inf",
+                      false,
+                      {{100, {"DISK FULL", "The peak results could not be written to"}}}};
+    StoreCase analyze{
+        "analyze",
+        {{result + ".crc", "old crc\r\n"},
+         {result + ".ovl", "old ovl\r\n"},
+         {result + ".inf", "old inf\r\n"}},
+        {result + ".crc", result + ".ovl", result + ".inf"},
+        "out/Orivane.Log",
+        {ORIVANE_PROGRAM, "analyze", Peak, Rock, "--smooth", "5", "--centre", "-0.021", "--out",
+         "@DIR@/out", "--clock", "2026-12-15 10:30:00", "-j", "1"},
+        "",
+        "",
+        true,
+        {{0, {"no room for a log of the pair"}}, {1000, {"Error number 61 writing file"}}}};
     StoreCase convert{
         "convert",
         {{"out/textured peak.xyp", "old peak\r\n"}, {"out/two omega scans-2.xyp", "old scan\r\n"}},
@@ -90,7 +94,8 @@ std::vector<StoreCase> StoreCases() {
          "-o", "@DIR@/out"},
         "",
         "",
-        false};
+        false,
+        {{100, {"cannot be written (file error 61)"}}}};
     return {session, analyze, convert};
 }
 

@@ -19,6 +19,8 @@ struct StoreCase {
     std::string script;                         // written to run.scn when not empty
     std::string listsTheOthers;        // a target that records which of the others were stored
     bool stopsAtFirstFailure = false;  // a batch pair: the first failure ends it
+    // Texts the output must hold under a file size limit (in bytes) of the full-disk test.
+    std::map<long long, std::vector<std::string>> fullDiskTexts;
 };
 
 // Every kind of file the program writes, through the three ways it is run without a window.

@@ -187,6 +187,11 @@ TEST_P(StoreUnderKill, AFullDiskKeepsTheOldFilesAndSaysWhich) {
         } else {
             EXPECT_EQ(unnamed, std::vector<std::string>{}) << end.output;
         }
+        if (c.fullDiskTexts.contains(limit)) {
+            for (const std::string& text : c.fullDiskTexts.at(limit)) {
+                EXPECT_NE(end.output.find(text), std::string::npos) << text << "\n" << end.output;
+            }
+        }
         const bool someKept = !kept.empty();
         if (!c.log.empty()) {
             const auto log = InRun(dir, c.log);
