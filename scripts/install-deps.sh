@@ -5,6 +5,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libcli11-dev libsleef-dev libboost-math-dev libpugixml-dev libzip-dev)
 # orivane analyze: its records as JSON Lines, its lists of pairs and records as CSV.
 packages+=(nlohmann-json3-dev libcsv-dev)
+# The whole-program benchmarks measure peak memory with /usr/bin/time -v.
+packages+=(time)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -38,6 +38,8 @@ run() {  # pairs: prints the peak resident memory in kB and the wall time in sec
 read -r small smallWall <<< "$(run 100)"
 read -r large largeWall <<< "$(run "$pairs")"
 echo "pairs of $points + $points points, $moves pointer moves over each plot of a pair"
-printf '%6s pairs: peak resident memory %8.1f MB, wall time %s\n' 100 "$(echo "$small / 1024" | bc -l)" "$smallWall"
-printf '%6s pairs: peak resident memory %8.1f MB, wall time %s\n' "$pairs" "$(echo "$large / 1024" | bc -l)" "$largeWall"
+for run in "100 $small $smallWall" "$pairs $large $largeWall"; do
+    awk -v r="$run" 'BEGIN {split(r, a, " ");
+        printf "%6s pairs: peak resident memory %8.1f MB (%s kB), wall time %s\n", a[1], a[2] / 1024, a[2], a[3]}'
+done
 awk -v a="$small" -v b="$large" 'BEGIN {printf "growth: %+.1f %%\n", 100 * (b - a) / a}'
