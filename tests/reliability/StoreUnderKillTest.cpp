@@ -111,15 +111,20 @@ TEST_P(StoreUnderKill, EveryFileIsOldOrNewWhole) {
     const Reference& ref = RunWhole(c);
     ScratchDir dir("orivane-kill");
     std::mt19937_64 random(std::random_device{}());
-    std::uniform_int_distribution<long long> moment(0, ref.micros);
+    long long span = ref.micros;
     int killed = 0;
     int leftTemporaries = 0;
     for (int i = 0; i < Kills; ++i) {
         // The targets go back to their old bytes; the log and any temporaries stay.
         PutBefore(c, dir);
-        const long long at = moment(random);
+        const long long at = std::uniform_int_distribution<long long>(0, span)(random);
         const ProgramEnd end = RunProgram({ArgsIn(c, dir), dir.Path()}, at);
         killed += end.killed ? 1 : 0;
+        // A run that ended before its kill was quicker than the first: later kills come sooner.
+        if (!end.killed) {
+            EXPECT_EQ(end.status, 0) << end.output;
+            span = std::max(span * 3 / 4, 1000LL);
+        }
         leftTemporaries += Temporaries(dir.Path()).empty() ? 0 : 1;
         for (const std::string& target : c.targets) {
             const std::string fault = TargetFault(c, ref, dir, target);
