@@ -10,6 +10,8 @@ packages+=(nlohmann-json3-dev libcsv-dev)
 # description (appstream), builds the media-type database (shared-mime-info) and asks it the type
 # of each data format (gio, libglib2.0-bin), and checks the manual page's troff (groff-base).
 packages+=(dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base)
+# The whole-program benchmarks measure peak memory with /usr/bin/time -v.
+packages+=(time)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
