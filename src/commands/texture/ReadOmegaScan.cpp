@@ -161,12 +161,14 @@ struct IntegrateCommands {
         const IntegrateCommands shown{d.IntegrateRockCurve.visible, d.IntegFrame.visible,
                                       d.StoringResultsLabel.visible};
         d.IntegrateRockCurve.visible = false;
+        d.UncertaintyCheck.visible = false;
         d.IntegFrame.visible = false;
         d.StoringResultsLabel.visible = false;
         return shown;
     }
     void Restore(DataFaceWindow& d) const {
         d.IntegrateRockCurve.visible = integrate;
+        d.UncertaintyCheck.visible = integrate;
         d.IntegFrame.visible = frame;
         d.StoringResultsLabel.visible = storing;
     }
@@ -292,6 +294,7 @@ void ReadOmegaScanCommand(Session& s) {
     d.IntegFrame.visible = true;
     d.StoringResultsLabel.visible = true;
     d.IntegrateRockCurve.visible = true;
+    d.UncertaintyCheck.visible = true;
     d.RockNameBox.foreColor = colors::Black;
     d.SmoothNumBox.visible = true;
     ShowReadyCommands(s);
