@@ -247,6 +247,7 @@ void ReadOmegaScanCommand(Session& s) {
 
     st.PrevCorr.Clear();
     st.RockHeader = st.LastHeader;
+    st.RockCountingTime = st.LastCountingTime;
     st.RockStep = st.ScanX(2) - st.ScanX(1);
     d.BgdMessageBox.visible = false;
     st.RockPointCount = static_cast<std::int16_t>(N);
