@@ -37,6 +37,8 @@ for layer in $(ls src); do
 done
 rules+="tests/support=$below_script"$'\n'
 rules+="tests/scenarios="$'\n'
+# The kill and full-disk tests run the programs as child processes and include no layer.
+rules+="tests/reliability=reliability support"$'\n'
 rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
 

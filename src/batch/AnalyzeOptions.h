@@ -34,6 +34,9 @@ struct AnalysisOptions {
     // format of the extension (png, svg or pdf).
     std::string plotsDir;
     std::string plotsExtension = "png";
+    bool uncertainty = false;                 // UncertaintyCheck ticked before the integration
+    std::optional<std::string> countingTime;  // CountingTimeBox, s a step
+    bool fit = false;              // Fit March-Dollase on the overlap plot after the integration
     bool yes = false;              // take the proposed answer of every question
     std::optional<std::tm> clock;  // the time the information files give
 };

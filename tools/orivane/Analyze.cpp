@@ -27,7 +27,8 @@ struct AnalyzeCommandLine {
     std::string pairsFile, seriesFirst;
     std::string radius, length, divergence, illuminated, smooth, centre = "auto", top = "auto",
                                                                  curve, twoTheta, displacement;
-    bool fixedSlits = false, yes = false, quiet = false;
+    bool fixedSlits = false, yes = false, quiet = false, uncertainty = false, fit = false;
+    std::string countingTime;
     std::vector<std::string> film, nonlinear;
     std::string out, log, format = "csv", shard, clock, plots, plotFormat = "png";
     int jobs = 0;
@@ -143,6 +144,9 @@ void Settle(const AnalyzeCommandLine& c, AnalysisOptions& o, BatchSettings& b, i
         o.nonlinear = std::array<std::string, 4>{c.nonlinear[0], c.nonlinear[1], c.nonlinear[2],
                                                  c.nonlinear[3]};
     o.yes = c.yes;
+    o.uncertainty = c.uncertainty;
+    o.countingTime = Given(c.countingTime);
+    o.fit = c.fit;
     if (!c.clock.empty()) {
         std::tm t{};
         if (!ParseClock(c.clock, t))
@@ -294,6 +298,22 @@ void RegisterAnalyze(CLI::App& app, int& status, std::ostream& records, std::ost
         ->option_text("A a B b")
         ->expected(4)
         ->check(AnyNumber());
+    CLI::Option* uncertainty = sub->add_flag(
+        "--uncertainty", c->uncertainty,
+        "Also give the standard uncertainties of the integrals (Monte Carlo over the counting "
+        "statistics, as the window's Uncertainty box) and write NAME.unc");
+    sub->add_option("--counting-time", c->countingTime,
+                    "Counting time per step of the omega scans, s, typed into the window's entry: "
+                    "it stands before the time an instrument's file gives (default: the file's, "
+                    "else the settings' entry, else unknown)")
+        ->option_text("S")
+        ->needs(uncertainty)
+        ->check(Number(0, 1e9, true, false, "above 0 s"));
+    sub->add_flag(
+        "--fit", c->fit,
+        "Also fit the March-Dollase texture to the integrated overlap curve (r, f, A with "
+        "their uncertainties and the reduced chi-squared); a curve that cannot be "
+        "fitted leaves the pair standing, with the reason in md_refusal");
     sub->add_option("--out", c->out,
                     "Directory of the result files, made when missing; the log goes there too "
                     "(default: the settings' output directory, else the current one)")
