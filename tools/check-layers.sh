@@ -9,17 +9,18 @@ set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
-below_script="script commands session analysis readers plot numerics text"
+below_script="script commands session export analysis readers plot numerics text"
 declare -A allowed=(
   [text]="text"
   [numerics]="numerics text"
   [readers]="readers numerics text"
   [plot]="plot numerics text"
+  [export]="export plot numerics text"
   [analysis]="analysis readers plot numerics text"
   [session]="session analysis readers plot numerics text"
-  [commands]="commands session analysis readers plot numerics text"
+  [commands]="commands session export analysis readers plot numerics text"
   [script]="$below_script"
-  [batch]="batch commands session analysis readers plot numerics text"
+  [batch]="batch commands session export analysis readers plot numerics text"
   [ui]="ui $below_script"
 )
 
@@ -37,6 +38,8 @@ for layer in $(ls src); do
 done
 rules+="tests/support=$below_script"$'\n'
 rules+="tests/scenarios="$'\n'
+# The kill and full-disk tests run the programs as child processes and include no layer.
+rules+="tests/reliability=reliability support"$'\n'
 rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
 rules+="fuzz=batch $below_script"$'\n'

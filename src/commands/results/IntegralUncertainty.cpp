@@ -1,5 +1,6 @@
 #include "commands/results/IntegralUncertainty.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/results/ResultFiles.h"
@@ -15,12 +16,14 @@ namespace orivane {
 
 namespace {
 constexpr const char* Title = "Uncertainty of the volume fraction";
+constexpr int UncertaintyChannel = 12;
 }  // namespace
 
 std::optional<double> CountingTimeOf(Session& s) {
-    if (s.state.RockCountingTime > 0) return s.state.RockCountingTime;
+    // A time typed by the user stands before the file's: it is the way to correct a file that
+    // states its time wrongly, and the method line names the time the draws used.
     const std::string entry = TrimBlanks(s.DataFace().CountingTimeBox.Text());
-    if (entry.empty()) return 0.0;
+    if (entry.empty()) return std::max(s.state.RockCountingTime, 0.0);
     const std::optional<double> t = ReadLeadingNumber(entry);
     if (!t || !(*t > 0) || !std::isfinite(*t)) return std::nullopt;
     return *t;
@@ -78,19 +81,23 @@ void StoreUncertaintyFile(Session& s) {
     const AnalysisState& st = s.state;
     auto& d = s.DataFace();
     if (!st.VolumeUncertainty || TrimBlanks(d.OvlFileBox.Text()).empty()) return;
-    const std::string path =
-        JoinPath(d.OutputDirBox.Text(), StripExtension(d.OvlFileBox.Text()) + ".unc");
+    const std::string name = StripExtension(d.OvlFileBox.Text()) + ".unc";
+    const std::string path = JoinPath(d.OutputDirBox.Text(), name);
     const std::tm now = s.services.Now();
     const std::string stamp = StoreTimeText(now) + "  on " + StoreDateText(now);
     std::string text = UncertaintyFileText(
         *st.VolumeUncertainty, JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text()), stamp);
     if (st.MDFit) text += NewLine + MarchDollaseFileText(*st.MDFit);
-    if (const int error = ReplaceFileContents(path, text); error != 0) {
-        ReportFileError(s, error, path, true);
-        s.AppendOutput("   Uncertainty file " + path + " not stored");
-        return;
+    // Through a channel, as the other result files: a host that files a whole analysis or
+    // nothing of it holds this one with them.
+    bool stored = OpenFileWithCheck(s, d.OutputDirBox.Text(), name, UncertaintyChannel,
+                                    OpenMode::Write, true);
+    if (stored) {
+        // A failed write is kept by the channel and reported by the close.
+        s.files.Write(UncertaintyChannel, text);
+        stored = CloseFileWithCheck(s, UncertaintyChannel, true);
     }
-    s.AppendOutput("   Uncertainty file " + path + " stored");
+    s.AppendOutput("   Uncertainty file " + path + (stored ? " stored" : " not stored"));
 }
 
 }  // namespace orivane
