@@ -4,7 +4,7 @@
 #   script                  the scenario language, its interpreter and transcript
 #   commands                the handlers of every window
 #   session                 state, window model, services, file channels
-#   analysis, plot          pure computations and display lists
+#   analysis, plot, export  pure computations, display lists and their pictures
 #   readers                 pure data-file readers
 #   numerics, text          pure helpers
 #
@@ -49,6 +49,11 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(orivane_readers PRIVATE PkgConfig::LIBZIP PUBLIC pugixml::pugixml)
 orivane_layer(plot USES numerics text)
+# Pictures of the plots: a display list drawn through cairo (Debian libcairo2-dev) as PNG, SVG
+# and PDF, with no window system, so that the window and the headless hosts make the same files.
+orivane_layer(export USES plot numerics text)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+target_link_libraries(orivane_export PRIVATE PkgConfig::CAIRO)
 orivane_layer(analysis USES readers numerics text)
 # The uncertainty's Monte Carlo runs its draws on every core; the fit uses Boost.Math's minimiser
 # (header-only).
@@ -57,7 +62,7 @@ find_path(BOOST_MATH_MINIMA boost/math/tools/minima.hpp REQUIRED)
 target_link_libraries(orivane_analysis PUBLIC Threads::Threads)
 # The analysis state keeps the correction's path, the uncertainty and the fit.
 orivane_layer(session USES analysis plot readers numerics text)
-orivane_layer(commands USES session analysis plot readers numerics text)
+orivane_layer(commands USES session export analysis plot readers numerics text)
 target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 
 # The scenario language, its interpreter and the transcript: plain C++ over the commands, used by

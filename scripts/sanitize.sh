@@ -8,4 +8,5 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORIVANE_SANITIZ
     -DORIVANE_BUILD_UI=OFF -DORIVANE_WERROR=ON
 cmake --build build-sanitize -j2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     ctest --test-dir build-sanitize --output-on-failure -j2

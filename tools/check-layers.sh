@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
 # Refuses an include that reaches up a layer, and Qt outside the window layer. Each folder of
-# src/ may include only itself and the layers listed for it here; the programs in tools/ and
-# bench/ stand on the script layer; a test folder may include what its layer may, the test
-# support and the scripted services (the dialog double every layer's tests answer through).
+# src/ may include only itself and the layers listed for it here; the programs in tools/, the
+# benchmarks in bench/ and the fuzz targets in fuzz/ stand on the script layer (tools/ and fuzz/
+# also on the batch layer); a test folder may include what its layer may, the test support and
+# the scripted services (the dialog double every layer's tests answer through).
 # One grep over the whole tree, one awk to judge it.
 set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
-below_script="script commands session analysis readers plot numerics text"
+below_script="script commands session export analysis readers plot numerics text"
 declare -A allowed=(
   [text]="text"
   [numerics]="numerics text"
   [readers]="readers numerics text"
   [plot]="plot numerics text"
+  [export]="export plot numerics text"
   [analysis]="analysis readers plot numerics text"
   [session]="session analysis readers plot numerics text"
-  [commands]="commands session analysis readers plot numerics text"
+  [commands]="commands session export analysis readers plot numerics text"
   [script]="$below_script"
-  [batch]="batch commands session analysis readers plot numerics text"
+  [batch]="batch commands session export analysis readers plot numerics text"
   [ui]="ui $below_script"
 )
 
@@ -36,10 +38,13 @@ for layer in $(ls src); do
 done
 rules+="tests/support=$below_script"$'\n'
 rules+="tests/scenarios="$'\n'
+# The kill and full-disk tests run the programs as child processes and include no layer.
+rules+="tests/reliability=reliability support"$'\n'
 rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
+rules+="fuzz=batch $below_script"$'\n'
 
-grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench tests --include='*.h' --include='*.cpp' |
+grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' --include='*.cpp' |
   awk -v rules="$rules" '
     BEGIN {
       n = split(rules, lines, "\n")
@@ -52,7 +57,8 @@ grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench tests --include='*.h' --incl
     {
       file = $0; sub(/:.*/, "", file)
       split(file, part, "/")
-      area = (part[1] == "tools" || part[1] == "bench") ? part[1] : part[1] "/" part[2]
+      top = part[1] == "tools" || part[1] == "bench" || part[1] == "fuzz"
+      area = top ? part[1] : part[1] "/" part[2]
       if (!(area in allowed)) { print file ": a folder the layer check does not know"; bad = 1; next }
       if ($0 ~ /#include </) {
         if (area != "src/ui" && area != "tests/ui") { print $0 ": Qt outside the window layer"; bad = 1 }

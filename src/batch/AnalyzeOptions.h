@@ -30,6 +30,13 @@ struct AnalysisOptions {
     std::optional<std::string> displacement;  // DisplacementBox, um
     std::optional<std::array<std::string, 4>> nonlinear;  // NonLinParA, AExp, NonLinParB, BExp
     std::string outputDir;                                // OutputDirBox
+    // Every plot the pair draws as a picture in this directory (none when empty), in the
+    // format of the extension (png, svg or pdf).
+    std::string plotsDir;
+    std::string plotsExtension = "png";
+    bool uncertainty = false;                 // UncertaintyCheck ticked before the integration
+    std::optional<std::string> countingTime;  // CountingTimeBox, s a step
+    bool fit = false;              // Fit March-Dollase on the overlap plot after the integration
     bool yes = false;              // take the proposed answer of every question
     std::optional<std::tm> clock;  // the time the information files give
 };

@@ -154,7 +154,8 @@ std::string LogAddition(long long length, bool endsWithLineEnd, const std::strin
 int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progressOut) {
     const bool csv = settings.format == BatchSettings::Format::Csv;
-    if (csv) records << CsvHeader();
+    const RecordParts parts{options.uncertainty, options.fit};
+    if (csv) records << CsvHeader(parts);
     records.flush();
 
     Scratch scratch;
@@ -191,7 +192,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         PairOutcome outcome = queue.Wait(i);
         File(outcome, settings.logPath);
         const PairRecord& r = outcome.record;
-        records << (csv ? CsvRecord(r) : JsonRecord(r));
+        records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
         records.flush();
         queue.Filed(i);
         if (!r.ok) {

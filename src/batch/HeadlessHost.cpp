@@ -51,6 +51,10 @@ std::optional<std::string> HeadlessHost::OptionAnswer(const std::string& title) 
 
 MsgResult HeadlessHost::MessageBox(const MessageRequest& request) {
     lastAnswered_.clear();
+    if (tolerate_ && request.buttons == MsgButtons::OK) {
+        if (tolerated_.empty()) tolerated_ = DialogReason(request.title, request.text);
+        return MsgResult::OK;
+    }
     // A box with OK alone reports a problem: the analysis cannot be trusted past it.
     if (request.buttons == MsgButtons::OK || !options_.yes) Fail(request.title, request.text);
     return FirstButton(request.buttons);

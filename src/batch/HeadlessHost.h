@@ -35,6 +35,16 @@ class HeadlessHost : public Services {
     void EndProgram() override {}
     void SetBusy(bool) override {}
 
+    // While set, a message that reports a problem is kept instead of failing the pair: for a
+    // step whose refusal leaves the rest of the analysis standing (a curve that cannot be
+    // fitted). Setting it forgets what was kept.
+    void TolerateProblems(bool on) {
+        tolerate_ = on;
+        tolerated_.clear();
+    }
+    // The first problem kept, as a reason; empty when none.
+    const std::string& ToleratedProblem() const { return tolerated_; }
+
     // The answers given to the questions of the main path, for the pair's record.
     const std::string& CentreAnswer() const { return centreAnswer_; }
     const std::string& TopAnswer() const { return topAnswer_; }
@@ -48,6 +58,8 @@ class HeadlessHost : public Services {
     std::optional<std::string> comment_;
     std::string lastAnswered_;  // title of the last input box answered from an option
     std::string centreAnswer_, topAnswer_;
+    bool tolerate_ = false;
+    std::string tolerated_;
 };
 
 // A dialog's title and text on one line: its lines trimmed and joined by " / ".

@@ -16,31 +16,44 @@ struct Field {
     bool isText = false;
 };
 
-std::vector<Field> Fields(const PairRecord& r) {
+std::vector<Field> Fields(const PairRecord& r, RecordParts parts) {
     auto text = [](const std::string& t) { return Field{t, std::nullopt, true}; };
     auto number = [](std::optional<double> v) { return Field{std::nullopt, v, false}; };
-    return {text(r.peak),
-            text(r.rock),
-            text(r.ok ? "ok" : "failed"),
-            text(r.reason),
-            number(r.peakCentre),
-            number(r.dSpacing),
-            number(r.peakFwhm),
-            number(r.integralBreadth),
-            number(r.peakMaxIntensity),
-            number(r.backgroundAtPeak),
-            number(r.rawRockFwhm),
-            number(r.correctedRockFwhm),
-            number(r.rockCentre),
-            number(r.overlapCentre),
-            number(r.integrationLimit),
-            number(r.rawIntegral),
-            number(r.netIntegral),
-            number(r.intOP),
-            number(r.volumeFraction),
-            text(r.crcFile),
-            text(r.ovlFile),
-            text(r.infFile)};
+    std::vector<Field> fields{text(r.peak),
+                              text(r.rock),
+                              text(r.ok ? "ok" : "failed"),
+                              text(r.reason),
+                              number(r.peakCentre),
+                              number(r.dSpacing),
+                              number(r.peakFwhm),
+                              number(r.integralBreadth),
+                              number(r.peakMaxIntensity),
+                              number(r.backgroundAtPeak),
+                              number(r.rawRockFwhm),
+                              number(r.correctedRockFwhm),
+                              number(r.rockCentre),
+                              number(r.overlapCentre),
+                              number(r.integrationLimit),
+                              number(r.rawIntegral),
+                              number(r.netIntegral),
+                              number(r.intOP),
+                              number(r.volumeFraction),
+                              text(r.crcFile),
+                              text(r.ovlFile),
+                              text(r.infFile)};
+    if (parts.uncertainty) {
+        for (const Field& f : {number(r.rawIntegralSigma), number(r.netIntegralSigma),
+                               number(r.intOPSigma), number(r.rawIntegralSigma),
+                               number(r.countingTime), text(r.uncertaintyMethod), text(r.uncFile)})
+            fields.push_back(f);
+    }
+    if (parts.fit) {
+        for (const Field& f : {number(r.mdR), number(r.mdRSigma), number(r.mdF), number(r.mdFSigma),
+                               number(r.mdA), number(r.mdASigma), number(r.mdReducedChi2),
+                               number(r.mdFraction), number(r.mdFractionSigma), text(r.mdRefusal)})
+            fields.push_back(f);
+    }
+    return fields;
 }
 
 // A field that holds the separator, a quote, a line break or blanks at its ends is quoted, so
@@ -57,29 +70,40 @@ std::string CsvText(const std::string& t) {
 
 }  // namespace
 
-const std::vector<std::string>& RecordColumns() {
-    static const std::vector<std::string> columns{"peak_file",
-                                                  "omega_scan_file",
-                                                  "status",
-                                                  "reason",
-                                                  "peak_centre",
-                                                  "d_spacing",
-                                                  "peak_fwhm",
-                                                  "integral_breadth",
-                                                  "peak_max_intensity",
-                                                  "background_at_peak",
-                                                  "raw_rc_fwhm",
-                                                  "corrected_rc_fwhm",
-                                                  "rc_centre",
-                                                  "overlap_centre",
-                                                  "integration_limit",
-                                                  "raw_integral",
-                                                  "net_integral",
-                                                  "int_op",
-                                                  "volume_fraction",
-                                                  "crc_file",
-                                                  "ovl_file",
-                                                  "inf_file"};
+std::vector<std::string> RecordColumns(RecordParts parts) {
+    std::vector<std::string> columns{"peak_file",
+                                     "omega_scan_file",
+                                     "status",
+                                     "reason",
+                                     "peak_centre",
+                                     "d_spacing",
+                                     "peak_fwhm",
+                                     "integral_breadth",
+                                     "peak_max_intensity",
+                                     "background_at_peak",
+                                     "raw_rc_fwhm",
+                                     "corrected_rc_fwhm",
+                                     "rc_centre",
+                                     "overlap_centre",
+                                     "integration_limit",
+                                     "raw_integral",
+                                     "net_integral",
+                                     "int_op",
+                                     "volume_fraction",
+                                     "crc_file",
+                                     "ovl_file",
+                                     "inf_file"};
+    if (parts.uncertainty) {
+        for (const char* c :
+             {"raw_integral_sigma", "net_integral_sigma", "int_op_sigma", "volume_fraction_sigma",
+              "counting_time", "uncertainty_method", "unc_file"})
+            columns.emplace_back(c);
+    }
+    if (parts.fit) {
+        for (const char* c : {"md_r", "md_r_sigma", "md_f", "md_f_sigma", "md_a", "md_a_sigma",
+                              "md_reduced_chi2", "md_fraction", "md_fraction_sigma", "md_refusal"})
+            columns.emplace_back(c);
+    }
     return columns;
 }
 
@@ -90,16 +114,16 @@ std::string RecordNumber(double v) {
     return std::string(buffer, result.ptr);
 }
 
-std::string CsvHeader() {
+std::string CsvHeader(RecordParts parts) {
     std::string line;
-    for (const std::string& c : RecordColumns()) line += (line.empty() ? "" : ",") + c;
+    for (const std::string& c : RecordColumns(parts)) line += (line.empty() ? "" : ",") + c;
     return line + "\r\n";
 }
 
-std::string CsvRecord(const PairRecord& r) {
+std::string CsvRecord(const PairRecord& r, RecordParts parts) {
     std::string line;
     bool first = true;
-    for (const Field& f : Fields(r)) {
+    for (const Field& f : Fields(r, parts)) {
         if (!first) line += ',';
         first = false;
         if (f.isText) {
@@ -111,10 +135,10 @@ std::string CsvRecord(const PairRecord& r) {
     return line + "\r\n";
 }
 
-std::string JsonRecord(const PairRecord& r) {
+std::string JsonRecord(const PairRecord& r, RecordParts parts) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    const std::vector<Field> fields = Fields(r);
-    const std::vector<std::string>& names = RecordColumns();
+    const std::vector<Field> fields = Fields(r, parts);
+    const std::vector<std::string> names = RecordColumns(parts);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         if (f.isText) {

@@ -31,16 +31,36 @@ struct PairRecord {
     std::optional<double> intOP;              // cps
     std::optional<double> volumeFraction;     // as the output window reports it
     std::string crcFile, ovlFile, infFile;
+
+    // With the uncertainty asked for: the standard uncertainties of the integrals, the counting
+    // time the draws used (0: unknown, the points' scatter stood in), the method in words and
+    // the NAME.unc file.
+    std::optional<double> rawIntegralSigma, netIntegralSigma, intOPSigma;
+    std::optional<double> countingTime;
+    std::string uncertaintyMethod, uncFile;
+
+    // With the fit asked for: the March-Dollase texture fitted to the integrated curve, or why
+    // none could be fitted (the pair still goes through). sF is absent when f is at its bound.
+    std::optional<double> mdR, mdRSigma, mdF, mdFSigma, mdA, mdASigma, mdReducedChi2;
+    std::optional<double> mdFraction, mdFractionSigma;
+    std::string mdRefusal;
+};
+
+// The column groups a run writes beyond the main path's: they follow its columns, so a reader
+// of the main columns by position is not disturbed.
+struct RecordParts {
+    bool uncertainty = false;
+    bool fit = false;
 };
 
 // The column names, in the order of both formats.
-const std::vector<std::string>& RecordColumns();
+std::vector<std::string> RecordColumns(RecordParts parts = {});
 
 // One CSV line (RFC 4180, ended by CR LF) and the header line.
-std::string CsvHeader();
-std::string CsvRecord(const PairRecord& r);
+std::string CsvHeader(RecordParts parts = {});
+std::string CsvRecord(const PairRecord& r, RecordParts parts = {});
 // One JSON object on one line, ended by LF.
-std::string JsonRecord(const PairRecord& r);
+std::string JsonRecord(const PairRecord& r, RecordParts parts = {});
 
 // A number as its shortest text that reads back as the same double.
 std::string RecordNumber(double v);

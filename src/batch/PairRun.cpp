@@ -6,11 +6,16 @@
 
 #include "analysis/peak/DSpacing.h"
 #include "analysis/results/TextureIntegral.h"
+#include "analysis/studies/MarchDollaseFit.h"
+#include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "batch/HeadlessHost.h"
+#include "commands/plot/PlotExport.h"
 #include "commands/startup/Program.h"
+#include "export/PlotPicture.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/Gestures.h"
+#include "session/SafeFile.h"
 #include "session/Tags.h"
 #include "text/JoinPath.h"
 #include "text/NewLine.h"
@@ -93,6 +98,7 @@ void SetParameters(PairSession& p, const AnalysisOptions& o) {
         p.Type(d, d.NonLinParB, n[2]);
         p.Type(d, d.BExp, n[3]);
     }
+    type(d.CountingTimeBox, o.countingTime);
     p.Type(d, d.OutputDirBox, o.outputDir);
 }
 
@@ -185,6 +191,8 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
             p.Click(ovl, ovl.AboveOption);
             break;
     }
+    // Ticked once the integration is offered, as the window offers the box with it.
+    if (o.uncertainty && d.UncertaintyCheck.Value() == 0) p.Click(d, d.UncertaintyCheck);
     p.Click(d, d.IntegrateRockCurve);
     auto& irc = s.windows.IRCPlot;
     if (irc.tag.empty()) PairSession::Stop("Integrate Texture did not finish");
@@ -202,6 +210,42 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
     r.netIntegral = t.Net;
     r.intOP = t.IntOP;
     r.volumeFraction = t.Raw;
+
+    // The integration has refused the pair already when an uncertainty asked for was not given.
+    if (const auto& u = st.VolumeUncertainty; o.uncertainty && u) {
+        r.rawIntegralSigma = u->sRaw;
+        r.netIntegralSigma = u->sNet;
+        r.intOPSigma = u->sIntOP;
+        r.countingTime = u->source == ScatterSource::Counting ? u->countingTime : 0.0;
+        r.uncertaintyMethod = UncertaintyMethodText(*u);
+    }
+}
+
+// Fit March-Dollase on the overlap plot, after the integration so that the fit takes its limit
+// and the draws' weights. A curve that cannot be fitted leaves the rest of the pair standing:
+// the record says why in its own column.
+void FitTexture(PairSession& p, PairRecord& r) {
+    Session& s = p.session();
+    auto& ovl = s.windows.OvlPlot;
+    s.state.MDFit.reset();
+    p.host().TolerateProblems(true);
+    p.Click(ovl, ovl.Get("FitMarchDollase"));
+    const std::string refusal = p.host().ToleratedProblem();
+    p.host().TolerateProblems(false);
+    const std::optional<MarchDollaseFit>& fit = s.state.MDFit;
+    if (!fit) {
+        r.mdRefusal = refusal.empty() ? "Fit March-Dollase did not finish" : refusal;
+        return;
+    }
+    r.mdR = fit->r;
+    r.mdRSigma = fit->sR;
+    r.mdF = fit->f;
+    if (!fit->fAtBound) r.mdFSigma = fit->sF;
+    r.mdA = fit->A;
+    r.mdASigma = fit->sA;
+    r.mdReducedChi2 = fit->reducedChi2;
+    r.mdFraction = fit->fraction;
+    r.mdFractionSigma = fit->sFraction;
 }
 
 void Store(PairSession& p, PairRecord& r) {
@@ -214,6 +258,31 @@ void Store(PairSession& p, PairRecord& r) {
     r.crcFile = JoinPath(dir, d.CorrFileBox.Text());
     r.ovlFile = JoinPath(dir, d.OvlFileBox.Text());
     r.infFile = JoinPath(dir, d.InfoFileBox.Text());
+    if (s.state.VolumeUncertainty)
+        r.uncFile = JoinPath(dir, StripExtension(d.OvlFileBox.Text()) + ".unc");
+}
+
+// The pictures of the plots the pair drew, complete under temporary names like its result
+// files, so that they stand or go with them: RESULT.WINDOW.EXT, RESULT the name of the pair's
+// result files.
+void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& files) {
+    Session& s = p.session();
+    const std::optional<PictureFormat> format = PictureFormatOf("." + o.plotsExtension);
+    if (!format) PairSession::Stop("no picture format " + o.plotsExtension);
+    const std::string base = StripExtension(s.DataFace().CorrFileBox.Text());
+    for (PlotWindow* w : s.windows.Plots()) {
+        if (!w->visible || w->surface.items.empty()) continue;
+        const std::string path =
+            JoinPath(o.plotsDir, base + "." + w->Name() + "." + o.plotsExtension);
+        const Picture picture = RenderPlot(w->surface, *format, WindowPictureSize(*w));
+        if (!picture.Ok())
+            PairSession::Stop("the plot " + path + " was not drawn: " + picture.failure);
+        SafeFile file;
+        HeldFile held;
+        if (file.Open(path) != 0 || !file.Write(picture.bytes) || file.Finish(held) != 0)
+            PairSession::Stop("the plot " + path + " cannot be written");
+        files.push_back(held);
+    }
 }
 
 }  // namespace
@@ -249,8 +318,10 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         out.peakLogName = StripExtension(s.DataFace().PeakNameBox.Text());
         ReadAndCorrectRock(p, pair, options, r);
         Integrate(p, options, r);
+        if (options.fit) FitTexture(p, r);
         Store(p, r);
         out.files = s.files.TakeHeldFiles();
+        if (!options.plotsDir.empty()) HoldPlots(p, options, out.files);
         const std::string written = ReadWhole(log);
         const std::size_t seed = std::char_traits<char>::length(LogSeed);
         if (written.size() < seed) PairSession::Stop("the log of the pair was lost");
@@ -261,6 +332,8 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         r.reason = f.reason;
         s.files.CloseAll();
         for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
+        for (const HeldFile& h : out.files) DiscardHeld(h);
+        out.files.clear();
         out.logLines.clear();
     }
     return out;

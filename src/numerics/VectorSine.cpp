@@ -6,8 +6,9 @@
 
 // SLEEF's header declares its AVX2 functions only where the whole program is built for AVX; here
 // only one function is, and it runs only after the processor was asked, so the one function
-// used is declared as the library exports it.
-extern "C" __m256d Sleef_sind4_u10avx2(__m256d);
+// used is declared as the library exports it (with its target, which clang needs to pass AVX
+// values to it).
+extern "C" __attribute__((target("avx2,fma"))) __m256d Sleef_sind4_u10avx2(__m256d);
 
 namespace orivane {
 namespace {

@@ -75,6 +75,10 @@ void PrintAxisNumbers(PlotSurface& surface, const TextMeasure& measure, double x
 
 }  // namespace
 
+bool DrawsCurve(const CurveArray& y) {
+    return !IsConstant(y);
+}
+
 double ArrayMin(const CurveArray& a) {
     double m = EmptyMin;
     for (double v : a.Values()) {
@@ -168,8 +172,8 @@ void DrawGraph(PlotSurface& surface, const TextMeasure& measure, const Graph& gr
     curve(y1, first, last, CurveMarks::Lines);
     PrintLegend(surface, measure, surface.scaleTop, graph.label1);
 
-    const bool draw2 = !IsConstant(y2);
-    const bool draw3 = !IsConstant(y3);
+    const bool draw2 = DrawsCurve(y2);
+    const bool draw3 = DrawsCurve(y3);
     if (draw2) {
         surface.foreColor = PaletteColor(CurveColor2);
         curve(y2, first, last, CurveMarks::Lines);

@@ -37,6 +37,9 @@ void DrawCurve(PlotSurface& surface, double marginY, const CurveValue& xAt, cons
 void DrawCurve(PlotSurface& surface, double marginY, const CurveArray& x, const CurveArray& y,
                int first, int last, CurveMarks marks);
 
+// Whether a complete graph draws this as its curve 2 or 3: a constant curve is left out.
+bool DrawsCurve(const CurveArray& y);
+
 // A complete graph: up to three curves over one x array, their legends and the x caption.
 struct Graph {
     const CurveArray& x;

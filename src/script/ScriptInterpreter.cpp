@@ -1,9 +1,11 @@
 #include "script/ScriptInterpreter.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "commands/plot/PlotExport.h"
 #include "commands/startup/Program.h"
 #include "script/Properties.h"
 #include "script/ScriptError.h"
@@ -160,6 +162,21 @@ void ScriptInterpreter::Query(const ScriptCommand& c) {
         case ScriptVerb::Echo:
             out_ << c.text << '\n';
             break;
+        case ScriptVerb::Export: {
+            Window* w = session_.windows.Find(c.target);
+            if (w == nullptr || !w->isPlot) throw ScriptError(c.target + " is not a plot window");
+            const PlotWindow& plot = static_cast<const PlotWindow&>(*w);
+            std::optional<PictureSize> size;
+            if (c.width > 0) size = PictureSize{c.width, c.height};
+            const PictureSize shown = size.value_or(WindowPictureSize(plot));
+            bool written = false;
+            RunEvent(session_, [&] { written = ExportPlot(session_, plot, c.text, size); });
+            if (written) {
+                out_ << "EXPORT " << c.target << ' ' << shown.width << 'x' << shown.height << ' '
+                     << c.text << '\n';
+            }
+            break;
+        }
         default:
             break;
     }

@@ -41,6 +41,7 @@ constexpr Syntax kSyntax[] = {
     {"plot", ScriptVerb::Plot, 1, 1, false, "plot WINDOW"},
     {"echo", ScriptVerb::Echo, 0, 0, true, "echo TEXT"},
     {"clock", ScriptVerb::Clock, 2, 2, false, "clock YYYY-MM-DD hh:mm:ss"},
+    {"export", ScriptVerb::Export, 1, 1, true, "export WINDOW [WIDTHxHEIGHT] FILE"},
 };
 
 bool IsBlank(char c) {
@@ -169,6 +170,29 @@ std::tm ToClock(const std::string& date, const std::string& time) {
     return tm;
 }
 
+// "export WINDOW [WIDTHxHEIGHT] FILE": a first word of two whole numbers joined by "x" is the
+// size, the rest the file (which may hold blanks).
+void ConvertExport(ScriptCommand& c) {
+    const std::size_t blank = c.text.find_first_of(" \t");
+    if (blank != std::string::npos) {
+        const std::string word = c.text.substr(0, blank);
+        const std::size_t x = word.find('x');
+        int width = 0, height = 0;
+        const char* end = word.data() + word.size();
+        if (x != std::string::npos && x > 0 &&
+            std::from_chars(word.data(), word.data() + x, width).ptr == word.data() + x &&
+            std::from_chars(word.data() + x + 1, end, height).ptr == end && x + 1 < word.size()) {
+            if (width < 1 || height < 1) throw ScriptError("WIDTHxHEIGHT must be at least 1x1");
+            c.width = width;
+            c.height = height;
+            std::size_t rest = blank;
+            while (rest < c.text.size() && IsBlank(c.text[rest])) ++rest;
+            c.text = c.text.substr(rest);
+        }
+    }
+    if (c.text.empty()) throw ScriptError("expected \"export WINDOW [WIDTHxHEIGHT] FILE\"");
+}
+
 void Convert(ScriptCommand& c, const std::vector<std::string>& w) {
     switch (c.verb) {
         case ScriptVerb::Key:
@@ -207,6 +231,9 @@ void Convert(ScriptCommand& c, const std::vector<std::string>& w) {
             break;
         case ScriptVerb::Clock:
             c.clock = ToClock(w[0], w[1]);
+            break;
+        case ScriptVerb::Export:
+            ConvertExport(c);
             break;
         default:
             break;

@@ -28,6 +28,7 @@ enum class ScriptVerb {
     Plot,
     Echo,
     Clock,
+    Export,
 };
 
 // One command of a scenario with its arguments converted; only the members its verb uses are set.
@@ -43,6 +44,8 @@ struct ScriptCommand {
     double value = 0;    // the plotted value under the pointer (window y = -value)
     std::string answer;  // press: OK, Cancel, Yes or No
     std::tm clock{};
+    int width = 0;  // export: the picture's size, 0 for the window's
+    int height = 0;
 };
 
 // Reads one line of a scenario (without its line end; a trailing CR is ignored). A blank line or

@@ -83,6 +83,11 @@ std::vector<ScriptedServices::Shown> ScriptedServices::TakeNewDialogs() {
     return fresh;
 }
 
+void ScriptedServices::ForgetTakenDialogs() {
+    shown_.erase(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(reported_));
+    reported_ = 0;
+}
+
 MsgResult ScriptedServices::MessageBox(const MessageRequest& request) {
     Answer a{};
     const bool answered = TakeAnswer(Answer::Kind::Button, a);

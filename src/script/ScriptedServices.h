@@ -34,6 +34,9 @@ class ScriptedServices : public Services {
     const std::vector<Shown>& Dialogs() const { return shown_; }
     // Dialogs shown since the last call (the runner prints them as they come).
     std::vector<Shown> TakeNewDialogs();
+    // Forgets the dialogs already taken: a host that prints them as they come keeps nothing per
+    // dialog, so a session that runs all day stays the same size.
+    void ForgetTakenDialogs();
     // Unanswered dialogs shown one after the other, up to now.
     int UnansweredRun() const { return unansweredRun_; }
 

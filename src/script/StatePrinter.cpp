@@ -171,6 +171,7 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
     static const std::vector<std::pair<std::string, Printer>> table{
         ORIVANE_FIELD(TemplateHeader),
         ORIVANE_FIELD(LastHeader),
+        ORIVANE_FIELD(LastCountingTime),
         ORIVANE_FIELD(PeakHeader),
         ORIVANE_FIELD(RockHeader),
         ORIVANE_FIELD(PeakTwoTheta),

@@ -6,6 +6,7 @@ namespace orivane {
 
 void TranscriptServices::Report() {
     for (const Shown& d : TakeNewDialogs()) out_ << d.line << '\n';
+    ForgetTakenDialogs();
     out_.flush();
     // Once stuck, every later dialog stops again: a handler that swallows the first stop must
     // not keep the run going.

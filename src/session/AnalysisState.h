@@ -27,6 +27,7 @@ struct AnalysisState {
     // Header records of the data files.
     ScanHeader TemplateHeader;
     ScanHeader LastHeader;
+    double LastCountingTime = 0;  // seconds a step the latest file read gave; 0: none
     ScanHeader PeakHeader;
     ScanHeader RockHeader;
 
@@ -116,8 +117,8 @@ struct AnalysisState {
     // Texture numbers with their uncertainties. The latest correction's fixed path (geometry,
     // background, peak) is kept so that the integration can redraw the scan through exactly
     // what the correction did; the smoothing, centre, curve and limit are filled in at the
-    // integration. RockCountingTime is the counting time per step a data file gave (0: it gave
-    // none, and the entry on the main window stands).
+    // integration. RockCountingTime is the counting time per step the omega scan's file gave (0:
+    // it gave none); a counting time typed on the main window stands before it.
     std::optional<TexturePath> CorrectionPath;
     double RockCountingTime = 0;
     double IntegrationLimit = 0;  // psiMax of the latest integration; 0 before one

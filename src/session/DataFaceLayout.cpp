@@ -128,8 +128,9 @@ void LayoutCommands(DataFaceWindow& w) {
     Place(w.IntegFrame, 2250, 7290, 1000, 600);
     Place(w.AutoInteg, 90, 75, 880, 240);
     Place(w.ManualInteg, 90, 330, 880, 240);
-    // Level with the integration, right of where the background message box can reach.
-    Place(w.UncertaintyCheck, 6480, 7365, 1700, OptionHeight);
+    // Under the integration's button, which it belongs to, and left of where the background
+    // message box can reach.
+    Place(w.UncertaintyCheck, Margin, 7710, 2050, 285);
     Place(w.PeakSymmetry, Margin, 8010, buttonWidth, ButtonHeight);
     Place(w.StoringResultsLabel, Margin, 8460, buttonWidth, LabelHeight);
     // Where the program first shows it; it moves the box itself later.

@@ -8,12 +8,29 @@ namespace orivane {
 
 Session::Session(Services& s) : services(s) {}
 
+namespace {
+
+// Past the limit the oldest whole lines go, down to three quarters of it, so that trimming is
+// rare and costs little for each line appended.
+void KeepOutputBounded(Control& output) {
+    const std::string& text = output.Text();
+    if (text.size() <= Session::OutputTextLimit) return;
+    const std::size_t from = text.size() - Session::OutputTextLimit / 4 * 3;
+    const std::size_t lineEnd = text.find('\n', from);
+    if (lineEnd == std::string::npos) return;
+    output.SetText(text.substr(lineEnd + 1));
+}
+
+}  // namespace
+
 void Session::AppendOutput(const std::string& text) {
     windows.Output.Text.AppendText(text + NewLine);
+    KeepOutputBounded(windows.Output.Text);
 }
 
 void Session::TextOut(const std::string& text) {
     windows.Output.Text.AppendText(text);
+    KeepOutputBounded(windows.Output.Text);
 }
 
 void Session::ClearOutput() {

@@ -33,6 +33,10 @@ class Session {
 
     DataFaceWindow& DataFace() { return windows.DataFace; }
 
+    // The output window keeps the last reports up to this many bytes: a session open all day
+    // would otherwise hold every report it ever wrote (the log and result files keep them).
+    static constexpr std::size_t OutputTextLimit = 256 * 1024;
+
     // Appends a text and CR LF to the output window; TextOut appends without the line end.
     void AppendOutput(const std::string& text);
     void TextOut(const std::string& text);

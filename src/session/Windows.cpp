@@ -174,6 +174,8 @@ DataFaceWindow::DataFaceWindow()
     Captioned(ManualInteg, "Manual", colors::ButtonFace);
     ManualInteg.SetSelectedQuietly(true);
     UncertaintyCheck.caption = "\u00b1 Uncertainty";
+    // It chooses what the integration gives, so it is offered with Integrate Texture.
+    UncertaintyCheck.visible = false;
     Captioned(PeakSymmetry, "Bragg Peak symmetry", colors::PaleCyan);
     StoringResultsLabel.caption = "Storing results";
     BgdMessageBox.SetText(
@@ -203,6 +205,11 @@ OutputWindow::OutputWindow()
 PlotWindow::PlotWindow(const std::string& name, const std::string& title) : Window(name, title) {
     isPlot = true;
     visible = false;
+}
+
+const PlotData* PlotWindow::ShownData() const {
+    if (data.empty() || dataClearings != surface.clearings) return nullptr;
+    return &data;
 }
 
 namespace {

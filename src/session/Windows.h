@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/PlotData.h"
 #include "session/Window.h"
 
 namespace orivane {
@@ -124,6 +125,12 @@ struct OutputWindow : Window {
 // several plot windows still find them by name.
 struct PlotWindow : Window {
     PlotWindow(const std::string& name, const std::string& caption);
+    // The numbers of the graph drawn last, for the data export; they stand for the window only
+    // while the drawing has not been cleared since (see ShownData).
+    PlotData data;
+    unsigned long long dataClearings = 0;
+    // The data the window shows now, or nullptr when it shows no graph of its own.
+    const PlotData* ShownData() const;
 };
 
 struct PeakPlotWindow : PlotWindow {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -12,6 +13,7 @@
 #include "commands/plot/PlotWindowDrawing.h"
 #include "ui/ControlLook.h"
 #include "ui/FormView.h"
+#include "ui/PlotExportMenu.h"
 #include "ui/PlotWidget.h"
 #include "ui/ToolWindowStyle.h"
 #include "ui/Twips.h"
@@ -73,6 +75,16 @@ ChildWindow::ChildWindow(ViewContext& context, Window& window, Kind kind, QMdiAr
         auto* style = new ToolWindowStyle(QStyleFactory::create(QApplication::style()->name()));
         style->setParent(sub_);
         sub_->setStyle(style);
+    }
+    if (kind == Kind::Plot) {
+        // The title bar's menu carries the plot's export commands.
+        if (PlotWindow* plot = PlotWindowOf(context.session(), window)) {
+            QMenu* menu = sub_->systemMenu();
+            if (menu != nullptr) {
+                menu->addSeparator();
+                AddPlotExportActions(*menu, context, *plot);
+            }
+        }
     }
     sub_->installEventFilter(this);
     content_->installEventFilter(this);

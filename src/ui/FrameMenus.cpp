@@ -11,6 +11,7 @@
 #include "ui/ChildWindow.h"
 #include "ui/GuideWindow.h"
 #include "ui/MainFrame.h"
+#include "ui/PlotExportMenu.h"
 #include "ui/ProgramInfo.h"
 #include "ui/WindowArrangement.h"
 
@@ -25,6 +26,10 @@ FrameMenus::FrameMenus(MainFrame& frame, ViewContext& context)
     AddCommand(*file, tr("Open &Peak File..."), face.PeakBrowse, QKeySequence::Open);
     AddCommand(*file, tr("Open &Rocking Curve File..."), face.RockBrowse, {});
     AddCommand(*file, tr("&Output File Name..."), face.OutNameBrowse, {});
+    file->addSeparator();
+    exportMenu_ = file->addMenu(tr("&Export"));
+    exportMenu_->setObjectName(QStringLiteral("ExportMenu"));
+    connect(exportMenu_, &QMenu::aboutToShow, this, [this] { ListExport(); });
     file->addSeparator();
     AddCommand(*file, tr("&Save IniFile"), face.SaveIniFile, {});
     file->addSeparator();
@@ -92,6 +97,19 @@ void FrameMenus::ListWindows() {
             area->setActiveSubWindow(sub);
         });
     }
+}
+
+void FrameMenus::ListExport() {
+    exportMenu_->clear();
+    const QMdiSubWindow* active = frame_.area()->activeSubWindow();
+    for (ChildWindow* child : frame_.Children()) {
+        if (child->subWindow() != active || child->plot() == nullptr) continue;
+        if (PlotWindow* plot = PlotWindowOf(context_.session(), child->window())) {
+            AddPlotExportActions(*exportMenu_, context_, *plot);
+            return;
+        }
+    }
+    exportMenu_->addAction(tr("(no plot window is active)"))->setEnabled(false);
 }
 
 void FrameMenus::ShowGuide() {

@@ -31,6 +31,8 @@ class FrameMenus : public QObject {
 
     void AddCommand(QMenu& menu, const QString& text, Control& button, const QKeySequence& keys);
     void ListWindows();
+    // The Export submenu for the plot window that is active, or nothing to do.
+    void ListExport();
     void ShowGuide();
     void ShowAbout();
 
@@ -38,6 +40,7 @@ class FrameMenus : public QObject {
     ViewContext& context_;
     std::vector<Command> commands_;
     QMenu* windowMenu_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
     QAction* windowListStart_ = nullptr;
 };
 

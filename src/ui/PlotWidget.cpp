@@ -1,6 +1,8 @@
 #include "ui/PlotWidget.h"
 
+#include <QContextMenuEvent>
 #include <QLineF>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,12 +13,19 @@
 #include "session/Gestures.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
+#include "ui/PlotExportMenu.h"
 #include "ui/TextFit.h"
 #include "ui/Twips.h"
 
 namespace orivane {
 
 namespace {
+// A right press belongs to the program's plots (it accepts a background, removes a marker); with
+// Ctrl held it opens the window's export menu instead.
+bool OpensMenu(const QMouseEvent& event) {
+    return event.button() == Qt::RightButton && (event.modifiers() & Qt::ControlModifier);
+}
+
 // A scale of zero extent would divide by zero; such a window shows its items at the origin.
 double Extent(double e) {
     return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
@@ -224,6 +233,7 @@ void PlotWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* event) {
+    if (OpensMenu(*event)) return;
     const int button = ButtonOf(event->button());
     if (button == 0) return;
     const QPointF at = ToUser(event->position());
@@ -238,6 +248,7 @@ void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
         swallowRelease_ = false;
         return;
     }
+    if (OpensMenu(*event)) return;
     const int button = ButtonOf(event->button());
     if (button == 0) return;
     const QPointF at = ToUser(event->position());
@@ -259,6 +270,16 @@ void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
         overlays_.AttachShownReadouts(window_.surface);
         Sync();
     }
+}
+
+void PlotWidget::contextMenuEvent(QContextMenuEvent* event) {
+    const bool fromMouse = event->reason() == QContextMenuEvent::Mouse;
+    if (fromMouse && !(event->modifiers() & Qt::ControlModifier)) return;
+    PlotWindow* plot = PlotWindowOf(context_.session(), window_);
+    if (plot == nullptr || !context_.AcceptsGestures()) return;
+    QMenu menu(this);
+    AddPlotExportActions(menu, context_, *plot);
+    menu.exec(event->globalPos());
 }
 
 void PlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {

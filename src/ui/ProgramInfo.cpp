@@ -32,7 +32,7 @@ QIcon ProgramIcon() {
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Orivane"));
     QApplication::setApplicationVersion(QStringLiteral(ORIVANE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orivane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orivane.Orivane"));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
     }

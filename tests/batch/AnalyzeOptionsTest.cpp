@@ -83,7 +83,7 @@ TEST_F(AnalyzeOptions, HelpDocumentsEveryOption) {
           "--film",      "--smooth",       "--centre",     "--top",         "--curve",
           "--two-theta", "--displacement", "--nonlinear",  "--out",         "--log",
           "--yes",       "--format",       "--jobs",       "--shard",       "--quiet",
-          "--pairs",     "--series",       "--clock"}) {
+          "--pairs",     "--series",       "--clock",      "--plots",       "--plot-format"}) {
         EXPECT_NE(r.records.find(option), std::string::npos) << option;
     }
 }

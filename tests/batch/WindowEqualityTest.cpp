@@ -1,5 +1,5 @@
 // `analyze` and a scenario that performs the same analysis through the runner write the same
-// result files and log lines, byte for byte.
+// result files, log lines and plots, byte for byte.
 #include <sstream>
 
 #include "AnalyzeRunner.h"
@@ -14,7 +14,9 @@ class WindowEquality : public Sandbox {};
 TEST_F(WindowEquality, AnalyzeFilesWhatTheScenarioFiles) {
     MakePair(dir / "in", "peak7.xyp", "rock7.xyp", 1.3);
     const std::string in = (dir / "in").string(), out = (dir / "out").string();
+    const std::string plots = (dir / "plots").string();
     fs::create_directories(dir / "out");
+    fs::create_directories(dir / "plots");
     std::istringstream script("answer " + (dir / "config" / "orivane").string() +
                               "\n"
                               "press OK\n"
@@ -47,13 +49,27 @@ TEST_F(WindowEquality, AnalyzeFilesWhatTheScenarioFiles) {
                               "click IntegrateRockCurve\n"
                               "click IRCPlot.PrintToLog\n"
                               "answer Scenario and batch\n"
-                              "click StoreResults\n");
+                              "click StoreResults\n"
+                              "export PeakPlot " +
+                              plots +
+                              "/rock7.PeakPlot.svg\n"
+                              "export RockPlot " +
+                              plots +
+                              "/rock7.RockPlot.svg\n"
+                              "export OvlPlot " +
+                              plots +
+                              "/rock7.OvlPlot.svg\n"
+                              "export IRCPlot " +
+                              plots + "/rock7.IRCPlot.svg\n");
     std::ostringstream transcript;
     ASSERT_EQ(RunScript(script, transcript), 0) << transcript.str();
     const auto scenarioFiles = Contents(dir / "out");
     ASSERT_EQ(scenarioFiles.size(), 3u) << transcript.str();
     const std::string scenarioLog = ReadFile(dir / "config" / "orivane" / "Orivane.Log");
+    const auto scenarioPlots = Contents(dir / "plots");
+    ASSERT_EQ(scenarioPlots.size(), 4u) << transcript.str();
     fs::remove_all(dir / "out");
+    fs::remove_all(dir / "plots");
 
     // The scenario left a settings file; analyze reads it as the window would.
     std::vector<std::string> args{(dir / "in" / "peak7.xyp").string(),
@@ -73,7 +89,11 @@ TEST_F(WindowEquality, AnalyzeFilesWhatTheScenarioFiles) {
                                   "--top",
                                   "12",
                                   "--clock",
-                                  "2026-12-15 10:30:00"};
+                                  "2026-12-15 10:30:00",
+                                  "--plots",
+                                  plots,
+                                  "--plot-format",
+                                  "svg"};
     WriteFile(dir / "list.csv", "peak7.xyp,rock7.xyp,Scenario and batch\r\n");
     fs::rename(dir / "list.csv", dir / "in" / "list.csv");
     args.erase(args.begin(), args.begin() + 2);
@@ -82,6 +102,7 @@ TEST_F(WindowEquality, AnalyzeFilesWhatTheScenarioFiles) {
     ASSERT_EQ(batch.status, 0) << batch.records << batch.messages;
     EXPECT_EQ(Contents(dir / "out"), scenarioFiles);
     EXPECT_EQ(ReadFile(dir / "analyze.log"), scenarioLog);
+    EXPECT_EQ(Contents(dir / "plots"), scenarioPlots);
     EXPECT_EQ(Lines(scenarioLog).size(), 3u) << scenarioLog;
 }
 

@@ -41,9 +41,11 @@ SampleRun RunSample(testing::ScratchHome& home, bool uncertainty) {
     fs::create_directories(r.out);
     std::string script = "answer " + r.sandbox + "/config/orivane\npress OK\nstart\n" +
                          "clock 2026-12-15 10:30:00\ntype OutputDirBox " + r.out + "\n";
-    if (uncertainty) script += "type CountingTimeBox 4\nclick UncertaintyCheck\n";
+    if (uncertainty) script += "type CountingTimeBox 4\n";
+    script += "click ReadPeakFile\nmousedown PeakPlot right none 41.5 100\nclick ReadRockFile\n";
+    // The box is offered with Integrate Texture, once the omega scan is read.
+    if (uncertainty) script += "click UncertaintyCheck\n";
     script +=
-        "click ReadPeakFile\nmousedown PeakPlot right none 41.5 100\nclick ReadRockFile\n"
         "type SmoothNumBox 5\nclick AutoInteg\nanswer -0.021\nanswer 14.5\n"
         "click CorrectRockingCurve\n";
     if (uncertainty) script += "click OvlPlot.FitMarchDollase\n";
@@ -82,6 +84,33 @@ TEST(UncertaintyFileGolden, TheUncertaintyAddsItsFileAndChangesNoOther) {
         std::ofstream(golden, std::ios::binary) << shown;
     }
     EXPECT_EQ(shown, ReadAll(golden));
+}
+
+// The box chooses what Integrate Texture gives, so it is offered when, and only when, the
+// integration is: not beside the peak's results, and hidden again with the integration when
+// another mode is chosen.
+TEST(UncertaintyFileGolden, TheBoxIsOfferedWithIntegrateTexture) {
+    testing::ScratchHome home;
+    setenv("ORIVANE_INSTALL_DIR", (std::string(ORIVANE_SOURCE_DIR) + "/data/").c_str(), 1);
+    const std::string sandbox = home.Dir().Path();
+    const std::string both = "print IntegrateRockCurve.visible\nprint UncertaintyCheck.visible\n";
+    const std::string script =
+        "answer " + sandbox + "/config/orivane\npress OK\nstart\n" + "type OutputDirBox " +
+        sandbox + "\n" + both + "click ReadPeakFile\nmousedown PeakPlot right none 41.5 100\n" +
+        both + "click ReadRockFile\n" + both + "click SimulateOption\n" + both;
+    std::istringstream in(script);
+    std::ostringstream transcript;
+    EXPECT_EQ(RunScript(in, transcript), 0) << transcript.str();
+    const std::string hidden =
+        "IntegrateRockCurve.visible = False\nUncertaintyCheck.visible = False\n";
+    const std::string shown =
+        "IntegrateRockCurve.visible = True\nUncertaintyCheck.visible = True\n";
+    std::string printed;
+    std::istringstream lines(transcript.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(".visible = ") != std::string::npos) printed += line + "\n";
+    }
+    EXPECT_EQ(printed, hidden + hidden + shown + hidden) << transcript.str();
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ struct AnalyzeCommandLine {
     std::string pairsFile, seriesFirst;
     std::string radius, length, divergence, illuminated, smooth, centre = "auto", top = "auto",
                                                                  curve, twoTheta, displacement;
-    bool fixedSlits = false, yes = false, quiet = false;
+    bool fixedSlits = false, yes = false, quiet = false, uncertainty = false, fit = false;
+    std::string countingTime;
     std::vector<std::string> film, nonlinear;
-    std::string out, log, format = "csv", shard, clock;
+    std::string out, log, format = "csv", shard, clock, plots, plotFormat = "png";
     int jobs = 0;
 };
 
@@ -143,6 +144,9 @@ void Settle(const AnalyzeCommandLine& c, AnalysisOptions& o, BatchSettings& b, i
         o.nonlinear = std::array<std::string, 4>{c.nonlinear[0], c.nonlinear[1], c.nonlinear[2],
                                                  c.nonlinear[3]};
     o.yes = c.yes;
+    o.uncertainty = c.uncertainty;
+    o.countingTime = Given(c.countingTime);
+    o.fit = c.fit;
     if (!c.clock.empty()) {
         std::tm t{};
         if (!ParseClock(c.clock, t))
@@ -179,6 +183,16 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
         messages << "orivane analyze: the output directory " << options.outputDir
                  << " cannot be made\n";
         return 2;
+    }
+    if (!c.plots.empty()) {
+        options.plotsDir = c.plots;
+        options.plotsExtension = c.plotFormat;
+        fs::create_directories(options.plotsDir, ec);
+        if (!fs::is_directory(options.plotsDir, ec)) {
+            messages << "orivane analyze: the plots directory " << options.plotsDir
+                     << " cannot be made\n";
+            return 2;
+        }
     }
     batch.logPath = c.log.empty() ? (fs::path(options.outputDir) / "Orivane.Log").string() : c.log;
 
@@ -284,10 +298,33 @@ void RegisterAnalyze(CLI::App& app, int& status, std::ostream& records, std::ost
         ->option_text("A a B b")
         ->expected(4)
         ->check(AnyNumber());
+    CLI::Option* uncertainty = sub->add_flag(
+        "--uncertainty", c->uncertainty,
+        "Also give the standard uncertainties of the integrals (Monte Carlo over the counting "
+        "statistics, as the window's Uncertainty box) and write NAME.unc");
+    sub->add_option("--counting-time", c->countingTime,
+                    "Counting time per step of the omega scans, s, typed into the window's entry: "
+                    "it stands before the time an instrument's file gives (default: the file's, "
+                    "else the settings' entry, else unknown)")
+        ->option_text("S")
+        ->needs(uncertainty)
+        ->check(Number(0, 1e9, true, false, "above 0 s"));
+    sub->add_flag(
+        "--fit", c->fit,
+        "Also fit the March-Dollase texture to the integrated overlap curve (r, f, A with "
+        "their uncertainties and the reduced chi-squared); a curve that cannot be "
+        "fitted leaves the pair standing, with the reason in md_refusal");
     sub->add_option("--out", c->out,
                     "Directory of the result files, made when missing; the log goes there too "
                     "(default: the settings' output directory, else the current one)")
         ->option_text("DIR");
+    sub->add_option("--plots", c->plots,
+                    "Directory where every plot of each pair is saved as a picture, named "
+                    "after the pair's result files and the plot window (made when missing)")
+        ->option_text("DIR");
+    sub->add_option("--plot-format", c->plotFormat, "Format of the --plots pictures")
+        ->option_text("png|svg|pdf")
+        ->check(CLI::IsMember({"png", "svg", "pdf"}));
     sub->add_option("--log", c->log, "Log file the pairs' lines are appended to")
         ->option_text("FILE");
     sub->add_flag("--yes", c->yes, "Take the proposed answer of every question");

@@ -21,7 +21,11 @@ constexpr std::string_view kFooter =
     "\n"
     "The scenario runner, orivane --script FILE, performs the gestures listed in FILE\n"
     "with no window and no display and prints a transcript; see README.md and the\n"
-    "user guide (docs/runner.md).";
+    "user guide (docs/runner.md).\n"
+    "\n"
+    "`orivane SUBCOMMAND --help` gives a subcommand's options. The manual page\n"
+    "orivane(1) describes the program; the user guide is installed in\n"
+    "share/doc/orivane.";
 
 // Whether the front itself answers this command line; everything else is the window's.
 bool HandledHere(int argc, char** argv) {

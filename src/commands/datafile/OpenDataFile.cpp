@@ -19,6 +19,7 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     AnalysisState& st = s.state;
 
     LoadedDataFile file;
+    st.LastCountingTime = 0;
     ScanFileRead all = ReadScanFile(in, st.TemplateHeader);
     if (all.failure.fault == ScanFault::Unreadable || all.scans.empty()) {
         const std::string reason = all.failure.fault == ScanFault::Unreadable
@@ -44,6 +45,7 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
         file.read.failure = {ScanFault::TooManyDataLines, 0, {}};
     const XyScan& scan = file.read.scan;
     st.LastHeader = scan.header;
+    st.LastCountingTime = scan.info.countingTime;
     switch (file.read.failure.fault) {
         case ScanFault::TooManyHeaderLines:
             file.lines = {0, LineLimit::HeaderLines, {}};

@@ -14,7 +14,7 @@ void HideCommands(Session& s) {
     auto& d = s.DataFace();
     for (Control* c : {&d.ReadCompFile, &d.SmoothNumBox, &d.CorrectRockingCurve, &d.OffsetPeak,
                        &d.Simulate, &d.StoreResults, &d.StoreOffsetPeak, &d.IntegrateRockCurve,
-                       &d.IntegFrame, &d.StoringResultsLabel}) {
+                       &d.IntegFrame, &d.UncertaintyCheck, &d.StoringResultsLabel}) {
         c->visible = false;
     }
     // The integral's button files the results its box shows: the two go together.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/plot/PlotWindowDrawing.h"
+#include "plot/PlotData.h"
 
 namespace orivane {
 namespace {
@@ -68,6 +69,8 @@ void PlotGraph(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray&
     const Graph graph{x,      y1,     y2,     y3,   xCaption,
                       label1, label2, label3, yMax, s.DataFace().PointsOption.Value() != 0};
     DrawGraph(w.surface, WindowTextMeasure(s, w), graph, SessionMargins(s));
+    w.data = GraphData(graph, PlotValueUnit);
+    w.dataClearings = w.surface.clearings;
 }
 
 }  // namespace orivane

@@ -29,6 +29,9 @@ void PlotCurve(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray&
 void PlotCurve(Session& s, PlotWindow& w, const PointPair& x, const PointPair& y, int first,
                int last);
 
+// Every plot shows intensities, in counts per second, as its read-out says.
+inline constexpr const char* PlotValueUnit = "cps";
+
 // Draws a complete graph: up to three curves over one x array, legends, an open frame with the
 // zero line, and the axis numbers (DrawGraph), with the session's plot margins and the points
 // marked when PointsOption is checked. A constant curve 2 or 3 is not drawn; an empty label 2 or
@@ -37,7 +40,7 @@ void PlotCurve(Session& s, PlotWindow& w, const PointPair& x, const PointPair& y
 // A degenerate extent never reaches the scale: an x extent of one value is widened to that
 // value +-1 (an x array with no finite value to -1..1), and a frame height that is not positive
 // (all values on a zero base, or a y maximum at or below the lowest value) becomes 1. Non-finite
-// values take no part in the extents.
+// values take no part in the extents. The window keeps the graph's numbers for the data export.
 void PlotGraph(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray& y1,
                const CurveArray& y2, const CurveArray& y3, const std::string& xCaption,
                const std::string& label1, const std::string& label2, const std::string& label3,

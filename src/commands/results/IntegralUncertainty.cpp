@@ -1,5 +1,6 @@
 #include "commands/results/IntegralUncertainty.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/results/ResultFiles.h"
@@ -19,9 +20,10 @@ constexpr const char* Title = "Uncertainty of the volume fraction";
 }  // namespace
 
 std::optional<double> CountingTimeOf(Session& s) {
-    if (s.state.RockCountingTime > 0) return s.state.RockCountingTime;
+    // A time typed by the user stands before the file's: it is the way to correct a file that
+    // states its time wrongly, and the method line names the time the draws used.
     const std::string entry = TrimBlanks(s.DataFace().CountingTimeBox.Text());
-    if (entry.empty()) return 0.0;
+    if (entry.empty()) return std::max(s.state.RockCountingTime, 0.0);
     const std::optional<double> t = EntryNumber(entry);
     if (!t || !(*t > 0) || !std::isfinite(*t)) return std::nullopt;
     return *t;

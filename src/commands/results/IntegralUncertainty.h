@@ -13,9 +13,9 @@ namespace orivane {
 // for hosts that drive a session without windows (the batch command can call it after an
 // integration and put UncertaintyRecordFields of its result in a record).
 
-// The counting time per step: the one the data file gave, else the entry of the main window;
-// 0 when neither knows it. nullopt when the entry holds something that is not a positive
-// number of seconds.
+// The counting time per step: the entry of the main window when it is filled in, else the one
+// the omega scan's file gave; 0 when neither knows it. nullopt when the entry holds something
+// that is not a positive number of seconds.
 std::optional<double> CountingTimeOf(Session& s);
 
 // The overlap curve the option group of the overlap plot chooses.

@@ -8,6 +8,7 @@
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/results/IntegralUncertainty.h"
+#include "plot/PlotData.h"
 #include "text/NewLine.h"
 
 namespace orivane {
@@ -46,7 +47,11 @@ void PlaceResultsBox(Session& s, Control& box, const Control& button) {
     }
     box.width = 1.2 * width;
     box.height = TextHeight(s, plot) * lines;
-    box.left = button.left;
+    // Under the button, but kept inside the plot's frame, whose right edge its lines would
+    // otherwise cover.
+    const PlotSurface& surface = plot.surface;
+    const double frameRight = surface.scaleLeft + surface.scaleWidth * (1 - s.state.PlotMarginX);
+    box.left = std::min(button.left, frameRight - box.width);
     box.top = button.top + 1.6 * TextHeight(s, plot);
 }
 
@@ -67,8 +72,14 @@ void DrawFit(Session& s, const MarchDollaseFit& fit) {
     surface.drawWidth = 2;
     PlotCurve(s, ovl, st.OvlOmega, model, 0, last);
     surface.drawWidth = 1;
-    surface.currentX = surface.scaleLeft;
-    surface.currentY = surface.scaleTop + 0.075 * surface.scaleHeight;
+    // The data export lists the fit over the stretch it is drawn on.
+    CurveArray drawn(model.Lower(), std::min(last, model.Upper()));
+    for (int i = drawn.Lower(); i <= drawn.Upper(); ++i) drawn(i) = model(i);
+    AddCurveData(ovl.data, drawn, "March-Dollase fit", PlotValueUnit);
+    // The three legend lines above the frame leave no room for a fourth: it goes inside the
+    // frame, below its top and the maximum's label, where the falling curves have left the top.
+    surface.currentX = surface.scaleLeft + 0.2 * surface.scaleWidth;
+    surface.currentY = surface.scaleTop + 0.1 * surface.scaleHeight;
     Print(s, ovl, "  " + MarchDollaseLegend(fit), true);
 }
 

@@ -192,6 +192,7 @@ bool FinishCorrection(Session& s) {
     d.IntegFrame.visible = true;
     d.StoringResultsLabel.visible = true;
     d.IntegrateRockCurve.visible = true;
+    d.UncertaintyCheck.visible = true;
     d.IntegrateRockCurve.backColor = colors::Cyan;
     return true;
 }

@@ -161,12 +161,14 @@ struct IntegrateCommands {
         const IntegrateCommands shown{d.IntegrateRockCurve.visible, d.IntegFrame.visible,
                                       d.StoringResultsLabel.visible};
         d.IntegrateRockCurve.visible = false;
+        d.UncertaintyCheck.visible = false;
         d.IntegFrame.visible = false;
         d.StoringResultsLabel.visible = false;
         return shown;
     }
     void Restore(DataFaceWindow& d) const {
         d.IntegrateRockCurve.visible = integrate;
+        d.UncertaintyCheck.visible = integrate;
         d.IntegFrame.visible = frame;
         d.StoringResultsLabel.visible = storing;
     }
@@ -245,6 +247,7 @@ void ReadOmegaScanCommand(Session& s) {
 
     st.PrevCorr.Clear();
     st.RockHeader = st.LastHeader;
+    st.RockCountingTime = st.LastCountingTime;
     st.RockStep = st.ScanX(2) - st.ScanX(1);
     d.BgdMessageBox.visible = false;
     st.RockPointCount = static_cast<std::int16_t>(N);
@@ -292,6 +295,7 @@ void ReadOmegaScanCommand(Session& s) {
     d.IntegFrame.visible = true;
     d.StoringResultsLabel.visible = true;
     d.IntegrateRockCurve.visible = true;
+    d.UncertaintyCheck.visible = true;
     d.RockNameBox.foreColor = colors::Black;
     d.SmoothNumBox.visible = true;
     ShowReadyCommands(s);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/datafile/DataFileReader.h"
 #include "commands/peak/PeakFixture.h"
+#include "commands/results/IntegralUncertainty.h"
 #include "session/Gestures.h"
 
 namespace orivane::testing {
@@ -168,6 +170,34 @@ TEST_F(ReadOmegaScanTest, SettingsAreWrittenOnlyByAReadThatEnds) {
     ASSERT_TRUE(gestures::Click(s, s.DataFace(), s.DataFace().ReadRockFile));
     EXPECT_NE(Settings().find("offcentre.xyp\r\n"), std::string::npos);
     EXPECT_EQ(ts.services.UnusedAnswers(), 0u);
+}
+
+// The counting time the instrument's file gives stands for the uncertainty when none is typed;
+// a typed one stands before it, and a text file's scan, which gives none, takes the typed one
+// alone.
+TEST_F(ReadOmegaScanTest, TheCountingTimeComesFromTheFileUnlessOneIsTyped) {
+    std::string xml = XrdmlScans(1);
+    xml.insert(xml.find("<counts>"), "<commonCountingTime>4</commonCountingTime>");
+    ts.services.QueueInput("0.5");
+    ReadScan("timed.xrdml", xml);
+    ASSERT_EQ(s.state.RockPointCount, 21);
+    EXPECT_EQ(s.state.RockCountingTime, 4);
+    auto& box = s.DataFace().CountingTimeBox;
+    struct Case {
+        std::string typed;
+        std::optional<double> expected;
+    };
+    for (const Case& c : {Case{"", 4.0}, Case{"  ", 4.0}, Case{"2.5", 2.5}, Case{"four", {}}}) {
+        box.SetText(c.typed);
+        EXPECT_EQ(CountingTimeOf(s), c.expected) << "'" << c.typed << "'";
+    }
+
+    ReadScan("plain.xyp", ScanText(21));
+    EXPECT_EQ(s.state.RockCountingTime, 0);
+    box.SetText("");
+    EXPECT_EQ(CountingTimeOf(s), 0.0);
+    box.SetText("3");
+    EXPECT_EQ(CountingTimeOf(s), 3.0);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// The XRDML reader on any bytes, as though the file were recognised.
+#include "ScanChecks.h"
+#include "readers/VendorScan.h"
+#include "readers/XrdmlFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    using namespace orivane;
+    static const ScanHeader templateHeader = MakeTemplateHeader();
+    const std::string_view bytes = fuzz::AsText(data, size);
+    IsXrdml(bytes);
+    const ScanFileRead read = ReadXrdml(bytes, templateHeader);
+    fuzz::CheckFileRead(read);
+    for (const XyScan& scan : read.scans) DescribeScan(scan);
+    FailureText(read.failure);
+    return 0;
+}

@@ -1,0 +1,107 @@
+#include "commands/plot/PlotExport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/plot/PlotWindowDrawing.h"
+#include "export/DataTable.h"
+#include "session/FileAccess.h"
+#include "session/SafeFile.h"
+#include "text/NewLine.h"
+
+namespace orivane {
+namespace {
+
+constexpr const char* PictureTitle = "Save Plot As";
+constexpr const char* DataTitle = "Save Data As";
+constexpr const char* PictureFilter =
+    "PNG image (*.png)|*.png|PNG image at twice the size (*@2x.png)|*@2x.png|"
+    "SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
+constexpr const char* DataFilter = "CSV table (*.csv)|*.csv";
+
+std::string PlotName(const PlotWindow& w) {
+    return w.caption.empty() ? w.Name() : w.caption;
+}
+
+bool Write(Session& s, const std::string& path, const std::string& bytes) {
+    if (const int error = ReplaceFileContents(path, bytes); error != 0) {
+        s.Message(FileErrorText(error), FileErrorTitle(error, path, FileOperation::Writing));
+        return false;
+    }
+    return true;
+}
+
+// A file name proposed from the window's name: "PeakPlot.png".
+std::string ProposedName(const PlotWindow& w, const char* extension) {
+    return w.Name() + extension;
+}
+
+}  // namespace
+
+PictureSize WindowPictureSize(const PlotWindow& w) {
+    PictureSize size;
+    size.width = std::max(1, static_cast<int>(std::lround(ClientWidthTwips(w) / 15.0)));
+    size.height = std::max(1, static_cast<int>(std::lround(ClientHeightTwips(w) / 15.0)));
+    return size;
+}
+
+bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
+                std::optional<PictureSize> size) {
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) {
+        s.Message("Cannot save a plot as " + path + std::string(NewLine) +
+                      "Give the file name the extension .png, .svg or .pdf",
+                  PictureTitle);
+        return false;
+    }
+    if (w.surface.items.empty()) {
+        s.Message(PlotName(w) + " shows no plot yet: nothing to save", PictureTitle);
+        return false;
+    }
+    PictureSize chosen = size.value_or(WindowPictureSize(w));
+    chosen.scale = PictureScaleOf(path);
+    const Picture picture = RenderPlot(w.surface, *format, chosen);
+    if (!picture.Ok()) {
+        s.Message("The plot could not be drawn: " + picture.failure, PictureTitle);
+        return false;
+    }
+    return Write(s, path, picture.bytes);
+}
+
+std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w) {
+    const PlotData* data = w.ShownData();
+    if (data == nullptr) {
+        s.Message(PlotName(w) + " shows no graph: there is no data to copy", "Copy Data");
+        return std::nullopt;
+    }
+    return TabSeparatedData(*data);
+}
+
+bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path) {
+    const PlotData* data = w.ShownData();
+    if (data == nullptr) {
+        s.Message(PlotName(w) + " shows no graph: there is no data to save", DataTitle);
+        return false;
+    }
+    return Write(s, path, CommaSeparatedData(*data));
+}
+
+bool SavePlotAs(Session& s, const PlotWindow& w) {
+    OpenFileRequest request{PictureTitle, PictureFilter, s.DataFace().OutputDirBox.Text(),
+                            ProposedName(w, ".png")};
+    request.mustExist = false;
+    const std::string path = s.OpenFile(request);
+    if (path.empty()) return false;
+    return ExportPlot(s, w, path);
+}
+
+bool SavePlotDataAs(Session& s, const PlotWindow& w) {
+    OpenFileRequest request{DataTitle, DataFilter, s.DataFace().OutputDirBox.Text(),
+                            ProposedName(w, ".csv")};
+    request.mustExist = false;
+    const std::string path = s.OpenFile(request);
+    if (path.empty()) return false;
+    return SavePlotData(s, w, path);
+}
+
+}  // namespace orivane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "export/PlotPicture.h"
+#include "session/Session.h"
+#include "session/Windows.h"
+
+namespace orivane {
+
+// The plot windows' export: the picture of the display list and the numbers of the graph, written
+// through the safe writer. Each command only reads the window; failures go to the dialogs service
+// and are returned as false, never thrown.
+
+// The size of the window's drawing area in pixels (its client area at 15 twips a pixel), the
+// default size of a picture.
+PictureSize WindowPictureSize(const PlotWindow& w);
+
+// Writes the window's picture to path in the format its extension names (.png, .svg, .pdf; a
+// name ending "@2x.png" at twice the size), at the given size or, when none is given, the
+// window's. True when the file was written.
+bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
+                std::optional<PictureSize> size = {});
+
+// The graph's data as tab-separated text for the clipboard; nothing (after a message) when the
+// window shows no graph.
+std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w);
+
+// Writes the graph's data as CSV. True when the file was written.
+bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path);
+
+// The same behind a file dialog: "Save Plot As..." and "Save Data As..." of the window's menu.
+// A cancelled dialog writes nothing and gives false.
+bool SavePlotAs(Session& s, const PlotWindow& w);
+bool SavePlotDataAs(Session& s, const PlotWindow& w);
+
+}  // namespace orivane

@@ -1,0 +1,228 @@
+// Pictures through cairo (Debian libcairo2-dev): one drawing code for the raster and the two
+// vector surfaces, and no window system, so the headless hosts render as the window does.
+#include "export/PlotPicture.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+#include "export/PlotTextLayout.h"
+
+namespace orivane {
+namespace {
+
+// The window's sans-serif font, which fontconfig resolves on every host.
+constexpr const char* FontFamily = "sans-serif";
+// A text line's height over its font's pixel size, as the window's font metrics give it.
+constexpr double LineFactor = 1.17;
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+double Extent(double e) {
+    return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
+}
+
+double Clamp(double pixel) {
+    if (!std::isfinite(pixel)) return 0;
+    return std::clamp(pixel, -1e6, 1e6);
+}
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
+
+void SetColor(cairo_t* cr, Rgb c) {
+    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+// Paints the list as the plot window's widget does: each point and vertex on a whole pixel (the
+// widget rounds them so), lines through pixel centres so that a one-pixel frame stays sharp.
+void Paint(cairo_t* cr, const PlotSurface& s, double width, double height) {
+    const auto px = [&](const PlotPoint& p) {
+        return std::pair{std::round(Clamp((p.x - s.scaleLeft) / Extent(s.scaleWidth) * width)),
+                         std::round(Clamp((p.y - s.scaleTop) / Extent(s.scaleHeight) * height))};
+    };
+    SetColor(cr, s.backColor);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    PlotTextLayout layout(
+        width, height,
+        [cr](const std::string& line, double pixels) {
+            cairo_set_font_size(cr, pixels);
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, line.c_str(), &e);
+            return e.x_advance;
+        },
+        LineFactor);
+
+    const DisplayList& list = s.items;
+    const std::vector<PlotPoint>& points = list.Points();
+    for (const DisplayList::Run& run : list.Runs()) {
+        const PlotPoint* first = points.data() + run.first;
+        const int pen = std::max(1, run.width);
+        SetColor(cr, run.color);
+        switch (run.kind) {
+            case DrawItem::Kind::Point: {
+                for (std::uint32_t i = 0; i < run.count; ++i) {
+                    const auto [x, y] = px(first[i]);
+                    if (pen == 1) {
+                        cairo_rectangle(cr, x, y, 1, 1);
+                    } else {
+                        cairo_rectangle(cr, x - pen / 2.0, y - pen / 2.0, pen, pen);
+                    }
+                }
+                cairo_fill(cr);
+                break;
+            }
+            case DrawItem::Kind::Line: {
+                if (run.count == 0) break;
+                const double centre = pen % 2 == 1 ? 0.5 : 0.0;
+                cairo_set_line_width(cr, pen);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                for (std::uint32_t i = 0; i < run.count; ++i) {
+                    const auto [x, y] = px(first[i]);
+                    if (i == 0) {
+                        cairo_move_to(cr, x + centre, y + centre);
+                    } else {
+                        cairo_line_to(cr, x + centre, y + centre);
+                    }
+                }
+                cairo_stroke(cr);
+                break;
+            }
+            case DrawItem::Kind::Text: {
+                const auto [x, y] = px(*first);
+                const PlacedText placed =
+                    layout.Place(list.Text(run), x, y, run.fontSize, run.color != s.backColor);
+                cairo_set_font_size(cr, placed.fontPixels);
+                cairo_font_extents_t font;
+                cairo_font_extents(cr, &font);
+                double top = placed.box.y;
+                for (const std::string& line : placed.lines) {
+                    if (!line.empty()) {
+                        cairo_move_to(cr, placed.box.x, top + font.ascent);
+                        cairo_show_text(cr, line.c_str());
+                        cairo_new_path(cr);
+                    }
+                    top += placed.lineHeight;
+                }
+                break;
+            }
+        }
+    }
+}
+
+// cairo numbers the surfaces of a process in its SVG ids; the id is made the document's own so
+// that the same plot gives the same file whatever was drawn before it.
+void OwnSurfaceId(std::string& svg) {
+    const std::string key = "<g id=\"surface";
+    const auto at = svg.find(key);
+    if (at == std::string::npos) return;
+    const auto digits = at + key.size();
+    auto end = digits;
+    while (end < svg.size() && std::isdigit(static_cast<unsigned char>(svg[end]))) ++end;
+    svg.replace(digits, end - digits, "1");
+}
+
+std::string StatusText(cairo_status_t status) {
+    return cairo_status_to_string(status);
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
+    const std::string name = Lower(path);
+    const auto dot = name.rfind('.');
+    const auto slash = name.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    const std::string ext = name.substr(dot + 1);
+    if (ext == "png") return PictureFormat::Png;
+    if (ext == "svg") return PictureFormat::Svg;
+    if (ext == "pdf") return PictureFormat::Pdf;
+    return {};
+}
+
+double PictureScaleOf(const std::string& path) {
+    return Lower(path).ends_with("@2x.png") ? 2.0 : 1.0;
+}
+
+Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size) {
+    Picture picture;
+    const double scale = format == PictureFormat::Png ? size.scale : 1.0;
+    if (size.width < 1 || size.height < 1 || !(scale >= 1) || size.width * scale > MaxPictureSide ||
+        size.height * scale > MaxPictureSide) {
+        picture.failure = "A picture must be between 1 and " + std::to_string(MaxPictureSide) +
+                          " pixels wide and high";
+        return picture;
+    }
+    const double w = size.width;
+    const double h = size.height;
+    SurfacePtr target;
+    switch (format) {
+        case PictureFormat::Png:
+            target.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                                    static_cast<int>(std::lround(w * scale)),
+                                                    static_cast<int>(std::lround(h * scale))));
+            break;
+        case PictureFormat::Svg:
+            target.reset(cairo_svg_surface_create_for_stream(Append, &picture.bytes, w, h));
+            break;
+        case PictureFormat::Pdf:
+            target.reset(cairo_pdf_surface_create_for_stream(Append, &picture.bytes, w, h));
+            cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Orivane");
+            // No creation time: the same plot gives the same file.
+            cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
+            break;
+    }
+    if (const cairo_status_t st = cairo_surface_status(target.get()); st != CAIRO_STATUS_SUCCESS) {
+        picture.failure = StatusText(st);
+        return picture;
+    }
+    {
+        ContextPtr cr(cairo_create(target.get()));
+        cairo_scale(cr.get(), scale, scale);
+        Paint(cr.get(), surface, w, h);
+        if (const cairo_status_t st = cairo_status(cr.get()); st != CAIRO_STATUS_SUCCESS) {
+            picture.failure = StatusText(st);
+            picture.bytes.clear();
+            return picture;
+        }
+    }
+    if (format == PictureFormat::Png) {
+        cairo_surface_flush(target.get());
+        const cairo_status_t st =
+            cairo_surface_write_to_png_stream(target.get(), Append, &picture.bytes);
+        if (st != CAIRO_STATUS_SUCCESS) picture.failure = StatusText(st);
+    } else {
+        cairo_surface_finish(target.get());
+        if (const cairo_status_t st = cairo_surface_status(target.get());
+            st != CAIRO_STATUS_SUCCESS) {
+            picture.failure = StatusText(st);
+        }
+    }
+    if (!picture.Ok()) picture.bytes.clear();
+    if (format == PictureFormat::Svg && picture.Ok()) OwnSurfaceId(picture.bytes);
+    return picture;
+}
+
+}  // namespace orivane

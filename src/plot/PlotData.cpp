@@ -1,0 +1,70 @@
+#include "plot/PlotData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace orivane {
+namespace {
+
+constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<double> Rows(const CurveArray& y, int first, int last) {
+    std::vector<double> values;
+    for (int i = first; i <= last; ++i) values.push_back(y.Contains(i) ? y(i) : Missing);
+    return values;
+}
+
+std::string CurveName(const std::string& label, int number) {
+    const std::string name = Trimmed(label);
+    return name.empty() ? "Curve " + std::to_string(number) : name;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> CaptionNameAndUnit(const std::string& caption) {
+    const std::string text = Trimmed(caption);
+    if (text.size() > 2 && text.back() == ')') {
+        const auto open = text.rfind('(');
+        if (open != std::string::npos && open > 0) {
+            return {Trimmed(text.substr(0, open)), text.substr(open + 1, text.size() - open - 2)};
+        }
+    }
+    static const std::string degree = "\u00b0";
+    if (text.size() > degree.size() && text.ends_with(degree)) {
+        return {Trimmed(text.substr(0, text.size() - degree.size())), degree};
+    }
+    return {text, ""};
+}
+
+PlotData GraphData(const Graph& graph, const std::string& yUnit) {
+    PlotData data;
+    const int first = std::max(graph.x.Lower(), graph.y1.Lower());
+    const int last = std::min(graph.x.Upper(), graph.y1.Upper());
+    data.firstIndex = first;
+    auto [xName, xUnit] = CaptionNameAndUnit(graph.xCaption);
+    data.columns.push_back({xName.empty() ? "x" : xName, xUnit, Rows(graph.x, first, last)});
+    data.columns.push_back({CurveName(graph.label1, 1), yUnit, Rows(graph.y1, first, last)});
+    if (DrawsCurve(graph.y2)) {
+        data.columns.push_back({CurveName(graph.label2, 2), yUnit, Rows(graph.y2, first, last)});
+    }
+    if (DrawsCurve(graph.y3)) {
+        data.columns.push_back({CurveName(graph.label3, 3), yUnit, Rows(graph.y3, first, last)});
+    }
+    return data;
+}
+
+void AddCurveData(PlotData& data, const CurveArray& y, const std::string& name,
+                  const std::string& unit) {
+    if (data.empty()) return;
+    const int last = data.firstIndex + static_cast<int>(data.Rows()) - 1;
+    data.columns.push_back({name, unit, Rows(y, data.firstIndex, last)});
+}
+
+}  // namespace orivane
