@@ -81,6 +81,7 @@ int PointsRead(const XyScan& scan) {
 }  // namespace
 
 bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
+    if (DetectorCorrectionRefused(s)) return false;
     AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
@@ -114,7 +115,7 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
 
 bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt, int& IndMax,
                  ReadChecks checks) {
-    if (path.empty()) return false;
+    if (path.empty() || DetectorCorrectionRefused(s)) return false;
     AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;

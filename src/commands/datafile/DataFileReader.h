@@ -82,5 +82,8 @@ void ReportHeaderLines(Session& s, const XyScan& scan);
 
 // The detector correction of the numbers now in NonLinParA, AExp, NonLinParB and BExp.
 DetectorCorrection CurrentDetectorCorrection(Session& s);
+// True, after a message naming the box and what it must hold, when those boxes cannot be used:
+// every intensity read would be corrected wrongly, so no file is read with them.
+bool DetectorCorrectionRefused(Session& s);
 
 }  // namespace orivane

@@ -1,5 +1,9 @@
+#include <string>
+
 #include "commands/datafile/DataFileReader.h"
+#include "commands/modes/Modes.h"
 #include "session/Session.h"
+#include "text/NewLine.h"
 
 namespace orivane {
 
@@ -7,6 +11,14 @@ DetectorCorrection CurrentDetectorCorrection(Session& s) {
     const DataFaceWindow& d = s.DataFace();
     return ParseDetectorCorrection(d.NonLinParA.Text(), d.AExp.Text(), d.NonLinParB.Text(),
                                    d.BExp.Text());
+}
+
+bool DetectorCorrectionRefused(Session& s) {
+    const std::string why = DetectorEntriesRefusal(s);
+    if (why.empty()) return false;
+    s.Message("  " + why + NewLine + "  Correct it and read the file again",
+              "Invalid Detector Nonlinearity", MsgButtons::OK);
+    return true;
 }
 
 }  // namespace orivane

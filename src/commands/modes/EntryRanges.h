@@ -25,4 +25,16 @@ EntryCheck CheckEntry(std::string_view text, double lo, double hi, std::string_v
 // Only the decimal comma, for entries whose range their command checks itself.
 EntryCheck CheckEntryNumber(std::string_view text);
 
+// One term of the detector correction, coefficient x 10^exponent. A term whose two boxes are both
+// empty is left out. Any other term is used, so each box must hold a number (an empty or unreadable
+// one is refused, never taken as no term), written within the range of doubles; and unless the
+// coefficient is 0 the exponent must be below 0: the term corrects the intensity by a small part
+// of its square or cube, and with 10^0 and a coefficient of a few the square term alone is
+// thousands of times an intensity of a thousand counts.
+struct DetectorTermCheck {
+    EntryCheck coefficient;
+    EntryCheck exponent;
+};
+DetectorTermCheck CheckDetectorTerm(std::string_view coefficient, std::string_view exponent);
+
 }  // namespace orivane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "commands/modes/EntryRanges.h"
 #include "session/BoxNumber.h"
@@ -43,6 +44,26 @@ bool Mark(Session& s, Control& box, const char* name, const EntryCheck& check) {
 
 }  // namespace
 
+std::string DetectorEntriesRefusal(Session& s) {
+    auto& d = s.DataFace();
+    std::string first;
+    // Each box's verdict depends on the other box of its term too, so neither keeps an old
+    // refusal.
+    auto mark = [&](Control& box, const char* name, const EntryCheck& verdict) {
+        box.foreColor = colors::Black;
+        if (!Mark(s, box, name, verdict) && first.empty()) first = box.toolTip;
+    };
+    auto term = [&](Control& coefficient, const char* coefficientName, Control& exponent,
+                    const char* exponentName) {
+        const DetectorTermCheck check = CheckDetectorTerm(coefficient.Text(), exponent.Text());
+        mark(coefficient, coefficientName, check.coefficient);
+        mark(exponent, exponentName, check.exponent);
+    };
+    term(d.NonLinParA, "The detector coefficient A", d.AExp, "The detector exponent of A");
+    term(d.NonLinParB, "The detector coefficient B", d.BExp, "The detector exponent of B");
+    return first;
+}
+
 bool EntriesInRange(Session& s) {
     auto& d = s.DataFace();
     s.windows.DataFace.statusText.clear();
@@ -78,7 +99,7 @@ bool EntriesInRange(Session& s) {
     number(d.TextureFactorBox, "The texture factor");
     number(d.ThetaOffsetBox, "The theta offset");
     number(d.CountingTimeBox, "The counting time");
-    return ok;
+    return DetectorEntriesRefusal(s).empty() && ok;
 }
 
 bool InputsReady(Session& s) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "session/Session.h"
 
 namespace orivane {
@@ -13,6 +15,9 @@ void HideCommands(Session& s);
 // one turns light red with what it must hold as its tooltip, the first named in the data
 // window's status line. False when any is refused.
 bool EntriesInRange(Session& s);
+// The detector correction's four boxes alone, marked as EntriesInRange marks them: the first
+// refused box's name and what it must hold, empty when the correction can be used.
+std::string DetectorEntriesRefusal(Session& s);
 bool InputsReady(Session& s);
 void ShowReadyCommands(Session& s);
 void HideFilmBoxes(Session& s);

@@ -72,9 +72,9 @@ void WireParameterEvents(Session& s) {
                          &d.AbsCoeffBox, &d.ThetaOffsetBox, &d.TextureFactorBox}) {
         box->onGotFocus = [box] { ClearPlaceholder(*box); };
     }
-    for (Control* box :
-         {&d.DiffRadBox, &d.SpecimenLengthBox, &d.PeakTwoThetaBox, &d.DivergenceLengthBox,
-          &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox, &d.TextureFactorBox}) {
+    for (Control* box : {&d.DiffRadBox, &d.SpecimenLengthBox, &d.PeakTwoThetaBox,
+                         &d.DivergenceLengthBox, &d.ThicknessBox, &d.AbsCoeffBox, &d.ThetaOffsetBox,
+                         &d.TextureFactorBox, &d.NonLinParA, &d.AExp, &d.NonLinParB, &d.BExp}) {
         box->onChange = [&s, box] {
             ParameterChanged(s, *box);
             ShowReadyCommands(s);

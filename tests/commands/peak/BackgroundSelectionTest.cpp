@@ -107,8 +107,11 @@ TEST_F(PeakTest, TheQuietEndsAreSearchedOverATenthOfTheScan) {
     for (int i = 1; i <= 25; ++i) points.emplace_back(40 + 0.1 * i, i == 13 ? 500.0 : 100.0);
     points[2].second = 10;
     points[21].second = 10;
-    s.DataFace().NonLinParA.SetText("");
-    s.DataFace().NonLinParB.SetText("");
+    // Both boxes of each term emptied: the intensities are read as written.
+    for (Control* box : {&s.DataFace().NonLinParA, &s.DataFace().AExp, &s.DataFace().NonLinParB,
+                         &s.DataFace().BExp}) {
+        box->SetText("");
+    }
     Read("p25.xyp", PeakFileText(points));
     EXPECT_EQ(s.state.BgdPointY(1), 100);
     // Through (40.1, 100) and (42.2, 10), out to the last point 42.5.
