@@ -27,7 +27,6 @@ const char* SessionScript = R"(clock 2026-12-15 10:30:00
 start
 type OutputDirBox @DIR@/out
 type CountingTimeBox 4
-click UncertaintyCheck
 click ReadPeakFile
 mousedown PeakPlot right none 41.5 100
 click PeakPlot.PrintToLog
@@ -37,6 +36,7 @@ click OffsetPeak
 click StoreOffsetPeak
 click CorrectOption
 click ReadRockFile
+click UncertaintyCheck
 type SmoothNumBox 5
 answer -0.021
 click CorrectRockingCurve

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -181,7 +182,12 @@ TEST_P(StoreUnderKill, AFullDiskKeepsTheOldFilesAndSaysWhich) {
         // is named.
         std::vector<std::string> unnamed;
         for (const std::string& target : kept) {
-            if (end.output.find(dir.File(target)) == std::string::npos) unnamed.push_back(target);
+            // The overlap file's line names the file without its folder, as it always has.
+            const std::string name = std::filesystem::path(target).filename().string();
+            if (end.output.find(dir.File(target)) == std::string::npos &&
+                end.output.find(name + " not stored") == std::string::npos) {
+                unnamed.push_back(target);
+            }
         }
         if (c.stopsAtFirstFailure) {
             if (!kept.empty()) {

@@ -63,6 +63,8 @@ void RunFirstUse(Session& s) {
     std::error_code ec;
     std::filesystem::create_directories(output, ec);
     d.OutputDirBox.SetText(output);
+    // A missing folder typed into the box later reverts to this one, not to nothing.
+    d.CommonDialog2.initDir = output;
     if (FileExist(s, install, false)) {
         d.CommonDialog1.initDir = install;
         d.InputDirBox.SetText(install);
