@@ -330,6 +330,12 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
     } catch (const PairFailed& f) {
         r.ok = false;
         r.reason = f.reason;
+        // A pair that failed after its results were filed (a picture that could not be written)
+        // discards them with the rest: its record must not name files that do not stand.
+        r.crcFile.clear();
+        r.ovlFile.clear();
+        r.infFile.clear();
+        r.uncFile.clear();
         s.files.CloseAll();
         for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
         for (const HeldFile& h : out.files) DiscardHeld(h);

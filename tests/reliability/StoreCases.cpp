@@ -49,6 +49,15 @@ click SaveIniFile
 output
 )";
 
+// The main path, then pictures of three plots in each format the export layer writes. Each
+// format gives the same bytes on every run, so a whole run's picture is known. The data table
+// of "Save Data As" is left out: only the window's menu offers it, the runner has no command.
+const std::string ExportScript = ReplaceAll(SessionScript, "output\n",
+                                            "export PeakPlot @DIR@/out/peak.png\n"
+                                            "export OvlPlot @DIR@/out/overlap.svg\n"
+                                            "export IRCPlot 400x300 @DIR@/out/integral.pdf\n"
+                                            "output\n");
+
 }  // namespace
 
 std::vector<StoreCase> StoreCases() {
@@ -70,6 +79,15 @@ std::vector<StoreCase> StoreCases() {
                       result + ".inf",
                       false,
                       {{100, {"DISK FULL", "The peak results could not be written to"}}}};
+    StoreCase sessionExport = session;
+    sessionExport.name = "session_export";
+    sessionExport.before.insert(
+        {{"out/peak.png", "old png\r\n"}, {"out/overlap.svg", "old svg\r\n"}});
+    sessionExport.targets.insert(sessionExport.targets.end(),
+                                 {"out/peak.png", "out/overlap.svg", "out/integral.pdf"});
+    sessionExport.script = ExportScript;
+    sessionExport.fullDiskTexts[20000] = {"EXPORT PeakPlot 504x644 ",
+                                          "overlap.svg | text=DISK FULL", "EXPORT IRCPlot 400x300"};
     StoreCase analyze{
         "analyze",
         {{result + ".crc", "old crc\r\n"},
@@ -96,7 +114,18 @@ std::vector<StoreCase> StoreCases() {
         "",
         false,
         {{100, {"cannot be written (file error 61)"}}}};
-    return {session, analyze, convert};
+    // The pictures of every plot the pair drew stand with its result files or not at all.
+    const std::string plots = "out/plots/textured rocking curve.";
+    StoreCase analyzePlots = analyze;
+    analyzePlots.name = "analyze_plots";
+    analyzePlots.before.insert(
+        {{plots + "PeakPlot.png", "old png\r\n"}, {plots + "OvlPlot.png", "old png\r\n"}});
+    analyzePlots.targets.insert(analyzePlots.targets.end(),
+                                {plots + "PeakPlot.png", plots + "RockPlot.png",
+                                 plots + "OvlPlot.png", plots + "IRCPlot.png"});
+    analyzePlots.fullDiskTexts[20000] = {"RockPlot.png cannot be written"};
+    analyzePlots.args.insert(analyzePlots.args.end(), {"--plots", "@DIR@/out/plots"});
+    return {session, sessionExport, analyze, analyzePlots, convert};
 }
 
 void PutBefore(const StoreCase& c, const ScratchDir& dir) {

@@ -155,7 +155,8 @@ TEST_P(StoreUnderKill, EveryFileIsOldOrNewWhole) {
 TEST_P(StoreUnderKill, AFullDiskKeepsTheOldFilesAndSaysWhich) {
     const StoreCase& c = GetParam();
     const Reference& ref = RunWhole(c);
-    for (const long long limit : {0LL, 100LL, 1000LL, 6000LL}) {
+    // 20000 bytes hold the smaller pictures of the plots but not the larger.
+    for (const long long limit : {0LL, 100LL, 1000LL, 6000LL, 20000LL}) {
         SCOPED_TRACE("file size limit " + std::to_string(limit));
         ScratchDir dir("orivane-full");
         PutBefore(c, dir);
@@ -194,6 +195,11 @@ TEST_P(StoreUnderKill, AFullDiskKeepsTheOldFilesAndSaysWhich) {
                 EXPECT_EQ(end.status, 1);
                 EXPECT_EQ(end.output.find(",failed,,"), std::string::npos) << end.output;
                 EXPECT_NE(end.output.find(",failed,"), std::string::npos) << end.output;
+                // Nor does its record name a result file, none of them stands.
+                for (const std::string& target : c.targets) {
+                    EXPECT_EQ(end.output.find("," + dir.File(target)), std::string::npos)
+                        << end.output;
+                }
             }
         } else {
             EXPECT_EQ(unnamed, std::vector<std::string>{}) << end.output;
