@@ -49,7 +49,7 @@ click SaveIniFile
 output
 )";
 
-// The main path, then pictures of three plots in each format the export layer writes. Each
+// The main path, then pictures of three plots, one in each format the export layer writes. Each
 // format gives the same bytes on every run, so a whole run's picture is known. The data table
 // of "Save Data As" is left out: only the window's menu offers it, the runner has no command.
 const std::string ExportScript = ReplaceAll(SessionScript, "output\n",
