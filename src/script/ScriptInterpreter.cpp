@@ -10,9 +10,9 @@
 #include "script/Properties.h"
 #include "script/ScriptError.h"
 #include "script/ScriptRunner.h"
+#include "script/SessionRecorder.h"
 #include "script/StatePrinter.h"
 #include "script/Targets.h"
-#include "session/Gestures.h"
 
 namespace orivane {
 
@@ -60,6 +60,7 @@ bool IsGesture(ScriptVerb v) {
         case ScriptVerb::Click:
         case ScriptVerb::Key:
         case ScriptVerb::DblClick:
+        case ScriptVerb::DblPress:
         case ScriptVerb::MouseDown:
         case ScriptVerb::MouseUp:
         case ScriptVerb::MouseMove:
@@ -117,7 +118,11 @@ bool ScriptInterpreter::Execute(const ScriptCommand& c) {
         case ScriptVerb::Start:
             if (started_) throw ScriptError("the program has already started");
             started_ = true;
-            return RunEvent(session_, [this] { Startup(session_); }) && !session_.Ended();
+            if (recorder_ != nullptr) recorder_->BeginStartup();
+            if (!RunEvent(session_, [this] { Startup(session_); }) || session_.Ended())
+                return false;
+            if (recorder_ != nullptr) recorder_->EndStartup();
+            return true;
         case ScriptVerb::Answer:
             services_.QueueInput(c.text);
             return true;
@@ -170,7 +175,11 @@ void ScriptInterpreter::Query(const ScriptCommand& c) {
             if (c.width > 0) size = PictureSize{c.width, c.height};
             const PictureSize shown = size.value_or(WindowPictureSize(plot));
             bool written = false;
+            if (recorder_ != nullptr) recorder_->BeginExport();
             RunEvent(session_, [&] { written = ExportPlot(session_, plot, c.text, size); });
+            if (recorder_ != nullptr) {
+                recorder_->EndExport(c.target, shown.width, shown.height, c.text);
+            }
             if (written) {
                 out_ << "EXPORT " << c.target << ' ' << shown.width << 'x' << shown.height << ' '
                      << c.text << '\n';
@@ -187,8 +196,8 @@ bool ScriptInterpreter::Gesture(const ScriptCommand& c) {
     Target t;
     if (c.verb == ScriptVerb::MouseMove) {
         t.window = &FindWindow(windows, c.target);
-    } else if (c.verb == ScriptVerb::DblClick || c.verb == ScriptVerb::MouseDown ||
-               c.verb == ScriptVerb::MouseUp) {
+    } else if (c.verb == ScriptVerb::DblClick || c.verb == ScriptVerb::DblPress ||
+               c.verb == ScriptVerb::MouseDown || c.verb == ScriptVerb::MouseUp) {
         t = FindTarget(windows, c.target);
     } else {
         t = FindControl(windows, c.target);
@@ -206,56 +215,94 @@ bool ScriptInterpreter::Gesture(const ScriptCommand& c) {
         out_ << "IGNORED line " << lineNumber_ << ": " << why << '\n';
         return true;
     }
-    if (t.control == nullptr) return WindowGesture(c, *t.window);
+    if (t.control == nullptr) return Carry(WindowGesture(c, *t.window));
 
-    Session& s = session_;
-    Window& w = *t.window;
-    Control& ctl = *t.control;
+    UserGesture g;
+    g.window = t.window;
+    g.control = t.control;
     switch (c.verb) {
         case ScriptVerb::Type:
-            return gestures::Type(s, w, ctl, c.text);
+            g.kind = GestureKind::Type;
+            g.text = c.text;
+            break;
         case ScriptVerb::Focus:
-            return gestures::Focus(s, w, ctl);
+            g.kind = GestureKind::Focus;
+            break;
         case ScriptVerb::Leave:
-            return gestures::Leave(s, w, ctl);
+            g.kind = GestureKind::Leave;
+            break;
         case ScriptVerb::Click:
-            return gestures::Click(s, w, ctl);
+            g.kind = GestureKind::Click;
+            break;
         case ScriptVerb::Key:
-            return gestures::KeyDown(s, w, ctl, c.number, NoShift);
+            g.kind = GestureKind::KeyDown;
+            g.number = c.number;
+            break;
         case ScriptVerb::DblClick:
-            return gestures::DblClick(s, w, ctl);
+            g.kind = GestureKind::DblClick;
+            break;
+        case ScriptVerb::DblPress:
+            g.kind = GestureKind::DblClickEvent;
+            break;
         case ScriptVerb::MouseDown:
-            return gestures::MouseDown(s, w, ctl, c.button, c.shift, c.x, c.value);
         case ScriptVerb::MouseUp:
-            return gestures::MouseUp(s, w, ctl, c.button, c.shift, c.x, c.value);
+            g.kind =
+                c.verb == ScriptVerb::MouseDown ? GestureKind::MouseDown : GestureKind::MouseUp;
+            g.button = c.button;
+            g.shift = c.shift;
+            g.x = c.x;
+            g.y = c.value;
+            break;
         case ScriptVerb::Scroll:
-            return gestures::Scroll(s, w, ctl, c.number);
+            g.kind = GestureKind::Scroll;
+            g.number = c.number;
+            break;
         default:
             return true;
     }
+    return Carry(g);
 }
 
-bool ScriptInterpreter::WindowGesture(const ScriptCommand& c, Window& w) {
+bool ScriptInterpreter::Carry(const UserGesture& g) {
+    return recorder_ != nullptr ? recorder_->Perform(session_, g) : Perform(session_, g);
+}
+
+UserGesture ScriptInterpreter::WindowGesture(const ScriptCommand& c, Window& w) {
     Pointer& p = pointers_[&w];
     if (c.hasPoint) {
         p.x = c.x;
         // A plot window's scale runs upwards: the plotted value v lies at window y = -v.
         p.y = w.isPlot ? -c.value : c.value;
     }
+    UserGesture g;
+    g.window = &w;
+    g.x = p.x;
+    g.y = p.y;
     switch (c.verb) {
         case ScriptVerb::DblClick:
-            return gestures::WindowDblClick(session_, w, p.x, p.y);
+            g.kind = GestureKind::WindowDblClick;
+            break;
+        case ScriptVerb::DblPress:
+            g.kind = GestureKind::WindowDblClickEvent;
+            break;
         case ScriptVerb::MouseDown:
             p.buttons |= c.button;
-            return gestures::WindowMouseDown(session_, w, c.button, c.shift, p.x, p.y);
+            g.kind = GestureKind::WindowMouseDown;
+            g.button = c.button;
+            g.shift = c.shift;
+            break;
         case ScriptVerb::MouseUp:
             p.buttons &= ~c.button;
-            return gestures::WindowMouseUp(session_, w, c.button, c.shift, p.x, p.y);
-        case ScriptVerb::MouseMove:
-            return gestures::WindowMouseMove(session_, w, p.buttons, NoShift, p.x, p.y);
+            g.kind = GestureKind::WindowMouseUp;
+            g.button = c.button;
+            g.shift = c.shift;
+            break;
         default:
-            return true;
+            g.kind = GestureKind::WindowMouseMove;
+            g.button = p.buttons;
+            break;
     }
+    return g;
 }
 
 }  // namespace orivane

@@ -6,8 +6,11 @@
 #include "script/ScriptLine.h"
 #include "script/TranscriptServices.h"
 #include "session/Session.h"
+#include "session/UserGesture.h"
 
 namespace orivane {
+
+class SessionRecorder;
 
 // Carries out a scenario on a session whose services are `services`: one line at a time, the
 // gestures through the same gesture functions the window layer calls, the queries printed to
@@ -18,6 +21,10 @@ class ScriptInterpreter {
 
     // Runs the whole script and returns its exit status (ScriptStatus).
     int Run(std::istream& script);
+
+    // Writes the run down as it goes, as the window's "Record Session..." does; the session's
+    // services must then be the recorder's.
+    void RecordWith(SessionRecorder* recorder) { recorder_ = recorder; }
 
   private:
     // Where the pointer is over a window and which buttons are held, as the window system would
@@ -31,7 +38,8 @@ class ScriptInterpreter {
     // Returns false when the program has ended.
     bool Execute(const ScriptCommand& c);
     bool Gesture(const ScriptCommand& c);
-    bool WindowGesture(const ScriptCommand& c, Window& w);
+    UserGesture WindowGesture(const ScriptCommand& c, Window& w);
+    bool Carry(const UserGesture& g);
     void Query(const ScriptCommand& c);
     int Finish();
 
@@ -39,6 +47,7 @@ class ScriptInterpreter {
     TranscriptServices& services_;
     std::ostream& out_;
     std::map<const Window*, Pointer> pointers_;
+    SessionRecorder* recorder_ = nullptr;
     bool started_ = false;
     int lineNumber_ = 0;
 };

@@ -28,6 +28,7 @@ constexpr Syntax kSyntax[] = {
     {"click", ScriptVerb::Click, 1, 1, false, "click CONTROL"},
     {"key", ScriptVerb::Key, 2, 2, false, "key CONTROL CODE"},
     {"dblclick", ScriptVerb::DblClick, 1, 3, false, "dblclick TARGET [X VALUE]"},
+    {"dblpress", ScriptVerb::DblPress, 1, 1, false, "dblpress TARGET"},
     {"mousedown", ScriptVerb::MouseDown, 3, 5, false, "mousedown TARGET BUTTON SHIFT [X VALUE]"},
     {"mouseup", ScriptVerb::MouseUp, 3, 5, false, "mouseup TARGET BUTTON SHIFT [X VALUE]"},
     {"mousemove", ScriptVerb::MouseMove, 3, 3, false, "mousemove WINDOW X VALUE"},
@@ -118,12 +119,30 @@ int ToButton(const std::string& word) {
     throw ScriptError("BUTTON must be left, right or middle, not \"" + word + "\"");
 }
 
-int ToShift(const std::string& word) {
-    if (word == "none") return 0;
+int ShiftBit(std::string_view word) {
     if (word == "shift") return 1;
     if (word == "ctrl") return 2;
     if (word == "alt") return 4;
-    throw ScriptError("SHIFT must be none, shift, ctrl or alt, not \"" + word + "\"");
+    return 0;
+}
+
+// "none", or keys joined by "+" ("shift+ctrl"), each at most once.
+int ToShift(const std::string& word) {
+    if (word == "none") return 0;
+    int shift = 0;
+    std::string_view rest = word;
+    for (;;) {
+        const std::size_t plus = rest.find('+');
+        const int bit = ShiftBit(rest.substr(0, plus));
+        if (bit == 0 || (shift & bit) != 0) {
+            throw ScriptError(
+                "SHIFT must be none, shift, ctrl or alt, or keys joined by +, not \"" + word +
+                "\"");
+        }
+        shift |= bit;
+        if (plus == std::string_view::npos) return shift;
+        rest.remove_prefix(plus + 1);
+    }
 }
 
 // Reads fields of fixed width separated by one character: "2024-03-05" or "09:30:00".

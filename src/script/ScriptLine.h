@@ -15,6 +15,7 @@ enum class ScriptVerb {
     Click,
     Key,
     DblClick,
+    DblPress,
     MouseDown,
     MouseUp,
     MouseMove,
@@ -37,7 +38,7 @@ struct ScriptCommand {
     std::string target;  // CONTROL, WINDOW.CONTROL, WINDOW, CONTROL.PROPERTY or FIELD
     std::string text;    // the literal rest of the line (type, answer, choose, echo)
     int button = 0;      // mouse button number (1 left, 2 right, 4 middle)
-    int shift = 0;       // shift state number (0 none, 1 shift, 2 ctrl, 4 alt)
+    int shift = 0;       // shift state number (0 none, 1 shift, 2 ctrl, 4 alt, or a sum)
     int number = 0;      // key code, scroll value
     bool hasPoint = false;
     double x = 0;
