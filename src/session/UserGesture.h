@@ -30,6 +30,9 @@ enum class GestureKind {
 };
 
 struct UserGesture {
+    UserGesture() = default;
+    UserGesture(GestureKind k, Window* w, Control* c) : kind(k), window(w), control(c) {}
+
     GestureKind kind = GestureKind::Click;
     Window* window = nullptr;
     Control* control = nullptr;  // none for the window gestures

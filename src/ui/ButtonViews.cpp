@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 
-#include "session/Gestures.h"
 #include "ui/FlatFaces.h"
 #include "ui/InputCodes.h"
 
@@ -21,8 +20,7 @@ ButtonView::ButtonView(ViewContext& context, Window& window, Control& control, Q
     : QPushButton(parent), ControlView(context, window, control, this) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        this->context().Gesture(
-            [this] { return gestures::Click(session(), this->owner(), this->control()); });
+        this->context().Gesture(UserGesture{GestureKind::Click, &this->owner(), &this->control()});
     });
 }
 
@@ -45,12 +43,12 @@ void ButtonView::focusOutEvent(QFocusEvent* event) {
 void ButtonView::mousePressEvent(QMouseEvent* event) {
     const int button = ButtonOf(event->button());
     if (button != LeftButton && button != 0 && context().AcceptsGestures()) {
-        const int shift = ShiftStateOf(event->modifiers());
-        const double x = TwipsX(*event);
-        const double y = TwipsY(*event);
-        context().Gesture([&] {
-            return gestures::MouseDown(session(), owner(), control(), button, shift, x, y);
-        });
+        UserGesture g{GestureKind::MouseDown, &owner(), &control()};
+        g.button = button;
+        g.shift = ShiftStateOf(event->modifiers());
+        g.x = TwipsX(*event);
+        g.y = TwipsY(*event);
+        context().Gesture(g);
         return;
     }
     QPushButton::mousePressEvent(event);
@@ -73,8 +71,7 @@ OptionView::OptionView(ViewContext& context, Window& window, Control& control, Q
             ViewContext::SyncGuard guard(this->context());
             setChecked(this->control().Selected());
         }
-        this->context().Gesture(
-            [this] { return gestures::Click(session(), this->owner(), this->control()); });
+        this->context().Gesture(UserGesture{GestureKind::Click, &this->owner(), &this->control()});
     });
 }
 
@@ -109,8 +106,7 @@ CheckView::CheckView(ViewContext& context, Window& window, Control& control, QWi
             ViewContext::SyncGuard guard(this->context());
             setChecked(this->control().Value() != 0);
         }
-        this->context().Gesture(
-            [this] { return gestures::Click(session(), this->owner(), this->control()); });
+        this->context().Gesture(UserGesture{GestureKind::Click, &this->owner(), &this->control()});
     });
 }
 

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "session/Gestures.h"
 #include "ui/Twips.h"
 
 namespace orivane {
@@ -20,7 +19,7 @@ ControlView::~ControlView() {
 
 void ControlView::FocusGained() {
     if (!context_.AcceptsGestures() || window_.focus == control_.Name()) return;
-    context_.Gesture([this] { return gestures::Focus(session(), window_, control_); });
+    context_.Gesture(UserGesture{GestureKind::Focus, &window_, &control_});
 }
 
 void ControlView::FocusLost() {
@@ -30,7 +29,7 @@ void ControlView::FocusLost() {
     if (next == nullptr || next->window() != self_->window()) return;
     const ControlView* nextView = context_.ViewOf(next);
     if (nextView != nullptr && &nextView->owner() == &window_) return;
-    context_.Gesture([this] { return gestures::Leave(session(), window_, control_); });
+    context_.Gesture(UserGesture{GestureKind::Leave, &window_, &control_});
 }
 
 double ControlView::TwipsX(const QMouseEvent& event) {

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "session/Gestures.h"
+#include "script/SessionRecorder.h"
 #include "ui/ChildWindow.h"
 #include "ui/GuideWindow.h"
 #include "ui/MainFrame.h"
@@ -32,6 +32,11 @@ FrameMenus::FrameMenus(MainFrame& frame, ViewContext& context)
     connect(exportMenu_, &QMenu::aboutToShow, this, [this] { ListExport(); });
     file->addSeparator();
     AddCommand(*file, tr("&Save IniFile"), face.SaveIniFile, {});
+    file->addSeparator();
+    record_ = file->addAction(tr("Record Sessio&n..."), this, [this] { RecordSession(); });
+    record_->setObjectName(QStringLiteral("RecordSession"));
+    stopRecording_ = file->addAction(tr("Stop Re&cording"), this, [this] { StopRecording(); });
+    stopRecording_->setObjectName(QStringLiteral("StopRecording"));
     file->addSeparator();
     AddCommand(*file, tr("&Quit"), face.Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -59,8 +64,7 @@ void FrameMenus::AddCommand(QMenu& menu, const QString& text, Control& button,
     }
     Control* target = &button;
     connect(action, &QAction::triggered, this, [this, target] {
-        Session& s = context_.session();
-        context_.Gesture([&s, target] { return gestures::Click(s, s.DataFace(), *target); });
+        context_.Gesture(UserGesture{GestureKind::Click, &context_.session().DataFace(), target});
     });
     commands_.push_back({action, &button});
 }
@@ -71,6 +75,32 @@ void FrameMenus::Sync() {
         const bool offered = faceShown && c.button->visible && c.button->enabled;
         if (c.action->isEnabled() != offered) c.action->setEnabled(offered);
     }
+    const SessionRecorder* recorder = context_.recorder();
+    const bool canRecord = recorder != nullptr && recorder->CanBegin();
+    const bool recording = recorder != nullptr && recorder->Recording();
+    if (record_->isEnabled() != canRecord) record_->setEnabled(canRecord);
+    if (stopRecording_->isEnabled() != recording) stopRecording_->setEnabled(recording);
+}
+
+void FrameMenus::RecordSession() {
+    SessionRecorder* recorder = context_.recorder();
+    if (recorder == nullptr || !context_.AcceptsGestures()) return;
+    // The recording's file dialog and messages are the window's own, not the session's.
+    context_.Gesture([&] {
+        recorder->AskAndBegin(context_.session().DataFace().OutputDirBox.Text());
+        return true;
+    });
+    Sync();
+}
+
+void FrameMenus::StopRecording() {
+    SessionRecorder* recorder = context_.recorder();
+    if (recorder == nullptr || !context_.AcceptsGestures()) return;
+    context_.Gesture([&] {
+        recorder->Stop();
+        return true;
+    });
+    Sync();
 }
 
 void FrameMenus::ListWindows() {

@@ -14,8 +14,9 @@ class MainFrame;
 
 // The frame's menu bar. Its commands are the buttons of the main data window reached another
 // way: each runs the same gesture as a click on its button, and is offered only while the button
-// is (a hidden or disabled button cannot be clicked either). The Window menu arranges the child
-// windows and brings any of them forward; Help opens the user guide and tells the version.
+// is (a hidden or disabled button cannot be clicked either). File also records the session as a
+// scenario (with the context's recorder). The Window menu arranges the child windows and brings
+// any of them forward; Help opens the user guide and tells the version.
 class FrameMenus : public QObject {
   public:
     FrameMenus(MainFrame& frame, ViewContext& context);
@@ -35,6 +36,8 @@ class FrameMenus : public QObject {
     void ListExport();
     void ShowGuide();
     void ShowAbout();
+    void RecordSession();
+    void StopRecording();
 
     MainFrame& frame_;
     ViewContext& context_;
@@ -42,6 +45,8 @@ class FrameMenus : public QObject {
     QMenu* windowMenu_ = nullptr;
     QMenu* exportMenu_ = nullptr;
     QAction* windowListStart_ = nullptr;
+    QAction* record_ = nullptr;
+    QAction* stopRecording_ = nullptr;
 };
 
 }  // namespace orivane

@@ -1,6 +1,6 @@
 #include "ui/PlainViews.h"
 
-#include "session/Gestures.h"
+#include "session/UserGesture.h"
 
 namespace orivane {
 
@@ -36,9 +36,9 @@ ScrollBarView::ScrollBarView(ViewContext& context, Window& window, Control& cont
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QScrollBar::valueChanged, this, [this](int value) {
-        this->context().Gesture([this, value] {
-            return gestures::Scroll(session(), this->owner(), this->control(), value);
-        });
+        UserGesture g{GestureKind::Scroll, &this->owner(), &this->control()};
+        g.number = value;
+        this->context().Gesture(g);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "commands/plot/PlotExport.h"
+#include "script/SessionRecorder.h"
 
 namespace orivane {
 
@@ -16,7 +17,12 @@ void AddPlotExportActions(QMenu& menu, ViewContext& context, PlotWindow& window)
     save->setObjectName(QStringLiteral("SavePlotAs"));
     QObject::connect(save, &QAction::triggered, &menu, [c, w] {
         c->Gesture([c, w] {
+            // A recording replays this as the runner's export of the window at its size now.
+            const PictureSize size = WindowPictureSize(*w);
+            SessionRecorder* recorder = c->recorder();
+            if (recorder != nullptr) recorder->BeginExport();
             SavePlotAs(c->session(), *w);
+            if (recorder != nullptr) recorder->EndExport(w->Name(), size.width, size.height);
             return true;
         });
     });

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/plot/PlotWindowDrawing.h"
-#include "session/Gestures.h"
+#include "session/UserGesture.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
 #include "ui/PlotExportMenu.h"
@@ -68,6 +68,17 @@ QPointF PlotWidget::ToUser(QPointF pixel) const {
     const double w = std::max(1, width());
     const double h = std::max(1, height());
     return {s.scaleLeft + pixel.x() / w * s.scaleWidth, s.scaleTop + pixel.y() / h * s.scaleHeight};
+}
+
+UserGesture PlotWidget::PointerGesture(GestureKind kind, const QMouseEvent& event,
+                                       int buttons) const {
+    const QPointF at = ToUser(event.position());
+    UserGesture g{kind, &window_, nullptr};
+    g.button = buttons;
+    g.shift = ShiftStateOf(event.modifiers());
+    g.x = at.x();
+    g.y = at.y();
+    return g;
 }
 
 QPointF PlotWidget::ToPixel(double x, double y) const {
@@ -236,11 +247,7 @@ void PlotWidget::mousePressEvent(QMouseEvent* event) {
     if (OpensMenu(*event)) return;
     const int button = ButtonOf(event->button());
     if (button == 0) return;
-    const QPointF at = ToUser(event->position());
-    const int shift = ShiftStateOf(event->modifiers());
-    Session& s = context_.session();
-    context_.Gesture(
-        [&] { return gestures::WindowMouseDown(s, window_, button, shift, at.x(), at.y()); });
+    context_.Gesture(PointerGesture(GestureKind::WindowMouseDown, *event, button));
 }
 
 void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -251,21 +258,13 @@ void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (OpensMenu(*event)) return;
     const int button = ButtonOf(event->button());
     if (button == 0) return;
-    const QPointF at = ToUser(event->position());
-    const int shift = ShiftStateOf(event->modifiers());
-    Session& s = context_.session();
-    context_.Gesture(
-        [&] { return gestures::WindowMouseUp(s, window_, button, shift, at.x(), at.y()); });
+    context_.Gesture(PointerGesture(GestureKind::WindowMouseUp, *event, button));
 }
 
 void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = ToUser(event->position());
-    const int buttons = ButtonsOf(event->buttons());
-    const int shift = ShiftStateOf(event->modifiers());
-    Session& s = context_.session();
     const bool handled = window_.onMouseMove != nullptr && context_.AcceptsGestures();
     context_.Gesture(
-        [&] { return gestures::WindowMouseMove(s, window_, buttons, shift, at.x(), at.y()); });
+        PointerGesture(GestureKind::WindowMouseMove, *event, ButtonsOf(event->buttons())));
     if (handled) {
         overlays_.AttachShownReadouts(window_.surface);
         Sync();
@@ -287,8 +286,7 @@ void PlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // press is the double click, and its release belongs to it.
     swallowRelease_ = true;
     (void)event;
-    Session& s = context_.session();
-    context_.Gesture([&] { return gestures::WindowDblClickEvent(s, window_); });
+    context_.Gesture(UserGesture{GestureKind::WindowDblClickEvent, &window_, nullptr});
 }
 
 }  // namespace orivane

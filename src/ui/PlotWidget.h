@@ -46,6 +46,8 @@ class PlotWidget : public QWidget {
     };
     Drawn Current() const;
     void PlaceControls();
+    // A pointer gesture on the window at the event's place in the user scale.
+    UserGesture PointerGesture(GestureKind kind, const QMouseEvent& event, int buttons) const;
 
     ViewContext& context_;
     Window& window_;

@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
-#include "session/Gestures.h"
 #include "ui/InputCodes.h"
 #include "ui/Twips.h"
 
@@ -28,11 +27,11 @@ std::string ToModelText(const QString& widgetText) {
 bool TextBoxEvents::KeyPressed(const QKeyEvent& event) {
     const int code = KeyCodeOf(event.key());
     if (code == 0 || !context_.AcceptsGestures()) return true;
-    Session& s = context_.session();
-    context_.Gesture([&] {
-        return gestures::KeyDown(s, window_, control_, code, ShiftStateOf(event.modifiers()));
-    });
-    return !s.Ended();
+    UserGesture g{GestureKind::KeyDown, &window_, &control_};
+    g.number = code;
+    g.shift = ShiftStateOf(event.modifiers());
+    context_.Gesture(g);
+    return !context_.session().Ended();
 }
 
 void TextBoxEvents::MouseReleased(const QMouseEvent& event) {
@@ -42,18 +41,18 @@ void TextBoxEvents::MouseReleased(const QMouseEvent& event) {
     }
     const int button = ButtonOf(event.button());
     if (button == 0 || !context_.AcceptsGestures()) return;
-    Session& s = context_.session();
-    const double x = TwipsOf(event.position().x());
-    const double y = TwipsOf(event.position().y());
-    const int shift = ShiftStateOf(event.modifiers());
-    context_.Gesture([&] { return gestures::MouseUp(s, window_, control_, button, shift, x, y); });
+    UserGesture g{GestureKind::MouseUp, &window_, &control_};
+    g.button = button;
+    g.shift = ShiftStateOf(event.modifiers());
+    g.x = TwipsOf(event.position().x());
+    g.y = TwipsOf(event.position().y());
+    context_.Gesture(g);
 }
 
 void TextBoxEvents::DoubleClicked() {
     swallowRelease_ = true;
     if (!context_.AcceptsGestures()) return;
-    Session& s = context_.session();
-    context_.Gesture([&] { return gestures::DblClickEvent(s, control_); });
+    context_.Gesture(UserGesture{GestureKind::DblClickEvent, &window_, &control_});
 }
 
 LineEditView::LineEditView(ViewContext& context, Window& window, Control& control,
@@ -69,9 +68,9 @@ LineEditView::LineEditView(ViewContext& context, Window& window, Control& contro
     if (options.frameless) setTextMargins(1, 0, 1, 0);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!this->context().AcceptsGestures()) return;
-        const std::string typed = text.toStdString();
-        this->context().Gesture(
-            [&] { return gestures::Type(session(), this->owner(), this->control(), typed); });
+        UserGesture g{GestureKind::Type, &this->owner(), &this->control()};
+        g.text = text.toStdString();
+        this->context().Gesture(g);
     });
 }
 
@@ -147,8 +146,9 @@ void TextAreaView::Typed() {
     const std::string typed = ToModelText(toPlainText());
     if (typed == shown_) return;
     shown_ = typed;
-    context().Gesture(
-        [&] { return gestures::Type(session(), this->owner(), this->control(), typed); });
+    UserGesture g{GestureKind::Type, &owner(), &control()};
+    g.text = typed;
+    context().Gesture(g);
 }
 
 void TextAreaView::Sync() {

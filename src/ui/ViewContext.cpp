@@ -1,5 +1,7 @@
 #include "ui/ViewContext.h"
 
+#include "script/SessionRecorder.h"
+
 namespace orivane {
 
 class ViewContext::CommandScope {
@@ -13,16 +15,26 @@ class ViewContext::CommandScope {
     ViewContext& c_;
 };
 
-bool ViewContext::Gesture(const std::function<bool()>& gesture) {
+bool ViewContext::Gesture(const UserGesture& gesture) {
     if (!AcceptsGestures()) return false;
     CommandScope scope(*this);
-    return gesture();
+    return recorder_ != nullptr ? recorder_->Perform(session_, gesture)
+                                : Perform(session_, gesture);
+}
+
+bool ViewContext::Gesture(const std::function<bool()>& action) {
+    if (!AcceptsGestures()) return false;
+    CommandScope scope(*this);
+    return action();
 }
 
 bool ViewContext::Program(const std::function<void()>& entry) {
     if (session_.Ended()) return false;
     CommandScope scope(*this);
-    return RunEvent(session_, entry);
+    if (recorder_ != nullptr) recorder_->BeginStartup();
+    const bool running = RunEvent(session_, entry);
+    if (recorder_ != nullptr && running && !session_.Ended()) recorder_->EndStartup();
+    return running;
 }
 
 }  // namespace orivane

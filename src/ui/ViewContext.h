@@ -4,22 +4,28 @@
 #include <functional>
 
 #include "session/Session.h"
+#include "session/UserGesture.h"
 
 class QWidget;
 
 namespace orivane {
 
 class ControlView;
+class SessionRecorder;
 
 // What every widget of the window layer shares: the session, the guard that keeps model-to-widget
 // syncing from feeding back into the model, and the gate through which user gestures reach it.
 class ViewContext {
   public:
-    explicit ViewContext(Session& session) : session_(session) {}
+    // With a recorder (the session's services), every gesture passes through it, so that the
+    // session can be recorded as a scenario.
+    explicit ViewContext(Session& session, SessionRecorder* recorder = nullptr)
+        : session_(session), recorder_(recorder) {}
     ViewContext(const ViewContext&) = delete;
     ViewContext& operator=(const ViewContext&) = delete;
 
     Session& session() { return session_; }
+    SessionRecorder* recorder() { return recorder_; }
 
     // While a guard lives, widgets are being brought up to the model: their signals are not the
     // user's and must not reach the model.
@@ -46,9 +52,11 @@ class ViewContext {
     void Close() { closing_ = true; }
     bool Closing() const { return closing_; }
 
-    // Runs a gesture (any function of `gestures::`) when the widgets accept one. Returns false
-    // when it was not run or the program has ended.
-    bool Gesture(const std::function<bool()>& gesture);
+    // Performs a gesture of the user when the widgets accept one. Returns false when it was not
+    // run or the program has ended.
+    bool Gesture(const UserGesture& gesture);
+    // Runs an action of the window's own menus, which no scenario replays, as a command.
+    bool Gesture(const std::function<bool()>& action);
     // Runs a program entry (the start-up) as a command.
     bool Program(const std::function<void()>& entry);
 
@@ -64,6 +72,7 @@ class ViewContext {
     class CommandScope;
 
     Session& session_;
+    SessionRecorder* recorder_ = nullptr;
     int syncDepth_ = 0;
     int commandDepth_ = 0;
     bool closing_ = false;

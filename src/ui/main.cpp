@@ -8,6 +8,7 @@
 
 #include "commands/startup/Program.h"
 #include "script/ScriptRunner.h"
+#include "script/SessionRecorder.h"
 #include "session/Session.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
@@ -36,8 +37,11 @@ int main(int argc, char** argv) {
     orivane::SetUpApplication();
 
     orivane::QtServices services;
-    orivane::Session session(services);
-    orivane::ViewContext context(session);
+    // Every dialog, reading of the clock and gesture of the window passes the recorder, so that
+    // File > Record Session can write the session down as a scenario.
+    orivane::SessionRecorder recorder(services);
+    orivane::Session session(recorder);
+    orivane::ViewContext context(session, &recorder);
     orivane::MainFrame frame(context);
     services.SetDialogParent(&frame);
     services.SetOnEnd([&frame] {
