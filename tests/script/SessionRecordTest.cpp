@@ -152,9 +152,9 @@ TEST_F(SessionRecord, AFileThatCannotBeWrittenIsToldAndStopsTheRecording) {
 
     EXPECT_FALSE(window.recorder().Begin(sandbox + "/no such folder/session.scn"));
     EXPECT_FALSE(window.recorder().Recording());
-    EXPECT_NE(transcript.str().find("MSGBOX title=Record Session | text=The session could not be "
-                                    "recorded to " +
-                                    sandbox + "/no such folder/session.scn"),
+    const std::string told = "The session could not be recorded to ";
+    EXPECT_NE(transcript.str().find("MSGBOX title=Record Session | text=" + told + sandbox +
+                                    "/no such folder/session.scn"),
               std::string::npos)
         << transcript.str();
 
