@@ -55,7 +55,8 @@ class ViewContext {
     // Performs a gesture of the user when the widgets accept one. Returns false when it was not
     // run or the program has ended.
     bool Gesture(const UserGesture& gesture);
-    // Runs an action of the window's own menus, which no scenario replays, as a command.
+    // Runs an action of the window's own menus as a command; one that a recording replays
+    // (Save Plot As) tells the recorder itself.
     bool Gesture(const std::function<bool()>& action);
     // Runs a program entry (the start-up) as a command.
     bool Program(const std::function<void()>& entry);
