@@ -2,7 +2,6 @@
 // an omega scan's background scans. The first line of the input is the name; the search of a
 // time-stamped series steps from it a few minutes either way through an empty directory.
 #include "FuzzCheck.h"
-#include "ScratchFile.h"
 #include "analysis/texture/SideBackgroundNames.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/SeriesSearch.h"

@@ -10,12 +10,15 @@
 # new goes to build-fuzz/corpus/TARGET, a crashing input to build-fuzz/artifacts/. At the end it
 # prints the executions and the coverage (libFuzzer's cov and ft). A crash ends the run with a
 # non-zero status; reproduce it with build-fuzz/bin/fuzz_TARGET FILE, and keep the input (after
-# -minimize_crash=1) in fuzz/corpus/TARGET, where the ordinary tests replay it.
+# -minimize_crash=1) in fuzz/corpus/TARGET, where the ordinary tests replay it. The paths given to
+# the fuzzer are absolute: scenario_run works inside a folder of its own while an input runs, and
+# a crash there must still leave its input in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(scan_file text_scan xrdml bruker_raw uxd ras rasx brml rasx_entries brml_entries
-         format_number number_texts leading_number file_names settings script_line pair_list)
+         format_number number_texts leading_number file_names settings script_line pair_list
+         scenario_run)
 if [ "${1:-}" = "--list" ]; then
     printf '%s\n' "${targets[@]}"
     exit 0
@@ -52,8 +55,8 @@ log=build-fuzz/fuzz-$target.log
 status=0
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/bin/fuzz_$target" -rss_limit_mb=2048 -timeout=1 -max_total_time="$seconds" \
-    -max_len=16384 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
-    "$work" "fuzz/corpus/$target" 2>&1 | tee "$log" || status=$?
+    -max_len=16384 -print_final_stats=1 -artifact_prefix="$PWD/build-fuzz/artifacts/$target-" \
+    "$PWD/$work" "$PWD/fuzz/corpus/$target" 2>&1 | tee "$log" || status=$?
 
 echo "--- $target, $seconds s"
 grep -E '^#[0-9]+' "$log" | tail -n 1 || true
