@@ -53,6 +53,9 @@ bool Confined(std::string_view line) {
 }
 
 bool Affordable(std::string_view line) {
+    // The volume fraction's uncertainty draws its Monte Carlo sample on every integration once
+    // asked for: seconds under the sanitizers. Its parts have tests of their own.
+    if (line.find("UncertaintyCheck") != std::string_view::npos) return false;
     try {
         const std::optional<ScriptCommand> c = ParseScriptLine(line);
         return !c || c->verb != ScriptVerb::Export ||

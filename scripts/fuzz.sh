@@ -53,7 +53,10 @@ fi
 
 log=build-fuzz/fuzz-$target.log
 status=0
+# The leaks the sanitized tests pass over (fontconfig's configuration, kept for the process once
+# a picture's text asked for it) are passed over here too.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     "build-fuzz/bin/fuzz_$target" -rss_limit_mb=2048 -timeout=1 -max_total_time="$seconds" \
     -max_len=16384 -print_final_stats=1 -artifact_prefix="$PWD/build-fuzz/artifacts/$target-" \
     "$PWD/$work" "$PWD/fuzz/corpus/$target" 2>&1 | tee "$log" || status=$?
