@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/) with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs one of them for a while:
+# and runs one of them for SECONDS or 10 million executions, whichever comes first:
 #
-#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh xrdml 600
+#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh xrdml 1800
 #   scripts/fuzz.sh --list              the targets
 #
 # The run starts from the target's corpus in the repository (fuzz/corpus/TARGET) and, for the
@@ -58,7 +58,8 @@ status=0
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     "build-fuzz/bin/fuzz_$target" -rss_limit_mb=2048 -timeout=1 -max_total_time="$seconds" \
-    -max_len=16384 -print_final_stats=1 -artifact_prefix="$PWD/build-fuzz/artifacts/$target-" \
+    -runs="${ORIVANE_FUZZ_RUNS:-10000000}" -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix="$PWD/build-fuzz/artifacts/$target-" \
     "$PWD/$work" "$PWD/fuzz/corpus/$target" 2>&1 | tee "$log" || status=$?
 
 echo "--- $target, $seconds s"
