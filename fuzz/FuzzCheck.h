@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/ScratchDir.h"
+
 namespace orivane::fuzz {
 
 // A property every input must keep; a breach stops the run as a crash would, so that the fuzzer
@@ -24,6 +26,13 @@ inline bool SameValues(const std::vector<double>& a, const std::vector<double>& 
 
 inline std::string_view AsText(const unsigned char* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// The scratch folder of the targets whose parser reads a named file: made once a process, removed
+// when it ends.
+inline const testing::ScratchDir& Scratch() {
+    static const testing::ScratchDir directory("orivane-fuzz");
+    return directory;
 }
 
 }  // namespace orivane::fuzz

@@ -2,7 +2,6 @@
 // an omega scan's background scans. The first line of the input is the name; the search of a
 // time-stamped series steps from it a few minutes either way through an empty directory.
 #include "FuzzCheck.h"
-#include "ScratchFile.h"
 #include "analysis/texture/SideBackgroundNames.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/SeriesSearch.h"
@@ -38,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     static ScriptedServices services;
     static Session s{services};
-    NextSeriesFile(s, name, fuzz::Scratch().Path(), ".tts", span);
+    // The search takes a file's name within its directory; a path in it would send the search
+    // into whatever directory it names, out of the empty one.
+    NextSeriesFile(s, file, fuzz::Scratch().Path(), ".tts", span);
     return 0;
 }

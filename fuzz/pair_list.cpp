@@ -1,6 +1,5 @@
 // The CSV list of peak and omega-scan pairs that `orivane analyze` reads.
 #include "FuzzCheck.h"
-#include "ScratchFile.h"
 #include "batch/PairList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {

@@ -2,7 +2,6 @@
 #include "commands/settings/Settings.h"
 
 #include "FuzzCheck.h"
-#include "ScratchFile.h"
 #include "commands/startup/Program.h"
 #include "script/ScriptedServices.h"
 #include "session/Session.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/) with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs one of them for a while:
+# and runs one of them for SECONDS or 10 million executions, whichever comes first:
 #
-#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh xrdml 600
+#   scripts/fuzz.sh TARGET SECONDS      e.g. scripts/fuzz.sh xrdml 1800
 #   scripts/fuzz.sh --list              the targets
 #
 # The run starts from the target's corpus in the repository (fuzz/corpus/TARGET) and, for the
@@ -10,12 +10,15 @@
 # new goes to build-fuzz/corpus/TARGET, a crashing input to build-fuzz/artifacts/. At the end it
 # prints the executions and the coverage (libFuzzer's cov and ft). A crash ends the run with a
 # non-zero status; reproduce it with build-fuzz/bin/fuzz_TARGET FILE, and keep the input (after
-# -minimize_crash=1) in fuzz/corpus/TARGET, where the ordinary tests replay it.
+# -minimize_crash=1) in fuzz/corpus/TARGET, where the ordinary tests replay it. The paths given to
+# the fuzzer are absolute: scenario_run works inside a folder of its own while an input runs, and
+# a crash there must still leave its input in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(scan_file text_scan xrdml bruker_raw uxd ras rasx brml rasx_entries brml_entries
-         format_number number_texts leading_number file_names settings script_line pair_list)
+         format_number number_texts leading_number file_names settings script_line pair_list
+         scenario_run)
 if [ "${1:-}" = "--list" ]; then
     printf '%s\n' "${targets[@]}"
     exit 0
@@ -50,10 +53,14 @@ fi
 
 log=build-fuzz/fuzz-$target.log
 status=0
+# The leaks the sanitized tests pass over (fontconfig's configuration, kept for the process once
+# a picture's text asked for it) are passed over here too.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
     "build-fuzz/bin/fuzz_$target" -rss_limit_mb=2048 -timeout=1 -max_total_time="$seconds" \
-    -max_len=16384 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
-    "$work" "fuzz/corpus/$target" 2>&1 | tee "$log" || status=$?
+    -runs="${ORIVANE_FUZZ_RUNS:-10000000}" -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix="$PWD/build-fuzz/artifacts/$target-" \
+    "$PWD/$work" "$PWD/fuzz/corpus/$target" 2>&1 | tee "$log" || status=$?
 
 echo "--- $target, $seconds s"
 grep -E '^#[0-9]+' "$log" | tail -n 1 || true

@@ -2,8 +2,9 @@
 # Refuses an include that reaches up a layer, and Qt outside the window layer. Each folder of
 # src/ may include only itself and the layers listed for it here; the programs in tools/, the
 # benchmarks in bench/ and the fuzz targets in fuzz/ stand on the script layer (tools/ and fuzz/
-# also on the batch layer); a test folder may include what its layer may, the test support and
-# the scripted services (the dialog double every layer's tests answer through).
+# also on the batch layer, fuzz/ on the test support for its scratch folder); a test folder may
+# include what its layer may, the test support and the scripted services (the dialog double every
+# layer's tests answer through).
 # One grep over the whole tree, one awk to judge it.
 set -uo pipefail
 root=${1:-$(dirname "$0")/..}
@@ -36,13 +37,13 @@ for layer in $(ls src); do
   rules+="src/$layer=${allowed[$layer]}"$'\n'
   rules+="tests/$layer=${allowed[$layer]} support script"$'\n'
 done
-rules+="tests/support=$below_script"$'\n'
+rules+="tests/support=support $below_script"$'\n'
 rules+="tests/scenarios="$'\n'
 # The kill and full-disk tests run the programs as child processes and include no layer.
 rules+="tests/reliability=reliability support"$'\n'
 rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
-rules+="fuzz=batch $below_script"$'\n'
+rules+="fuzz=batch support $below_script"$'\n'
 
 grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' --include='*.cpp' |
   awk -v rules="$rules" '

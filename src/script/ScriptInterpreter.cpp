@@ -171,6 +171,15 @@ void ScriptInterpreter::Query(const ScriptCommand& c) {
             Window* w = session_.windows.Find(c.target);
             if (w == nullptr || !w->isPlot) throw ScriptError(c.target + " is not a plot window");
             const PlotWindow& plot = static_cast<const PlotWindow&>(*w);
+            // A .csv is the plot's data table, the bytes "Save Data As..." writes; it has no
+            // size.
+            if (IsDataTableName(c.text)) {
+                if (c.width > 0) throw ScriptError("a data table has no size: " + c.text);
+                bool saved = false;
+                RunEvent(session_, [&] { saved = SavePlotData(session_, plot, c.text); });
+                if (saved) out_ << "EXPORT " << c.target << ' ' << c.text << '\n';
+                break;
+            }
             std::optional<PictureSize> size;
             if (c.width > 0) size = PictureSize{c.width, c.height};
             const PictureSize shown = size.value_or(WindowPictureSize(plot));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "readers/RealDataFiles.h"
 #include "readers/ScanFormats.h"
 #include "readers/ScanSteps.h"
 #include "readers/TextScanFormat.h"
@@ -268,10 +269,9 @@ TEST(ScanFormats, TheTextFormatTakesAnyFile) {
 
 // A two-column scan written by an instrument's software: tab separated, lines ended by LF.
 TEST(TextScanFormat, ReadsARealTwoColumnFile) {
-    const std::filesystem::path path =
-        std::filesystem::path(ORIVANE_SOURCE_DIR) / "../shared/realdata/MnPcTheta.txt";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) GTEST_SKIP() << "no instrument files beside the source tree";
+    REQUIRE_REAL_DATA();
+    std::ifstream in(RealDataDir() / "MnPcTheta.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "MnPcTheta.txt is missing from " << RealDataDir().string();
     const ScanRead read = ReadScan(in, MakeTemplateHeader());
     ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
     const XyScan& scan = read.scan;

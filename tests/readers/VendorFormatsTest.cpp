@@ -15,6 +15,7 @@
 #include "readers/TextScanFormat.h"
 #include "readers/TextScanWriter.h"
 #include "readers/ZipArchive.h"
+#include "support/ScratchDir.h"
 
 using namespace orivane;
 
@@ -126,11 +127,8 @@ std::string RawVersion4() {
 }
 
 std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("orivane-zip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         std::to_string(std::hash<std::string>{}(entries.empty() ? "" : entries[0].first)) +
-         ".zip");
+    static const orivane::testing::ScratchDir dir("orivane-zip");
+    const std::string path = dir.File("archive.zip");
     int error = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     EXPECT_NE(z, nullptr);

@@ -49,13 +49,14 @@ click SaveIniFile
 output
 )";
 
-// The main path, then pictures of three plots, one in each format the export layer writes. Each
-// format gives the same bytes on every run, so a whole run's picture is known. The data table
-// of "Save Data As" is left out: only the window's menu offers it, the runner has no command.
+// The main path, then pictures of three plots, one in each format the export layer writes, and
+// the overlap plot's data table as "Save Data As..." writes it. Each gives the same bytes on
+// every run, so a whole run's file is known.
 const std::string ExportScript = ReplaceAll(SessionScript, "output\n",
                                             "export PeakPlot @DIR@/out/peak.png\n"
                                             "export OvlPlot @DIR@/out/overlap.svg\n"
                                             "export IRCPlot 400x300 @DIR@/out/integral.pdf\n"
+                                            "export OvlPlot @DIR@/out/overlap.csv\n"
                                             "output\n");
 
 }  // namespace
@@ -81,10 +82,12 @@ std::vector<StoreCase> StoreCases() {
                       {{100, {"DISK FULL", "The peak results could not be written to"}}}};
     StoreCase sessionExport = session;
     sessionExport.name = "session_export";
-    sessionExport.before.insert(
-        {{"out/peak.png", "old png\r\n"}, {"out/overlap.svg", "old svg\r\n"}});
-    sessionExport.targets.insert(sessionExport.targets.end(),
-                                 {"out/peak.png", "out/overlap.svg", "out/integral.pdf"});
+    sessionExport.before.insert({{"out/peak.png", "old png\r\n"},
+                                 {"out/overlap.svg", "old svg\r\n"},
+                                 {"out/overlap.csv", "old csv\r\n"}});
+    sessionExport.targets.insert(
+        sessionExport.targets.end(),
+        {"out/peak.png", "out/overlap.svg", "out/integral.pdf", "out/overlap.csv"});
     sessionExport.script = ExportScript;
     sessionExport.fullDiskTexts[20000] = {"EXPORT PeakPlot 504x644 ",
                                           "overlap.svg | text=DISK FULL", "EXPORT IRCPlot 400x300"};

@@ -195,6 +195,7 @@ TEST_F(ScriptRun, ScriptFaultsStopWithStatus2AndNameTheLine) {
          "ERROR line 1: X VALUE is given only for a window; PeakNameBox is a control\n"},
         {"plot DataFace\n", "ERROR line 1: DataFace is not a plot window\n"},
         {"answer x\nplot Nowhere\n", "ERROR line 2: unknown window Nowhere\n"},
+        {"export OvlPlot 400x300 ovl.csv\n", "ERROR line 1: a data table has no size: ovl.csv\n"},
     };
     for (const Case& c : cases) {
         Probe probe;

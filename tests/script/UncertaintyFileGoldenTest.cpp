@@ -6,79 +6,37 @@
 #include <sstream>
 #include <string>
 
+#include "SampleRun.h"
 #include "script/ScriptRunner.h"
-#include "support/TestSession.h"
 
 namespace orivane {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-struct SampleRun {
-    std::string out, sandbox, data, transcript;
-};
-
-// The main path on the sample data with "Auto", with or without the uncertainty and the fit.
-SampleRun RunSample(testing::ScratchHome& home, bool uncertainty) {
-    SampleRun r;
-    r.data = std::string(ORIVANE_SOURCE_DIR) + "/data";
-    setenv("ORIVANE_INSTALL_DIR", (r.data + "/").c_str(), 1);
-    r.sandbox = home.Dir().Path();
-    r.out = r.sandbox + "/out";
-    fs::create_directories(r.out);
-    std::string script = "answer " + r.sandbox + "/config/orivane\npress OK\nstart\n" +
-                         "clock 2026-12-15 10:30:00\ntype OutputDirBox " + r.out + "\n";
-    if (uncertainty) script += "type CountingTimeBox 4\n";
-    script += "click ReadPeakFile\nmousedown PeakPlot right none 41.5 100\nclick ReadRockFile\n";
-    // The box is offered with Integrate Texture, once the omega scan is read.
-    if (uncertainty) script += "click UncertaintyCheck\n";
-    script +=
-        "type SmoothNumBox 5\nclick AutoInteg\nanswer -0.021\nanswer 14.5\n"
-        "click CorrectRockingCurve\n";
-    if (uncertainty) script += "click OvlPlot.FitMarchDollase\n";
-    script += "answer   Sample data, stored by the golden test  \nclick StoreResults\n";
-    std::istringstream in(script);
-    std::ostringstream transcript;
-    EXPECT_EQ(RunScript(in, transcript), 0) << transcript.str();
-    r.transcript = transcript.str();
-    return r;
-}
+using testing::ReadAll;
+using testing::RunSample;
+using testing::SampleRun;
 
 // With the uncertainty asked for, the three result files and the log line are byte for byte
 // those of a run without it, and the uncertainty with the fit goes to NAME.unc alone.
 TEST(UncertaintyFileGolden, TheUncertaintyAddsItsFileAndChangesNoOther) {
     testing::ScratchHome plainHome;
     const SampleRun plain = RunSample(plainHome, false);
+    ASSERT_EQ(plain.status, 0) << plain.transcript;
     testing::ScratchHome home;
     const SampleRun with = RunSample(home, true);
+    ASSERT_EQ(with.status, 0) << with.transcript;
 
     for (const std::string ext : {"crc", "ovl", "inf"}) {
-        const std::string a = ReadAll(plain.out + "/textured rocking curve." + ext);
-        const std::string b = ReadAll(with.out + "/textured rocking curve." + ext);
-        ASSERT_FALSE(a.empty()) << ext;
-        EXPECT_EQ(ReplaceAll(a, plain.out, "@OUT@"), ReplaceAll(b, with.out, "@OUT@")) << ext;
+        ASSERT_FALSE(plain.Shown(ext).empty()) << ext;
+        EXPECT_EQ(plain.Shown(ext), with.Shown(ext)) << ext;
     }
-    EXPECT_EQ(ReadAll(plain.sandbox + "/config/orivane/Orivane.Log"),
-              ReadAll(with.sandbox + "/config/orivane/Orivane.Log"));
+    EXPECT_EQ(plain.Log(), with.Log());
     EXPECT_FALSE(fs::exists(plain.out + "/textured rocking curve.unc"));
 
-    const std::string written = ReadAll(with.out + "/textured rocking curve.unc");
-    ASSERT_FALSE(written.empty()) << with.transcript;
-    const std::string shown =
-        ReplaceAll(ReplaceAll(written, with.out, "@OUT@"), with.data, "@DATA@");
+    const std::string shown = with.Shown("unc");
+    ASSERT_FALSE(shown.empty()) << with.transcript;
     const std::string golden = std::string(ORIVANE_SOURCE_DIR) + "/tests/script/golden/sample.unc";
     if (std::getenv("ORIVANE_UPDATE_SCENARIOS") != nullptr) {
         std::ofstream(golden, std::ios::binary) << shown;

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "readers/ScanHeader.h"
 #include "script/ScriptedServices.h"
 #include "session/Session.h"
+#include "support/ScratchDir.h"
 
 namespace orivane::testing {
 
@@ -19,19 +17,10 @@ namespace orivane::testing {
 class DataFileTest : public ::testing::Test {
   protected:
     DataFileTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orivane-datafile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
         s.state.TemplateHeader = MakeTemplateHeader();
         s.state.LastHeader = s.state.TemplateHeader;
         SetCorrection("4", "-7", "2.3", "-12");
     }
-    ~DataFileTest() override {
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
-
     void SetCorrection(const std::string& a, const std::string& aExp, const std::string& b,
                        const std::string& bExp) {
         s.DataFace().NonLinParA.SetText(a);
@@ -40,13 +29,11 @@ class DataFileTest : public ::testing::Test {
         s.DataFace().BExp.SetText(bExp);
     }
 
-    const std::string& Dir() const { return dir_; }
-    std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+    const std::string& Dir() const { return dir_.Path(); }
+    std::string PathOf(const std::string& name) const { return dir_.File(name); }
     // Writes the bytes as given (line ends included) and returns the file's path.
     std::string Write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::create_directories(std::filesystem::path(PathOf(name)).parent_path());
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-        return PathOf(name);
+        return dir_.Write(name, bytes);
     }
 
     std::string Output() const { return s.windows.Output.Text.Text(); }
@@ -73,7 +60,7 @@ class DataFileTest : public ::testing::Test {
     Session s{services};
 
   private:
-    std::string dir_;
+    ScratchDir dir_{"orivane-datafile"};
 };
 
 }  // namespace orivane::testing

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace orivane::testing {
 
 // A fresh directory under the system's temporary folder, removed with everything in it (made
-// writable first, in case a test locked part of it) when the test ends.
+// writable first, in case a test locked part of it) when the test ends. The one scratch folder of
+// the tests, the kill and full-disk tests and the fuzz targets alike.
 class ScratchDir {
   public:
     explicit ScratchDir(const std::string& prefix = "orivane-test") {
@@ -28,10 +30,11 @@ class ScratchDir {
     const std::string& Path() const { return path_; }
     std::string File(const std::string& relative) const { return path_ + "/" + relative; }
     // Writes the bytes as given, making the folders on the way, and returns the file's path.
-    std::string Write(const std::string& relative, const std::string& bytes) const {
+    std::string Write(const std::string& relative, std::string_view bytes) const {
         const std::filesystem::path path(File(relative));
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 

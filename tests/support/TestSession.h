@@ -1,44 +1,17 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/startup/Program.h"
 #include "readers/ScanHeader.h"
 #include "script/ScriptedServices.h"
 #include "session/Session.h"
+#include "support/ScratchDir.h"
 
 namespace orivane::testing {
-
-// A scratch directory removed when the test ends.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orivane-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    // Writes a file (bytes as given) and returns its path.
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
-        std::ofstream(File(name), std::ios::binary) << bytes;
-        return File(name);
-    }
-
-  private:
-    std::string path_;
-};
 
 // Points HOME and the XDG directories at a scratch directory for the test's lifetime, so that
 // start-up finds (or asks for) its settings there and never touches the real ones.
@@ -59,7 +32,7 @@ class ScratchHome {
             }
         }
     }
-    const TempDir& Dir() const { return dir_; }
+    const ScratchDir& Dir() const { return dir_; }
     std::string ConfigDir() const { return dir_.Path() + "/config/orivane"; }
     std::string InstallDir() const { return dir_.Path() + "/install/"; }
 
@@ -73,7 +46,7 @@ class ScratchHome {
         saved_.emplace_back(name, Saved{old != nullptr, old != nullptr ? old : ""});
         setenv(name.c_str(), value.c_str(), 1);
     }
-    TempDir dir_;
+    ScratchDir dir_;
     std::vector<std::pair<std::string, Saved>> saved_;
 };
 

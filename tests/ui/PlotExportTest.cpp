@@ -52,8 +52,10 @@ QAction* MenuAction(MainFrame& frame, const char* name) {
 TEST_F(Binding, ThePlotMenuAndTheRunnerGiveTheSameFiles) {
     DrawOverlap(session);
     frame.SyncAll();
-    QAction* save = MenuAction(frame, "SavePlotAs");
-    ASSERT_NE(save, nullptr);
+    QAction* savePlot = MenuAction(frame, "SavePlotAs");
+    ASSERT_NE(savePlot, nullptr);
+    QAction* saveData = MenuAction(frame, "SaveDataAs");
+    ASSERT_NE(saveData, nullptr);
 
     // The runner's session, with the window as the frame left it.
     std::ostringstream transcript;
@@ -68,31 +70,36 @@ TEST_F(Binding, ThePlotMenuAndTheRunnerGiveTheSameFiles) {
     copy.height = shown.height;
     ASSERT_EQ(copy.surface.items.size(), shown.surface.items.size());
 
-    testing::TempDir dir;
-    for (const char* name : {"ovl.png", "ovl@2x.png", "ovl.svg", "ovl.pdf"}) {
-        const std::string fromMenu = dir.File(std::string("menu-") + name);
-        const std::string fromRunner = dir.File(std::string("runner-") + name);
+    // Each picture format through "Save Plot As...", the data table through "Save Data As...".
+    struct Case {
+        const char* name;
+        QAction* menu;
+    };
+    const Case cases[] = {
+        {"ovl.png", savePlot}, {"ovl@2x.png", savePlot}, {"ovl.svg", savePlot},
+        {"ovl.pdf", savePlot}, {"ovl.csv", saveData},
+    };
+    testing::ScratchDir dir;
+    for (const Case& c : cases) {
+        const std::string fromMenu = dir.File(std::string("menu-") + c.name);
+        const std::string fromRunner = dir.File(std::string("runner-") + c.name);
         services.QueueFile(fromMenu);
-        save->trigger();
+        c.menu->trigger();
         std::istringstream script("export OvlPlot " + fromRunner + "\n");
         ScriptInterpreter interpreter(runner, runnerServices, transcript);
         EXPECT_EQ(interpreter.Run(script), 0) << transcript.str();
         const std::string bytes = ReadAll(fromMenu);
-        EXPECT_GT(bytes.size(), 100u) << name;
-        EXPECT_EQ(bytes, ReadAll(fromRunner)) << name;
+        EXPECT_GT(bytes.size(), 100u) << c.name;
+        EXPECT_EQ(bytes, ReadAll(fromRunner)) << c.name;
     }
+    EXPECT_NE(ReadAll(dir.File("menu-ovl.csv")).find("Omega [\u00b0],Mean [cps]"),
+              std::string::npos);
 
     QAction* copyData = MenuAction(frame, "CopyData");
     ASSERT_NE(copyData, nullptr);
     copyData->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               CopyPlotData(session, session.windows.OvlPlot).value_or("none"));
-
-    QAction* saveData = MenuAction(frame, "SaveDataAs");
-    ASSERT_NE(saveData, nullptr);
-    services.QueueFile(dir.File("ovl.csv"));
-    saveData->trigger();
-    EXPECT_NE(ReadAll(dir.File("ovl.csv")).find("Omega [\u00b0],Mean [cps]"), std::string::npos);
 }
 
 }  // namespace

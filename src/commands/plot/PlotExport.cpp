@@ -1,7 +1,9 @@
 #include "commands/plot/PlotExport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "commands/plot/PlotWindowDrawing.h"
 #include "export/DataTable.h"
@@ -84,6 +86,13 @@ bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path) {
         return false;
     }
     return Write(s, path, CommaSeparatedData(*data));
+}
+
+bool IsDataTableName(const std::string& path) {
+    std::string ext = std::filesystem::path(path).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".csv";
 }
 
 bool SavePlotAs(Session& s, const PlotWindow& w) {

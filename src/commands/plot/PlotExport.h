@@ -29,6 +29,9 @@ std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w);
 
 // Writes the graph's data as CSV. True when the file was written.
 bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path);
+// Whether a file name asks for the data table rather than a picture: its extension is .csv, in
+// any case.
+bool IsDataTableName(const std::string& path);
 
 // The same behind a file dialog: "Save Plot As..." and "Save Data As..." of the window's menu.
 // A cancelled dialog writes nothing and gives false.

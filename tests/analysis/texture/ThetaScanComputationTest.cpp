@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/GaussianPeakInstrument.h"
 #include "analysis/texture/ThetaScanComputation.h"
 #include "numerics/Angles.h"
 #include "numerics/MakeCurveArray.h"
@@ -12,31 +13,8 @@ namespace {
 
 using testing::MakeCurveArray;
 
-// A Gaussian peak at 45 degrees two theta, 0.3 degrees wide, sampled every 0.02 degrees from
-// 43 degrees, measured on a 200 mm instrument with 0.5 degree slits and a 20 mm specimen.
 ThetaScanInput Instrument() {
-    ThetaScanInput in;
-    GeometryParams& g = in.Geometry;
-    g.DiffRadius = 200;
-    g.DiffRadBoxValue = 200;
-    g.DivergenceRad = Rad(0.5);
-    g.SpecimenLength = 20;
-    g.PeakStep = 0.02;
-    g.RangeInt.Redim(1, 201);
-    for (int i = 1; i <= 201; ++i) {
-        const double x = 43 + (i - 1) * 0.02 - 45;
-        g.RangeInt(i) = 5000 * std::exp(-4 * std::log(2.0) * x * x / (0.3 * 0.3));
-    }
-    g.PeakLoIndex = 40;
-    g.PeakHiIndex = 162;
-    in.TwoTheta = 45;
-    in.DivergenceBox = 0.5;
-    in.SpecimenBox = 20;
-    in.RangeStartAngle = 43;
-    in.PeakMaxInt = 5000;
-    in.BgdAtPeak = 100;
-    in.PeakFwhm = 0.3;
-    return in;
+    return testing::GaussianPeakInstrument(100);
 }
 
 // Omega scan from `from` in steps of `step`, with intensities 1, 2, 3 ...
@@ -295,9 +273,11 @@ TEST(CorrectThetaScan, NegativeNetAndNoPredictionGiveZero) {
     for (double v : none.CorrRough.Values()) EXPECT_EQ(v, 0);
 }
 
-// The physics check: a specimen without texture, measured as the model predicts it (on top of
-// the calculated background), must correct to a flat curve at the peak's own height.
-TEST(CorrectThetaScan, AnUntexturedSpecimenCorrectsFlat) {
+// In every mode the correction divides by the very prediction it makes: a scan that is that
+// prediction (on top of the calculated background) corrects to a flat curve at the peak's own
+// height. Whether the prediction is right is held to the sample generator's model in
+// SampleModelCorrectionTest, for the modes that model covers.
+TEST(CorrectThetaScan, EveryModeDividesByItsOwnPrediction) {
     for (bool fixedArea : {false, true}) {
         for (bool thinFilm : {false, true}) {
             ThetaScanInput in = Instrument();

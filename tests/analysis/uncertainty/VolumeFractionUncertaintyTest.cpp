@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "analysis/GaussianPeakInstrument.h"
 #include "analysis/uncertainty/CountingScatter.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
@@ -11,10 +12,10 @@
 namespace orivane {
 namespace {
 
-// A Gaussian peak at 45 degrees two theta measured on a 200 mm instrument with 0.5 degree slits
-// and a 20 mm specimen, and an omega scan of -10..10 degrees in steps of 0.1 whose textured
-// peak (sd 1.5 degrees) stands on an untextured floor well above the calculated background, so
-// that no net intensity is ever clipped at 0 and the raw integral is linear in the counts.
+// The Gaussian peak of the instrument fixture, and an omega scan of -10..10 degrees in steps of
+// 0.1 whose textured peak (sd 1.5 degrees) stands on an untextured floor well above the
+// calculated background, so that no net intensity is ever clipped at 0 and the raw integral is
+// linear in the counts.
 struct Fixture {
     TexturePath path;
     CurveArray omega, truth;
@@ -22,27 +23,7 @@ struct Fixture {
 };
 
 Fixture MakeFixture() {
-    ThetaScanInput in;
-    GeometryParams& g = in.Geometry;
-    g.DiffRadius = 200;
-    g.DiffRadBoxValue = 200;
-    g.DivergenceRad = Rad(0.5);
-    g.SpecimenLength = 20;
-    g.PeakStep = 0.02;
-    g.RangeInt.Redim(1, 201);
-    for (int i = 1; i <= 201; ++i) {
-        const double x = 43 + (i - 1) * 0.02 - 45;
-        g.RangeInt(i) = 5000 * std::exp(-4 * std::log(2.0) * x * x / (0.3 * 0.3));
-    }
-    g.PeakLoIndex = 40;
-    g.PeakHiIndex = 162;
-    in.TwoTheta = 45;
-    in.DivergenceBox = 0.5;
-    in.SpecimenBox = 20;
-    in.RangeStartAngle = 43;
-    in.PeakMaxInt = 5000;
-    in.BgdAtPeak = 40;
-    in.PeakFwhm = 0.3;
+    const ThetaScanInput in = testing::GaussianPeakInstrument(40);
 
     Fixture f;
     const int n = 201;

@@ -112,7 +112,7 @@ class PeakTest : public ::testing::Test {
         return lines;
     }
 
-    TempDir dir;
+    ScratchDir dir;
     TestSession ts;
     Session& s = ts.s;
 };

@@ -20,7 +20,7 @@ namespace orivane {
 namespace {
 
 using testing::PlotSession;
-using testing::TempDir;
+using testing::ScratchDir;
 using testing::Values;
 
 std::string ReadAll(const std::string& path) {
@@ -116,7 +116,7 @@ TEST_P(PlotExportFiles, EachFormatShowsTheDisplayList) {
     ASSERT_GT(size.width, 100);
     const std::size_t items = w.surface.items.size();
     const unsigned long long revision = w.surface.revision;
-    TempDir dir;
+    ScratchDir dir;
 
     ASSERT_TRUE(ExportPlot(t.s, w, dir.File("plot.svg")));
     pugi::xml_document svg;
@@ -208,7 +208,7 @@ TEST(PlotExportData, TheCopiedAndSavedDataAreTheCurvesWithNamesAndUnits) {
         for (int c = 0; c < 4; ++c) EXPECT_EQ(Number(rows[i][c]), (*columns[c])(i)) << i << c;
     }
 
-    TempDir dir;
+    ScratchDir dir;
     ASSERT_TRUE(SavePlotData(t.s, w, dir.File("ovl.csv")));
     const auto csv = Table(ReadAll(dir.File("ovl.csv")), ',');
     EXPECT_EQ(csv, rows);
@@ -217,6 +217,8 @@ TEST(PlotExportData, TheCopiedAndSavedDataAreTheCurvesWithNamesAndUnits) {
     Cls(w.surface);
     EXPECT_FALSE(CopyPlotData(t.s, w).has_value());
     ASSERT_EQ(t.services.Dialogs().size(), 1u);
+    EXPECT_NE(t.services.Dialogs()[0].line.find("shows no graph: there is no data to copy"),
+              std::string::npos);
 }
 
 TEST(PlotExportData, AConstantCurveIsNotDrawnSoNotListed) {
@@ -232,7 +234,7 @@ TEST(PlotExportFailures, BadTargetsAreToldAndWriteNothing) {
     PlotSession t;
     const Drawn d;
     PlotWindow& w = DrawGraphIn(t, {"RockPlot", 1}, d);
-    TempDir dir;
+    ScratchDir dir;
     const std::string kept = dir.Write("kept.bmp", "old");
     struct Case {
         std::string path;
@@ -266,7 +268,7 @@ TEST(PlotExportRepeat, TheSamePlotGivesTheSameFile) {
     PlotSession t;
     const Drawn d;
     PlotWindow& w = DrawGraphIn(t, {"OvlPlot", 3}, d);
-    TempDir dir;
+    ScratchDir dir;
     for (const char* ext : {".png", ".svg", ".pdf"}) {
         ASSERT_TRUE(ExportPlot(t.s, w, dir.File(std::string("a") + ext)));
         ASSERT_TRUE(ExportPlot(t.s, w, dir.File(std::string("b") + ext)));

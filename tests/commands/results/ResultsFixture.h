@@ -109,7 +109,7 @@ class ResultsTest : public ::testing::Test, public TestSession {
     std::string Output() const { return s.windows.Output.Text.Text(); }
     PlotWindow& Plot() { return s.windows.IRCPlot; }
 
-    TempDir dir;
+    ScratchDir dir;
 };
 
 }  // namespace orivane::testing

@@ -10,7 +10,7 @@ namespace orivane::testing {
 
 // A wired main window whose input directory is a scratch directory of small files.
 struct SelectionWindow : TestSession {
-    TempDir dir;
+    ScratchDir dir;
     DataFaceWindow& d = s.DataFace();
 
     SelectionWindow() {

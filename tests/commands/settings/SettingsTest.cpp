@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,8 +13,8 @@
 namespace orivane {
 namespace {
 
+using testing::ScratchDir;
 using testing::ScratchHome;
-using testing::TempDir;
 using testing::TestSession;
 
 std::string Contents(const std::string& path) {
@@ -33,31 +34,31 @@ std::vector<std::string> Listing(const std::string& dir) {
 
 // A window whose settings file lies in a scratch directory.
 struct SettingsWindow : TestSession {
-    TempDir dir;
+    ScratchDir dir;
     DataFaceWindow& d = s.DataFace();
     std::string path = dir.File("Orivane.ini");
     SettingsWindow() {
         d.IniFileBox.SetText(path);
-        for (Control* box : {&d.InputDirBox, &d.OutputDirBox, &d.DiffRadBox, &d.DivergenceLengthBox,
-                             &d.PeakNameBox, &d.RockNameBox}) {
-            box->SetText("");
-        }
+        Enter({});
     }
-    std::string Six() const {
+    // The six entries the file keeps, in its order, joined by "|".
+    static std::string SixOf(const DataFaceWindow& d) {
         return d.InputDirBox.Text() + "|" + d.OutputDirBox.Text() + "|" + d.DiffRadBox.Text() +
                "|" + d.DivergenceLengthBox.Text() + "|" + d.PeakNameBox.Text() + "|" +
                d.RockNameBox.Text();
+    }
+    std::string Six() const { return SixOf(d); }
+    // Enters the six, in the same order.
+    void Enter(const std::array<std::string, 6>& six) {
+        Control* boxes[] = {&d.InputDirBox,         &d.OutputDirBox, &d.DiffRadBox,
+                            &d.DivergenceLengthBox, &d.PeakNameBox,  &d.RockNameBox};
+        for (std::size_t i = 0; i < six.size(); ++i) boxes[i]->SetText(six[i]);
     }
 };
 
 TEST(Settings, WrittenAndReadBackGiveTheSameSixEntries) {
     SettingsWindow w;
-    w.d.InputDirBox.SetText("/data/in");
-    w.d.OutputDirBox.SetText("/data/out");
-    w.d.DiffRadBox.SetText("200");
-    w.d.DivergenceLengthBox.SetText("0.5");
-    w.d.PeakNameBox.SetText("peak12b.xyp");
-    w.d.RockNameBox.SetText("scan7.oms");
+    w.Enter({"/data/in", "/data/out", "200", "0.5", "peak12b.xyp", "scan7.oms"});
     w.d.ReadPeakFile.visible = false;
     w.d.ReadRockFile.visible = false;
     ASSERT_TRUE(gestures::Click(w.s, w.d, w.d.SaveIniFile));
@@ -71,10 +72,7 @@ TEST(Settings, WrittenAndReadBackGiveTheSameSixEntries) {
     again.s.DataFace().IniFileBox.SetText(w.path);
     EXPECT_TRUE(GetIniSettings(again.s));
     const auto& d = again.s.DataFace();
-    EXPECT_EQ(d.InputDirBox.Text() + "|" + d.OutputDirBox.Text() + "|" + d.DiffRadBox.Text() + "|" +
-                  d.DivergenceLengthBox.Text() + "|" + d.PeakNameBox.Text() + "|" +
-                  d.RockNameBox.Text(),
-              w.Six());
+    EXPECT_EQ(SettingsWindow::SixOf(d), w.Six());
     // The omega scan keeps its name while its number goes to the scroll bar.
     EXPECT_EQ(d.RockArrows.Value(), 7);
     EXPECT_FALSE(again.s.files.IsOpen(1));
@@ -117,12 +115,7 @@ TEST(Settings, ReadsWhatAFileHoldsAndTellsWhetherItWasWhole) {
 
 TEST(Settings, ACountingTimeRidesOnAFourthLineThatOlderReadersIgnore) {
     SettingsWindow w;
-    w.d.InputDirBox.SetText("/in");
-    w.d.OutputDirBox.SetText("/out");
-    w.d.DiffRadBox.SetText("200");
-    w.d.DivergenceLengthBox.SetText("0.5");
-    w.d.PeakNameBox.SetText("p.xyp");
-    w.d.RockNameBox.SetText("r.xyp");
+    w.Enter({"/in", "/out", "200", "0.5", "p.xyp", "r.xyp"});
     // None entered: the file is the three lines it has always been.
     ASSERT_TRUE(gestures::Click(w.s, w.d, w.d.SaveIniFile));
     const std::string three = "/in,  /out\r\n200,  0.5\r\np.xyp,  r.xyp\r\n";
