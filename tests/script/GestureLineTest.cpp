@@ -8,6 +8,7 @@
 #include "script/ScriptInterpreter.h"
 #include "script/SessionRecorder.h"
 #include "script/TranscriptServices.h"
+#include "support/ScratchDir.h"
 #include "support/TestSession.h"
 
 namespace orivane {
@@ -37,7 +38,7 @@ TEST(GestureLine, EachRecordedGestureReadsBackAsItWasGiven) {
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
 
-    testing::TempDir dir;
+    testing::ScratchDir dir;
     std::ostringstream out;
     TranscriptServices services(out);
     SessionRecorder recorder(services);
