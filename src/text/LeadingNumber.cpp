@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -118,6 +119,31 @@ double ValueOf(bool negative, Mantissa m, std::int64_t exponent) {
     return sign * value;
 }
 
+// The common case: a plain decimal number that fills the text ("-14.999", "1000", "2.5E-3").
+// std::from_chars rounds all its digits correctly, as the digit-by-digit route does, so the two
+// agree wherever from_chars gives a normal number. Every other text (a "+", a D exponent, blanks,
+// characters after the number, a zero with an exponent, overflow, underflow, "inf" or "nan")
+// takes the digit-by-digit route.
+bool QuickNumber(std::string_view text, double& value) {
+    constexpr std::size_t kLongestQuick = 64;
+    if (text.empty() || text.size() > kLongestQuick) return false;
+    const char* const end = text.data() + text.size();
+    double read = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
+    if (ec != std::errc() || ptr != end) return false;
+    if (std::isnormal(read)) {
+        value = read;
+        return true;
+    }
+    // Without an exponent a text this short cannot underflow: a zero is all zeros, and the
+    // grammar reads it without its sign.
+    if (read == 0.0 && text.find_first_of("eE") == std::string_view::npos) {
+        value = 0.0;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
@@ -125,6 +151,12 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
+    double value = 0.0;
+    if (QuickNumber(text, value)) return value;
+    return ReadLeadingNumberDigitByDigit(text);
+}
+
+std::optional<double> ReadLeadingNumberDigitByDigit(std::string_view text) {
     Reader reader(text);
     const bool negative = ReadNegative(reader);
     std::optional<Mantissa> mantissa = ReadMantissa(reader);
