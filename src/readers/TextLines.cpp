@@ -8,7 +8,7 @@ namespace orivane {
 namespace {
 
 // Room for a whole kept line and its CR besides a block read at once.
-constexpr std::size_t kBlockBytes = 256 * 1024;
+constexpr std::size_t kBlockBytes = 64 * 1024;
 constexpr std::size_t kBufferBytes = MaxLineBytes + 1 + kBlockBytes;
 
 const char* FindLineEnd(const char* from, const char* end) {
@@ -52,6 +52,11 @@ bool TextLines::Next(std::string_view& line) {
 }
 
 StreamLines::StreamLines(std::streambuf& in) : in_(in), buffer_(new char[kBufferBytes]) {}
+
+std::size_t StreamLines::Remaining() const {
+    const std::streamsize more = in_.in_avail();
+    return end_ - pos_ + (more > 0 ? static_cast<std::size_t>(more) : 0);
+}
 
 bool StreamLines::Fill() {
     if (atEnd_) return false;

@@ -23,6 +23,8 @@ class TextLines {
     explicit TextLines(std::string_view text) : text_(text) {}
     // The next line; false at the end of the text.
     bool Next(std::string_view& line);
+    // Bytes after the lines read so far.
+    std::size_t Remaining() const { return text_.size() - pos_; }
 
   private:
     std::string_view text_;
@@ -36,6 +38,8 @@ class StreamLines {
   public:
     explicit StreamLines(std::streambuf& in);
     bool Next(std::string_view& line);
+    // Bytes after the lines read so far, as far as the stream tells them (a file does).
+    std::size_t Remaining() const;
 
   private:
     // Moves the unread bytes to the front and reads more after them; false at the end.

@@ -1,5 +1,6 @@
 #include "readers/TextScanFormat.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -157,6 +158,17 @@ void SearchKeywords(std::string_view line, ScanHeader& header) {
 
 namespace {
 
+// Room for the points the rest of the text may hold, guessed from the length of the first data
+// line, so that the arrays are not copied as they grow.
+void ReserveForPoints(XyScan& scan, std::size_t remaining, std::size_t firstLineBytes) {
+    const std::size_t lineBytes = std::max<std::size_t>(firstLineBytes, 3) + 1;
+    const std::size_t points =
+        std::min<std::size_t>(remaining / lineBytes + remaining / lineBytes / 4 + 2, MaxScanLines);
+    scan.x.reserve(points);
+    scan.y.reserve(points);
+    scan.third.reserve(points);
+}
+
 // One pass over the lines, each a view into the text or the stream's buffer: only header lines
 // are copied, as they are kept.
 template <class Lines>
@@ -188,7 +200,10 @@ ScanRead ReadLines(Lines& lines, const ScanHeader& templateHeader) {
 
     // Every data line is counted even after one that cannot be read: the count is reported
     // before the points are taken.
-    if (atData) scan.firstDataLine = lineNumber;
+    if (atData) {
+        scan.firstDataLine = lineNumber;
+        ReserveForPoints(scan, lines.Remaining(), line.size());
+    }
     bool more = atData;
     for (; more && HasCharacters(line, kShortestDataLine); more = lines.Next(line), ++lineNumber) {
         if (++scan.dataLineCount > MaxScanLines) {

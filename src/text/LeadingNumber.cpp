@@ -119,6 +119,49 @@ double ValueOf(bool negative, Mantissa m, std::int64_t exponent) {
     return sign * value;
 }
 
+// The most common case of all, a short decimal without an exponent ("-14.999", "1000"): its
+// digits make an integer below 2^53 and its places a power of ten below 1e23, both exact, so one
+// division rounds the decimal value correctly (Clinger's fast path).
+bool ShortDecimal(std::string_view text, double& value) {
+    constexpr int kMostDigits = 15;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative) ++i;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int places = -1;  // digits after the point; -1 before a point
+    bool leading = true;
+    bool anyDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (places >= 0) return false;
+            places = 0;
+            continue;
+        }
+        if (!IsDecimalDigit(c)) return false;
+        anyDigit = true;
+        if (places >= 0) ++places;
+        if (leading && c == '0') {
+            if (places >= 0 && places > kMostDigits) return false;
+            continue;
+        }
+        leading = false;
+        if (++count > kMostDigits) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!anyDigit || places > kMostDigits) return false;
+    if (digits == 0) {
+        value = 0.0;  // the grammar reads a zero without its sign
+        return true;
+    }
+    const double magnitude = static_cast<double>(digits) / kPowers[places > 0 ? places : 0];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The common case: a plain decimal number that fills the text ("-14.999", "1000", "2.5E-3").
 // std::from_chars rounds all its digits correctly, as the digit-by-digit route does, so the two
 // agree wherever from_chars gives a normal number. Every other text (a "+", a D exponent, blanks,
@@ -127,6 +170,7 @@ double ValueOf(bool negative, Mantissa m, std::int64_t exponent) {
 bool QuickNumber(std::string_view text, double& value) {
     constexpr std::size_t kLongestQuick = 64;
     if (text.empty() || text.size() > kLongestQuick) return false;
+    if (ShortDecimal(text, value)) return true;
     const char* const end = text.data() + text.size();
     double read = 0.0;
     const auto [ptr, ec] = std::from_chars(text.data(), end, read);
@@ -151,6 +195,7 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
     double value = 0.0;
     if (QuickNumber(text, value)) return value;
     return ReadLeadingNumberDigitByDigit(text);
