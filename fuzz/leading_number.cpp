@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     fuzz::Check(std::memcmp(&leading, &expected, sizeof leading) == 0,
                 "LeadingNumber is ReadLeadingNumber with 0 for no number");
     fuzz::Check(std::isfinite(leading), "a leading number is finite");
+    const std::optional<double> reference = ReadLeadingNumberDigitByDigit(text);
+    fuzz::Check(read.has_value() == reference.has_value() &&
+                    (!read || std::memcmp(&*read, &*reference, sizeof(double)) == 0),
+                "the quick route reads as the digit-by-digit grammar");
     RoundToInt32(leading);
     RoundToInt16(leading);
     return 0;

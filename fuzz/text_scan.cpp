@@ -17,6 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                     fuzz::SameValues(streamed.scan.y, read.scan.y) &&
                     streamed.failure.fault == read.failure.fault,
                 "the stream and the bytes read alike");
+    // The one-pass reader answers as the line-by-line reader it replaced.
+    std::istringstream again{std::string(bytes)};
+    const ScanRead reference = ReadTextScanLineByLine(again, templateHeader);
+    fuzz::Check(fuzz::SameValues(reference.scan.x, read.scan.x) &&
+                    fuzz::SameValues(reference.scan.y, read.scan.y) &&
+                    fuzz::SameValues(reference.scan.third, read.scan.third) &&
+                    reference.scan.headerLines == read.scan.headerLines &&
+                    reference.scan.header == read.scan.header &&
+                    reference.scan.dataLineCount == read.scan.dataLineCount &&
+                    reference.scan.dataEndLine == read.scan.dataEndLine &&
+                    reference.scan.numberLinesAfterEnd == read.scan.numberLinesAfterEnd &&
+                    reference.scan.thirdNotNumberLine == read.scan.thirdNotNumberLine &&
+                    reference.failure.fault == read.failure.fault &&
+                    reference.failure.line == read.failure.line,
+                "the one-pass and the line-by-line reader read alike");
     const std::size_t end = bytes.find('\n');
     CommentOfFirstLine(std::string(bytes.substr(0, end)));
     ScanHeader header = templateHeader;

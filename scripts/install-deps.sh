@@ -14,6 +14,8 @@ packages+=(nlohmann-json3-dev libcsv-dev)
 packages+=(dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base)
 # The whole-program benchmarks measure peak memory with /usr/bin/time -v.
 packages+=(time)
+# bench/startup.sh times the start of the programs without a window with hyperfine.
+packages+=(hyperfine)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

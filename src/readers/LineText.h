@@ -16,6 +16,8 @@ std::string AfterCharacters(std::string_view text, int n);
 // Blanks removed at the front / at both ends; tabs stay.
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);
+// The same as a view into the text, for a reader that looks at a line without keeping it.
+std::string_view TrimmedBlanks(std::string_view text);
 
 // ASCII letters in lower case; every other byte unchanged, so positions stay the same.
 std::string AsciiLower(std::string_view text);

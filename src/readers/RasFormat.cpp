@@ -78,7 +78,7 @@ ScanFileRead ReadRas(std::string_view bytes, const ScanHeader& templateHeader) {
     read.format = std::string(kFormat);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        const std::string where = "line " + std::to_string(i + 1) + ": ";
+        const auto where = [i] { return "line " + std::to_string(i + 1) + ": "; };
         if (line.substr(0, 17) == "*RAS_HEADER_START") {
             part = Part::Header;
             keys.clear();
@@ -90,7 +90,7 @@ ScanFileRead ReadRas(std::string_view bytes, const ScanHeader& templateHeader) {
             profileLine = i + 2;
         } else if (line.substr(0, 12) == "*RAS_INT_END") {
             if (part != Part::Profile)
-                return UnreadableFile(kFormat, where + "a profile ends that never began");
+                return UnreadableFile(kFormat, where() + "a profile ends that never began");
             part = Part::Outside;
             XyScan scan;
             std::string error;
@@ -110,7 +110,7 @@ ScanFileRead ReadRas(std::string_view bytes, const ScanHeader& templateHeader) {
         } else if (part == Part::Profile) {
             if (profile.size() >= MaxVendorPoints)
                 return UnreadableFile(
-                    kFormat, where + "more than " + std::to_string(MaxVendorPoints) + " points");
+                    kFormat, where() + "more than " + std::to_string(MaxVendorPoints) + " points");
             profile.push_back(line);
         }
     }

@@ -53,12 +53,13 @@ bool IsIncidentSlit(std::string_view name) {
 bool ReadRigakuProfile(const std::vector<std::string_view>& lines, std::size_t firstLineNumber,
                        XyScan& scan, std::string& error) {
     std::size_t number = firstLineNumber;
+    // The numbers of a line go to one list kept for all lines.
+    std::vector<double> values;
+    std::string why;
     for (std::string_view raw : lines) {
         std::string_view line = raw;
         if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-        std::vector<double> values;
-        std::string why;
-        if (TrimBlanks(std::string(line)).empty()) {
+        if (TrimmedBlanks(line).empty()) {
             ++number;
             continue;
         }

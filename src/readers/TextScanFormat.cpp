@@ -1,14 +1,15 @@
 #include "readers/TextScanFormat.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <sstream>
 
 #include "readers/LineText.h"
 #include "readers/TextLines.h"
 #include "readers/TextNumbers.h"
 #include "text/NumberText.h"
 #include "text/PrintedLine.h"
+#include "text/Utf8.h"
 
 namespace orivane {
 
@@ -35,38 +36,60 @@ bool IsDigitChar(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A field that holds text but no number ("nan", "inf", "abc", a NUL byte) would read as 0 and
-// pass unnoticed into the results. An empty field is a missing number and reads 0 as before; a
-// number followed by other characters keeps its leading number.
-bool FieldHoldsNoNumber(std::string_view text, char sep) {
-    const std::string_view field = text.substr(0, text.find(sep));
-    if (field.find_first_not_of(" \t\n") == std::string_view::npos) return false;
-    return !ReadLeadingNumber(field).has_value();
+std::string_view SkipBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// The next field of a data line: the text before the first separator. The rest moves past that
+// separator and the blanks after it; tabs stay, so two tabs in a row hold an empty field.
+std::string_view TakeField(std::string_view& rest, char sep) {
+    const std::size_t p = rest.find(sep);
+    const std::string_view field = rest.substr(0, p);
+    rest = p == std::string_view::npos ? std::string_view() : SkipBlanks(rest.substr(p + 1));
+    return field;
+}
+
+// A field's number by the leading-number grammar. A field that holds text but no number ("nan",
+// "inf", "abc", a NUL byte) would read as 0 and pass unnoticed into the results, so it is told
+// apart: `noNumber`. An empty field (or one of blanks and tabs) is a missing number and reads 0;
+// a number followed by other characters keeps its leading number.
+double FieldNumber(std::string_view field, bool& noNumber) {
+    const std::optional<double> value = ReadLeadingNumber(field);
+    noNumber = !value && field.find_first_not_of(" \t\n") != std::string_view::npos;
+    return value.value_or(0.0);
 }
 
 // Reads the numbers of one data line into the scan.
-ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& scan) {
-    std::string line = TrimLeadingBlanks(raw);
+ScanFault ReadDataLine(std::string_view raw, int lineNumber, XyScan& scan) {
+    std::string_view rest = SkipBlanks(raw);
     char sep = ' ';
-    if (line.find(' ') == std::string::npos) {
-        if (line.find('\t') == std::string::npos) return ScanFault::NoSeparator;
+    if (rest.find(' ') == std::string_view::npos) {
+        if (rest.find('\t') == std::string_view::npos) return ScanFault::NoSeparator;
         sep = '\t';
     }
-    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
-    const double x = GetNextNumber(line, sep);
-    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
-    const double y = GetNextNumber(line, sep);
-    if (scan.thirdNotNumberLine == 0 && FieldHoldsNoNumber(line, sep)) {
-        scan.thirdNotNumberLine = lineNumber;
-    }
+    bool noNumber = false;
+    const double x = FieldNumber(TakeField(rest, sep), noNumber);
+    if (noNumber) return ScanFault::NotANumber;
+    const double y = FieldNumber(TakeField(rest, sep), noNumber);
+    if (noNumber) return ScanFault::NotANumber;
+    const double third = FieldNumber(TakeField(rest, sep), noNumber);
+    if (noNumber && scan.thirdNotNumberLine == 0) scan.thirdNotNumberLine = lineNumber;
     scan.x.push_back(x);
     scan.y.push_back(y);
-    scan.third.push_back(GetNextNumber(line, sep));
+    scan.third.push_back(third);
     return ScanFault::None;
 }
 
+// At least n characters: a character takes at most 4 bytes, so a line that long need not be
+// counted.
+bool HasCharacters(std::string_view line, int n) {
+    if (line.size() >= static_cast<std::size_t>(4 * n)) return true;
+    return CharacterCount(line) >= n;
+}
+
 // Number lines with at least one digit: lines of blanks and tabs after the data are no loss.
-bool HoldsData(const std::string& line) {
+bool HoldsData(std::string_view line) {
     return AllNumbers(line) && line.find_first_of("0123456789") != std::string::npos;
 }
 
@@ -117,7 +140,7 @@ std::string CommentOfFirstLine(const std::string& line) {
     return line;
 }
 
-void SearchKeywords(const std::string& line, ScanHeader& header) {
+void SearchKeywords(std::string_view line, ScanHeader& header) {
     const std::string lower = AsciiLower(line);
     const int count =
         header.keywordCount < ScanHeader::Slots ? header.keywordCount : ScanHeader::Slots - 1;
@@ -128,24 +151,37 @@ void SearchKeywords(const std::string& line, ScanHeader& header) {
         key = AsciiLower(key);
         const std::size_t p = lower.find(key);
         if (p == std::string::npos) continue;
-        const std::optional<double> value =
-            KeywordNumber(std::string_view(line).substr(p + key.size()));
+        const std::optional<double> value = KeywordNumber(line.substr(p + key.size()));
         if (value) header.values[static_cast<std::size_t>(j)] = *value;
     }
 }
 
-ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
+namespace {
+
+// Room for the points the rest of the text may hold, guessed from the length of the first data
+// line, so that the arrays are not copied as they grow.
+void ReserveForPoints(XyScan& scan, std::size_t remaining, std::size_t firstLineBytes) {
+    const std::size_t lineBytes = std::max<std::size_t>(firstLineBytes, 3) + 1;
+    const std::size_t points =
+        std::min<std::size_t>(remaining / lineBytes + remaining / lineBytes / 4 + 2, MaxScanLines);
+    scan.x.reserve(points);
+    scan.y.reserve(points);
+    scan.third.reserve(points);
+}
+
+// One pass over the lines, each a view into the text or the stream's buffer: only header lines
+// are copied, as they are kept.
+template <class Lines>
+ScanRead ReadLines(Lines& lines, const ScanHeader& templateHeader) {
     ScanRead read;
     XyScan& scan = read.scan;
     scan.header = templateHeader;
-    std::streambuf* buffer = in.rdbuf();
-    if (buffer == nullptr) return read;
 
-    std::string line;
+    std::string_view line;
     std::string firstLine;
     int lineNumber = 0;
     bool atData = false;
-    while (ReadTextLine(*buffer, line)) {
+    while (lines.Next(line)) {
         ++lineNumber;
         if (AllNumbers(line)) {
             atData = true;
@@ -164,10 +200,12 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
 
     // Every data line is counted even after one that cannot be read: the count is reported
     // before the points are taken.
-    if (atData) scan.firstDataLine = lineNumber;
+    if (atData) {
+        scan.firstDataLine = lineNumber;
+        ReserveForPoints(scan, lines.Remaining(), line.size());
+    }
     bool more = atData;
-    for (; more && CharacterCount(line) >= kShortestDataLine;
-         more = ReadTextLine(*buffer, line), ++lineNumber) {
+    for (; more && HasCharacters(line, kShortestDataLine); more = lines.Next(line), ++lineNumber) {
         if (++scan.dataLineCount > MaxScanLines) {
             read.failure = {ScanFault::TooManyDataLines, lineNumber, {}};
             scan.dataLineCount = 0;
@@ -183,16 +221,29 @@ ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
     }
     if (more) {
         scan.dataEndLine = lineNumber;
-        while (ReadTextLine(*buffer, line)) {
+        while (lines.Next(line)) {
             if (HoldsData(line)) ++scan.numberLinesAfterEnd;
         }
     }
     return read;
 }
 
+}  // namespace
+
+ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader) {
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) {
+        ScanRead read;
+        read.scan.header = templateHeader;
+        return read;
+    }
+    StreamLines lines(*buffer);
+    return ReadLines(lines, templateHeader);
+}
+
 ScanRead ReadTextScan(std::string_view bytes, const ScanHeader& templateHeader) {
-    std::istringstream in{std::string(bytes)};
-    return ReadTextScan(in, templateHeader);
+    TextLines lines(bytes);
+    return ReadLines(lines, templateHeader);
 }
 
 }  // namespace orivane

@@ -111,9 +111,12 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
     bool inData = false, pairs = false, perSecond = false;
     XyScan scan;
     std::size_t lineNumber = 0;
+    // Lines are looked at in place and the numbers of a line go to one list kept for all lines.
+    std::vector<double> values;
+    std::string why;
     for (std::string_view raw : lines) {
         ++lineNumber;
-        const std::string line = TrimBlanks(std::string(raw));
+        const std::string_view line = TrimmedBlanks(raw);
         const bool keyLine = !line.empty() && (line[0] == '_' || line[0] == ';');
         if (inData && (keyLine || line.empty())) {
             if (!Finish(scan, perSecond, lineNumber - 1)) return UnreadableFile(kFormat, error_);
@@ -123,12 +126,12 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '_') {
             const std::size_t eq = line.find('=');
-            const std::string key =
-                AsciiLower(line.substr(1, eq == std::string::npos ? std::string::npos : eq - 1));
+            const std::string key = AsciiLower(
+                line.substr(1, eq == std::string_view::npos ? std::string_view::npos : eq - 1));
             std::string upper;
             for (char c : key) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
             const std::string name = TrimBlanks(upper);
-            if (eq != std::string::npos) {
+            if (eq != std::string_view::npos) {
                 keys_[name] = Unquoted(line.substr(eq + 1));
                 continue;
             }
@@ -140,8 +143,6 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
             continue;
         }
         if (!inData) continue;
-        std::vector<double> values;
-        std::string why;
         if (!ParseNumberList(line, 64, values, why))
             return UnreadableFile(kFormat, "line " + std::to_string(lineNumber) + ": " + why);
         if (scan.y.size() + values.size() > MaxVendorPoints)

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -118,6 +119,75 @@ double ValueOf(bool negative, Mantissa m, std::int64_t exponent) {
     return sign * value;
 }
 
+// The most common case of all, a short decimal without an exponent ("-14.999", "1000"): its
+// digits make an integer below 2^53 and its places a power of ten below 1e23, both exact, so one
+// division rounds the decimal value correctly (Clinger's fast path).
+bool ShortDecimal(std::string_view text, double& value) {
+    constexpr int kMostDigits = 15;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative) ++i;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int places = -1;  // digits after the point; -1 before a point
+    bool leading = true;
+    bool anyDigit = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            if (places >= 0) return false;
+            places = 0;
+            continue;
+        }
+        if (!IsDecimalDigit(c)) return false;
+        anyDigit = true;
+        if (places >= 0) ++places;
+        if (leading && c == '0') {
+            if (places >= 0 && places > kMostDigits) return false;
+            continue;
+        }
+        leading = false;
+        if (++count > kMostDigits) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!anyDigit || places > kMostDigits) return false;
+    if (digits == 0) {
+        value = 0.0;  // the grammar reads a zero without its sign
+        return true;
+    }
+    const double magnitude = static_cast<double>(digits) / kPowers[places > 0 ? places : 0];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The common case: a plain decimal number that fills the text ("-14.999", "1000", "2.5E-3").
+// std::from_chars rounds all its digits correctly, as the digit-by-digit route does, so the two
+// agree wherever from_chars gives a normal number. Every other text (a "+", a D exponent, blanks,
+// characters after the number, a zero with an exponent, overflow, underflow, "inf" or "nan")
+// takes the digit-by-digit route.
+bool QuickNumber(std::string_view text, double& value) {
+    constexpr std::size_t kLongestQuick = 64;
+    if (text.empty() || text.size() > kLongestQuick) return false;
+    if (ShortDecimal(text, value)) return true;
+    const char* const end = text.data() + text.size();
+    double read = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
+    if (ec != std::errc() || ptr != end) return false;
+    if (std::isnormal(read)) {
+        value = read;
+        return true;
+    }
+    // Without an exponent a text this short cannot underflow: a zero is all zeros, and the
+    // grammar reads it without its sign.
+    if (read == 0.0 && text.find_first_of("eE") == std::string_view::npos) {
+        value = 0.0;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
@@ -125,6 +195,13 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    double value = 0.0;
+    if (QuickNumber(text, value)) return value;
+    return ReadLeadingNumberDigitByDigit(text);
+}
+
+std::optional<double> ReadLeadingNumberDigitByDigit(std::string_view text) {
     Reader reader(text);
     const bool negative = ReadNegative(reader);
     std::optional<Mantissa> mantissa = ReadMantissa(reader);

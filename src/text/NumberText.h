@@ -38,6 +38,9 @@ std::string PlainNumberText(double value);
 double LeadingNumber(std::string_view text);
 // The same grammar, telling apart a text without a number (nothing) from one whose number is 0.
 std::optional<double> ReadLeadingNumber(std::string_view text);
+// The same read character by character, without the quick route most numbers take: the reference
+// the quick route is checked against.
+std::optional<double> ReadLeadingNumberDigitByDigit(std::string_view text);
 
 // Nearest whole number, an exact half going to the even one (2.5 -> 2, 3.5 -> 4). Values out of
 // the target range are clamped to it.

@@ -1,0 +1,117 @@
+// The text format read line by line, as it was before the one-pass reader: the reference of the
+// tests and fuzz targets that hold the two readers to the same answers.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "readers/LineText.h"
+#include "readers/TextLines.h"
+#include "readers/TextNumbers.h"
+#include "readers/TextScanFormat.h"
+#include "text/NumberText.h"
+#include "text/Utf8.h"
+
+namespace orivane {
+
+namespace {
+
+constexpr int kShortestDataLine = 3;
+
+bool FieldHoldsNoNumber(std::string_view text, char sep) {
+    const std::string_view field = text.substr(0, text.find(sep));
+    if (field.find_first_not_of(" \t\n") == std::string_view::npos) return false;
+    return !ReadLeadingNumberDigitByDigit(field).has_value();
+}
+
+// The number before the first separator; the text is shortened past it and its blanks.
+double NextNumber(std::string& text, char sep) {
+    const std::size_t p = text.find(sep);
+    const std::size_t taken = p == std::string::npos ? text.size() : p + 1;
+    const double value =
+        ReadLeadingNumberDigitByDigit(std::string_view(text).substr(0, taken)).value_or(0.0);
+    text.erase(0, taken);
+    text.erase(0, text.find_first_not_of(' '));
+    return value;
+}
+
+ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& scan) {
+    std::string line = TrimLeadingBlanks(raw);
+    char sep = ' ';
+    if (line.find(' ') == std::string::npos) {
+        if (line.find('\t') == std::string::npos) return ScanFault::NoSeparator;
+        sep = '\t';
+    }
+    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
+    const double x = NextNumber(line, sep);
+    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
+    const double y = NextNumber(line, sep);
+    if (scan.thirdNotNumberLine == 0 && FieldHoldsNoNumber(line, sep)) {
+        scan.thirdNotNumberLine = lineNumber;
+    }
+    scan.x.push_back(x);
+    scan.y.push_back(y);
+    scan.third.push_back(NextNumber(line, sep));
+    return ScanFault::None;
+}
+
+bool HoldsData(const std::string& line) {
+    return AllNumbers(line) && line.find_first_of("0123456789") != std::string::npos;
+}
+
+}  // namespace
+
+ScanRead ReadTextScanLineByLine(std::istream& in, const ScanHeader& templateHeader) {
+    ScanRead read;
+    XyScan& scan = read.scan;
+    scan.header = templateHeader;
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) return read;
+
+    std::string line;
+    std::string firstLine;
+    int lineNumber = 0;
+    bool atData = false;
+    while (ReadTextLine(*buffer, line)) {
+        ++lineNumber;
+        if (AllNumbers(line)) {
+            atData = true;
+            break;
+        }
+        SearchKeywords(line, scan.header);
+        if (scan.headerLines.empty()) firstLine = line;
+        scan.headerLines.push_back(FirstCharacters(line, XyScan::KeptHeaderCharacters));
+        if (static_cast<int>(scan.headerLines.size()) > MaxScanLines) {
+            read.failure = {ScanFault::TooManyHeaderLines, lineNumber, {}};
+            return read;
+        }
+    }
+    scan.header.SetComment(scan.headerLines.empty() ? std::string()
+                                                    : ShownText(CommentOfFirstLine(firstLine)));
+
+    if (atData) scan.firstDataLine = lineNumber;
+    bool more = atData;
+    for (; more && CharacterCount(line) >= kShortestDataLine;
+         more = ReadTextLine(*buffer, line), ++lineNumber) {
+        if (++scan.dataLineCount > MaxScanLines) {
+            read.failure = {ScanFault::TooManyDataLines, lineNumber, {}};
+            scan.dataLineCount = 0;
+            scan.x.clear();
+            scan.y.clear();
+            scan.third.clear();
+            return read;
+        }
+        if (read.failure.fault == ScanFault::None) {
+            const ScanFault fault = ReadDataLine(line, lineNumber, scan);
+            if (fault != ScanFault::None) read.failure = {fault, lineNumber, {}};
+        }
+    }
+    if (more) {
+        scan.dataEndLine = lineNumber;
+        while (ReadTextLine(*buffer, line)) {
+            if (HoldsData(line)) ++scan.numberLinesAfterEnd;
+        }
+    }
+    return read;
+}
+
+}  // namespace orivane
