@@ -3,6 +3,9 @@
 #include <QPointF>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/ControlSet.h"
 #include "ui/PlotOverlays.h"
@@ -46,12 +49,16 @@ class PlotWidget : public QWidget {
     };
     Drawn Current() const;
     void PlaceControls();
+    // The pixels of the plotted curves, kept while the drawing and the widget's size stay.
+    const std::vector<QPoint>& CurvePixels();
 
     ViewContext& context_;
     Window& window_;
     std::unique_ptr<ControlSet> controls_;
     PlotOverlays overlays_;
     Drawn drawn_;
+    std::vector<QPoint> curvePixels_;
+    std::optional<std::pair<Drawn, QSize>> curvePixelsOf_;
     bool swallowRelease_ = false;
 };
 
