@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/ThetaScanComputation.h"
@@ -51,6 +53,41 @@ BENCHMARK(BM_TwoCircleDefocusScan)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 
+// The same scan shared among 1 or 2 threads, each taking a consecutive part as the correction
+// shares its scan among the cores. Wall time, and the CPU time of all threads together.
+void BM_TwoCircleDefocusScanThreads(benchmark::State& state) {
+    const int points = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));
+    const orivane::GeometryParams g = Instrument(32767);
+    const double theta = orivane::Rad(22.5);
+    std::vector<double> sums(static_cast<std::size_t>(threads));
+    const auto part = [&](int p) {
+        const int from = points * p / threads;
+        const int to = points * (p + 1) / threads;
+        double sum = 0;
+        for (int i = from; i < to; ++i) {
+            const double omega = orivane::Rad(-15 + 30.0 * i / (points - 1));
+            sum += orivane::TwoCircleDefocus(g, theta, omega);
+        }
+        sums[static_cast<std::size_t>(p)] = sum;
+    };
+    for (auto _ : state) {
+        std::vector<std::thread> helpers;
+        for (int p = 1; p < threads; ++p) helpers.emplace_back(part, p);
+        part(0);
+        for (std::thread& t : helpers) t.join();
+        benchmark::DoNotOptimize(sums.data());
+    }
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_TwoCircleDefocusScanThreads)
+    ->ArgNames({"points", "threads"})
+    ->Args({32767, 1})
+    ->Args({32767, 2})
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 // The same scan through the whole prediction: geometry, calculated background and correction.
 void BM_ThetaScanCorrection(benchmark::State& state) {
     const int points = static_cast<int>(state.range(0));
@@ -83,6 +120,12 @@ BENCHMARK(BM_ThetaScanCorrection)
     ->Arg(8192)
     ->Arg(16384)
     ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+// The correction shares its points among the cores: its wall time, and the CPU time of them all.
+BENCHMARK(BM_ThetaScanCorrection)
+    ->Arg(32767)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

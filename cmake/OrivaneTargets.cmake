@@ -55,6 +55,10 @@ orivane_layer(export USES plot numerics text)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 target_link_libraries(orivane_export PRIVATE PkgConfig::CAIRO)
 orivane_layer(analysis USES readers numerics text)
+# The geometry model's rays, eight at a time, must give the bits of the ray-by-ray form: no
+# product fused with a sum there.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/analysis/texture/RayPlaces.cpp
+                            PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 # The uncertainty's Monte Carlo runs its draws on every core; the fit uses Boost.Math's minimiser
 # (header-only).
 find_package(Threads REQUIRED)

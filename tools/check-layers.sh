@@ -43,6 +43,8 @@ rules+="tests/scenarios="$'\n'
 rules+="tests/reliability=reliability support"$'\n'
 rules+="tools=batch $below_script"$'\n'
 rules+="bench=$below_script"$'\n'
+# The window layer's benchmarks (built only with it) stand on the window layer.
+rules+="bench/ui=ui $below_script"$'\n'
 rules+="fuzz=batch support $below_script"$'\n'
 
 grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' --include='*.cpp' |
@@ -60,9 +62,10 @@ grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' -
       split(file, part, "/")
       top = part[1] == "tools" || part[1] == "bench" || part[1] == "fuzz"
       area = top ? part[1] : part[1] "/" part[2]
+      if (part[1] == "bench" && part[2] == "ui") area = "bench/ui"
       if (!(area in allowed)) { print file ": a folder the layer check does not know"; bad = 1; next }
       if ($0 ~ /#include </) {
-        if (area != "src/ui" && area != "tests/ui") { print $0 ": Qt outside the window layer"; bad = 1 }
+        if (area != "src/ui" && area != "tests/ui" && area != "bench/ui") { print $0 ": Qt outside the window layer"; bad = 1 }
         next
       }
       inc = $0; sub(/.*#include "/, "", inc); sub(/\/.*/, "", inc)

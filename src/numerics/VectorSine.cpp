@@ -9,6 +9,7 @@
 // used is declared as the library exports it (with its target, which clang needs to pass AVX
 // values to it).
 extern "C" __attribute__((target("avx2,fma"))) __m256d Sleef_sind4_u10avx2(__m256d);
+extern "C" __attribute__((target("avx512f"))) __m512d Sleef_sind8_u10avx512f(__m512d);
 
 namespace orivane {
 namespace {
@@ -26,6 +27,24 @@ __attribute__((target("avx2,fma"))) void SinEachAvx2(const double* in, double* o
     }
 }
 
+// Eight at a time; the last few through a mask, so that no lane reads or writes past the ends.
+__attribute__((target("avx512f"))) void SinEachAvx512(const double* in, double* out, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        _mm512_storeu_pd(out + i, Sleef_sind8_u10avx512f(_mm512_loadu_pd(in + i)));
+    }
+    if (i < count) {
+        const auto mask = static_cast<__mmask8>((1U << (count - i)) - 1);
+        const __m512d rest = _mm512_maskz_loadu_pd(mask, in + i);
+        _mm512_mask_storeu_pd(out + i, mask, Sleef_sind8_u10avx512f(rest));
+    }
+}
+
+bool HasAvx512() {
+    static const bool has = __builtin_cpu_supports("avx512f");
+    return has;
+}
+
 bool HasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     return has;
@@ -34,6 +53,10 @@ bool HasAvx2() {
 }  // namespace
 
 void SinEach(const double* in, double* out, int count) {
+    if (HasAvx512()) {
+        SinEachAvx512(in, out, count);
+        return;
+    }
     if (HasAvx2()) {
         SinEachAvx2(in, out, count);
         return;

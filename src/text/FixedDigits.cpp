@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace orivane {
@@ -42,6 +43,27 @@ std::uint64_t ScaledRound(std::uint64_t m, int e, int k) {
     return static_cast<std::uint64_t>(kept + (up ? 1 : 0));
 }
 
+// 2 * 10^-k: twice the most by which rounding to k + 1 significant digits moves a value, relative
+// to it.
+constexpr std::array<double, 17> Slack = {2e0,   2e-1,  2e-2,  2e-3,  2e-4,  2e-5,
+                                          2e-6,  2e-7,  2e-8,  2e-9,  2e-10, 2e-11,
+                                          2e-12, 2e-13, 2e-14, 2e-15, 2e-16};
+constexpr std::array<double, 10> ScaleOf = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Most values lie clearly off a half of the last place: then rounding first to the significant
+// digits cannot carry them across it, and the magnitude times 10^places in double precision
+// (within half an ulp of the exact product) rounds to the same whole number. Returns false for
+// a value too close to a half to tell, or too large, for the exact route to decide.
+bool ScaledClearOfHalf(double magnitude, int D, long places, std::uint64_t& Q) {
+    const double x = magnitude * ScaleOf[static_cast<std::size_t>(places)];
+    if (!(x < 9e15)) return false;
+    const double whole = std::floor(x);
+    const double f = x - whole;  // exact: below 2^53 a double's fraction is representable
+    if (!(std::fabs(f - 0.5) > Slack[static_cast<std::size_t>(D - 1)] * x)) return false;
+    Q = static_cast<std::uint64_t>(whole) + (f > 0.5 ? 1 : 0);
+    return true;
+}
+
 void AppendDigits(std::uint64_t v, std::string& out) {
     char buffer[24];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -51,16 +73,15 @@ void AppendDigits(std::uint64_t v, std::string& out) {
 
 }  // namespace
 
-bool FixedDigits(double magnitude, int significantDigits, long places, std::string& whole,
-                 std::string& frac) {
+bool FixedScaled(double magnitude, int significantDigits, long places, std::uint64_t& Q) {
     const int D = significantDigits;
     if (D < 1 || D > 17 || places < 0 || places > 9) return false;
     if (magnitude == 0.0) {
-        whole.clear();
-        frac.assign(static_cast<std::size_t>(places), '0');
+        Q = 0;
         return true;
     }
     if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
+    if (ScaledClearOfHalf(magnitude, D, places, Q)) return true;
 
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
@@ -91,7 +112,6 @@ bool FixedDigits(double magnitude, int significantDigits, long places, std::stri
 
     // The value is M * 10^(E - D + 1); it is wanted as Q * 10^-places.
     const long keep = E + 1 + places;
-    std::uint64_t Q = 0;
     if (keep < 0) {
         Q = 0;
     } else if (keep < D) {
@@ -106,14 +126,28 @@ bool FixedDigits(double magnitude, int significantDigits, long places, std::stri
         return false;
     }
 
+    return true;
+}
+
+bool FixedParts(double magnitude, int significantDigits, long places, std::uint64_t& whole,
+                std::uint64_t& frac) {
+    std::uint64_t Q = 0;
+    if (!FixedScaled(magnitude, significantDigits, places, Q)) return false;
     const std::uint64_t unit = Pow10[static_cast<std::size_t>(places)];
-    const std::uint64_t wholePart = Q / unit;
-    const std::uint64_t fracPart = Q % unit;
+    whole = Q / unit;
+    frac = Q % unit;
+    return true;
+}
+
+bool FixedDigits(double magnitude, int significantDigits, long places, std::string& whole,
+                 std::string& frac) {
+    std::uint64_t wholePart = 0, fracPart = 0;
+    if (!FixedParts(magnitude, significantDigits, places, wholePart, fracPart)) return false;
     whole.clear();
     if (wholePart != 0) AppendDigits(wholePart, whole);
     frac.assign(static_cast<std::size_t>(places), '0');
-    for (long i = places - 1, v = static_cast<long>(fracPart); i >= 0 && v != 0; --i, v /= 10) {
-        frac[static_cast<std::size_t>(i)] = static_cast<char>('0' + v % 10);
+    for (long i = places - 1; i >= 0 && fracPart != 0; --i, fracPart /= 10) {
+        frac[static_cast<std::size_t>(i)] = static_cast<char>('0' + fracPart % 10);
     }
     return true;
 }

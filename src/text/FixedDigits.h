@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orivane {
@@ -12,5 +13,11 @@ namespace orivane {
 // them (very large or very small values, many places): the decimal form serves there.
 bool FixedDigits(double magnitude, int significantDigits, long places, std::string& whole,
                  std::string& frac);
+// The same rounding as one whole number: the rounded magnitude is Q / 10^places.
+bool FixedScaled(double magnitude, int significantDigits, long places, std::uint64_t& Q);
+// The same rounding as two whole numbers, for a writer that places the digits itself: the rounded
+// magnitude is whole + frac / 10^places. False where FixedDigits is.
+bool FixedParts(double magnitude, int significantDigits, long places, std::uint64_t& whole,
+                std::uint64_t& frac);
 
 }  // namespace orivane

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "text/DecimalForm.h"
 #include "text/FixedDigits.h"
+#include "text/NumberPattern.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -14,33 +17,27 @@ bool IsDigitPlace(char c) {
     return c == '0' || c == '#';
 }
 
-// What a pattern section asks for. Only the first "." is the decimal point; characters after
-// it that are not digit places (a second ".", a ",", units) are copied as they stand.
-struct SectionLayout {
-    std::size_t point = std::string_view::npos;
-    std::size_t wholeEnd = 0;  // end of the whole part: the point, or the section's end
-    long wholePlaces = 0;
-    long wholeZeros = 0;  // the least number of whole digits shown
-    bool grouping = false;
-    long fracPlaces = 0;
-    long fracZeros = 0;  // the least number of decimals shown: up to the last "0" place
-
-    bool HasDigitPlaces() const { return wholePlaces + fracPlaces > 0; }
-};
-
-SectionLayout Analyse(std::string_view section) {
+SectionLayout Analyse(std::string_view pattern, std::size_t begin, std::size_t size) {
+    const std::string_view section = pattern.substr(begin, size);
     SectionLayout layout;
+    layout.begin = begin;
+    layout.size = section.size();
     layout.point = section.find('.');
     layout.wholeEnd = layout.point == std::string_view::npos ? section.size() : layout.point;
+    layout.plain = true;
     for (std::size_t i = 0; i < layout.wholeEnd; ++i) {
         const char c = section[i];
         if (IsDigitPlace(c)) ++layout.wholePlaces;
         if (c == '0') ++layout.wholeZeros;
         if (c == ',') layout.grouping = true;
+        if (!IsDigitPlace(c)) layout.plain = false;
     }
     if (layout.point != std::string_view::npos) {
         for (std::size_t i = layout.point + 1; i < section.size(); ++i) {
-            if (!IsDigitPlace(section[i])) continue;
+            if (!IsDigitPlace(section[i])) {
+                layout.plain = false;
+                continue;
+            }
             ++layout.fracPlaces;
             if (section[i] == '0') layout.fracZeros = layout.fracPlaces;
         }
@@ -140,62 +137,134 @@ class SectionWriter {
     const PlacedDigits& digits_;
 };
 
-std::string FormatBySignificantDigits(double value, std::string_view pattern, int significantDigits,
-                                      bool quick) {
+// A plain section's text straight from the rounded value, Q / 10^fracPlaces: the sign, the whole
+// digits (at least as many as the "0" places) and the decimals up to the last "0" place or the
+// last non-zero digit. Built in place and added at once.
+void AppendPlain(bool sign, std::uint64_t Q, const SectionLayout& layout, std::string& out) {
+    const long places = layout.fracPlaces;
+    // Q's digits behind enough zeros that the decimals and the "0" places are all there (up to
+    // 20 digits, 9 decimals, 24 "0" places, the sign).
+    char digits[64];
+    char* const end = digits + sizeof digits;
+    char* begin = end;
+    do {
+        *--begin = static_cast<char>('0' + Q % 10);
+        Q /= 10;
+    } while (Q != 0);
+    char* const point = end - places;
+    const long zeros = std::max<long>(places + 1, places + layout.wholeZeros);
+    while (end - begin < zeros) *--begin = '0';
+    // The whole part without leading zeros (none for 0), then padded to the "0" places.
+    char* wholeBegin = begin;
+    while (wholeBegin < point && *wholeBegin == '0') ++wholeBegin;
+    if (point - wholeBegin < layout.wholeZeros) wholeBegin = point - layout.wholeZeros;
+    if (sign) *--wholeBegin = '-';
+    long shown = places;
+    while (shown > layout.fracZeros && point[shown - 1] == '0') --shown;
+    if (layout.point == std::string_view::npos) {
+        out.append(wholeBegin, point);
+        return;
+    }
+    // The whole part moves left by one for the point, so that the text is added in one piece.
+    std::copy(wholeBegin, point, wholeBegin - 1);
+    point[-1] = '.';
+    out.append(wholeBegin - 1, point + shown);
+}
+
+}  // namespace
+
+PatternLayout ReadPatternLayout(std::string_view pattern) {
     // Sections beyond the second are not part of this pattern language and are ignored.
+    PatternLayout layout;
     const std::size_t split = pattern.find(';');
-    std::string_view section = pattern.substr(0, split);
-    bool sign = value < 0;
-    if (sign && split != std::string_view::npos) {
-        std::string_view second = pattern.substr(split + 1);
-        second = second.substr(0, second.find(';'));
+    layout.positive = Analyse(pattern, 0, std::min(split, pattern.size()));
+    if (split != std::string_view::npos) {
+        const std::size_t begin = split + 1;
+        const std::size_t size = pattern.substr(begin).find(';');
+        layout.negative = Analyse(pattern, begin, std::min(size, pattern.size() - begin));
         // An empty negative section leaves negative values to the first, with their sign.
-        if (!second.empty()) {
-            section = second;
-            sign = false;
+        layout.hasNegative = layout.negative.size > 0;
+    }
+    layout.lineBreak = pattern.find_first_of("\r\n") != std::string_view::npos;
+    return layout;
+}
+
+void AppendByPattern(double value, std::string_view pattern, const PatternLayout& layout,
+                     int significantDigits, bool quick, std::string& out) {
+    const SectionLayout* chosen = &layout.positive;
+    bool sign = value < 0;
+    if (sign && layout.hasNegative) {
+        chosen = &layout.negative;
+        sign = false;
+    }
+    const SectionLayout& s = *chosen;
+    const std::string_view section = pattern.substr(s.begin, s.size);
+    // A section without digit places is a fixed text; it stands for the value without a sign.
+    if (!s.HasDigitPlaces()) {
+        out.append(section);
+        return;
+    }
+    const bool finite = std::isfinite(value);
+    // (A pattern of very many "0" places takes the long way.)
+    if (quick && s.plain && finite && s.wholeZeros <= 24) {
+        std::uint64_t Q = 0;
+        if (FixedScaled(std::fabs(value), significantDigits, s.fracPlaces, Q)) {
+            AppendPlain(sign, Q, s, out);
+            return;
         }
     }
-
-    const SectionLayout layout = Analyse(section);
-    // A section without digit places is a fixed text; it stands for the value without a sign.
-    if (!layout.HasDigitPlaces()) return std::string(section);
-
-    std::string out = sign ? "-" : "";
+    if (sign) out += '-';
 
     PlacedDigits digits;
     if (std::isnan(value)) {
         digits.whole = "NaN";
         digits.printPoint = false;
-    } else if (std::isinf(value)) {
+    } else if (!finite) {
         digits.whole = "Inf";
         digits.printPoint = false;
     } else {
-        digits = DigitsOf(std::fabs(value), significantDigits, layout, quick);
-        if (static_cast<long>(digits.whole.size()) < layout.wholeZeros) {
-            digits.whole.insert(
-                0, static_cast<std::size_t>(layout.wholeZeros) - digits.whole.size(), '0');
+        digits = DigitsOf(std::fabs(value), significantDigits, s, quick);
+        if (static_cast<long>(digits.whole.size()) < s.wholeZeros) {
+            digits.whole.insert(0, static_cast<std::size_t>(s.wholeZeros) - digits.whole.size(),
+                                '0');
         }
     }
-    SectionWriter(section, layout, digits).Write(out);
+    SectionWriter(section, s, digits).Write(out);
+}
+
+NumberPattern::NumberPattern(std::string_view pattern, int significantDigits)
+    : pattern_(pattern),
+      layout_(ReadPatternLayout(pattern)),
+      significantDigits_(significantDigits) {}
+
+std::string NumberPattern::Text(double value) const {
+    std::string out;
+    Append(value, out);
     return out;
 }
 
+namespace {
+std::string Formatted(double value, std::string_view pattern, int significantDigits, bool quick) {
+    std::string out;
+    AppendByPattern(value, pattern, ReadPatternLayout(pattern), significantDigits, quick, out);
+    return out;
+}
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
-    return FormatBySignificantDigits(value, pattern, 15, true);
+    return Formatted(value, pattern, 15, true);
 }
 
 std::string FormatSingle(float value, std::string_view pattern) {
-    return FormatBySignificantDigits(static_cast<double>(value), pattern, 7, true);
+    return Formatted(static_cast<double>(value), pattern, 7, true);
 }
 
 std::string FormatNumberByDecimalForm(double value, std::string_view pattern) {
-    return FormatBySignificantDigits(value, pattern, 15, false);
+    return Formatted(value, pattern, 15, false);
 }
 
 std::string FormatSingleByDecimalForm(float value, std::string_view pattern) {
-    return FormatBySignificantDigits(static_cast<double>(value), pattern, 7, false);
+    return Formatted(static_cast<double>(value), pattern, 7, false);
 }
 
 }  // namespace orivane

@@ -13,6 +13,14 @@ constexpr int kMaxColumn = 32767;
 
 }  // namespace
 
+void PrintedLine::EndLine() {
+    done_ += current_;
+    done_ += NewLine;
+    current_.clear();
+    countedBytes_ = 0;
+    countedCharacters_ = 0;
+}
+
 PrintedLine& PrintedLine::Add(std::string_view item) {
     // A line break inside an item ends the line as a file line, with CR LF whatever the
     // item used, so that the following columns count from the new line.
@@ -20,25 +28,49 @@ PrintedLine& PrintedLine::Add(std::string_view item) {
     for (std::size_t i = item.find_first_of("\r\n"); i != std::string_view::npos;
          i = item.find_first_of("\r\n", start)) {
         current_.append(item.substr(start, i - start));
-        done_ += current_;
-        done_ += NewLine;
-        current_.clear();
+        EndLine();
         start = item[i] == '\r' && i + 1 < item.size() && item[i + 1] == '\n' ? i + 2 : i + 1;
     }
     current_.append(item.substr(start));
     return *this;
 }
 
+PrintedLine& PrintedLine::Add(double value, const NumberPattern& pattern) {
+    if (pattern.BreaksLine()) return Add(pattern.Text(value));
+    pattern.Append(value, current_);
+    return *this;
+}
+
 PrintedLine& PrintedLine::Tab(int column) {
     column = std::clamp(column, 1, kMaxColumn);
-    const int current = CharacterCount(current_) + 1;
+    // Only what was added since the last count is counted.
+    std::size_t checkpoint = countedBytes_;
+    int characters = countedCharacters_;
+    int atCheckpoint = characters;
+    for (std::size_t i = checkpoint; i < current_.size();) {
+        if (static_cast<unsigned char>(current_[i]) < 0x80U) {
+            ++i;
+            ++characters;
+            checkpoint = i;
+            atCheckpoint = characters;
+        } else {
+            i += CharacterAt(current_, i).length;
+            ++characters;
+        }
+    }
+    countedBytes_ = checkpoint;
+    countedCharacters_ = atCheckpoint;
+    const int current = characters + 1;
     if (current <= column) {
+        if (current == column) return *this;
         current_.append(static_cast<std::size_t>(column - current), ' ');
     } else {
-        done_ += current_;
-        done_ += NewLine;
+        EndLine();
         current_.assign(static_cast<std::size_t>(column - 1), ' ');
+        if (column == 1) return *this;
     }
+    countedBytes_ = current_.size();
+    countedCharacters_ = column - 1;
     return *this;
 }
 
@@ -52,6 +84,8 @@ void PrintedLine::MoveTo(std::string& out) {
     out += NewLine;
     done_.clear();
     current_.clear();
+    countedBytes_ = 0;
+    countedCharacters_ = 0;
 }
 
 }  // namespace orivane

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "text/NumberPattern.h"
 #include "text/Utf8.h"
 
 namespace orivane {
@@ -14,6 +16,8 @@ namespace orivane {
 class PrintedLine {
   public:
     PrintedLine& Add(std::string_view item);
+    // A number by a pattern read once: the same as adding FormatNumber's text.
+    PrintedLine& Add(double value, const NumberPattern& pattern);
     PrintedLine& Tab(int column);
     // The finished text, every line (including the last) ended with CR LF.
     std::string Text() const;
@@ -21,8 +25,15 @@ class PrintedLine {
     void MoveTo(std::string& out);
 
   private:
+    void EndLine();
+
     std::string done_;     // completed lines, each with CR LF
     std::string current_;  // the line being built
+    // Characters of current_ already counted, up to byte countedBytes_: always just after an
+    // ASCII byte (or the line's start), where no byte added later can join the character
+    // before, so counting on from there counts the whole line.
+    std::size_t countedBytes_ = 0;
+    int countedCharacters_ = 0;
 };
 
 }  // namespace orivane

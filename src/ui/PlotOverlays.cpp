@@ -157,13 +157,20 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     return rect;
 }
 
+const std::vector<QPoint>& PlotOverlays::Data() const {
+    static const std::vector<QPoint> none;
+    if (data_ == nullptr) data_ = dataSource_ ? &dataSource_() : &none;
+    return *data_;
+}
+
 QPointF PlotOverlays::AwayFromData(QPointF at, QSize size, QSize area) const {
-    const auto covered = [this, size, area](QPointF p) {
+    const std::vector<QPoint>& data = Data();
+    const auto covered = [&data, size, area](QPointF p) {
         const double x = std::clamp(p.x(), 0.0, std::max(0.0, double(area.width() - size.width())));
         const double y =
             std::clamp(p.y(), 0.0, std::max(0.0, double(area.height() - size.height())));
         const QRect box = QRect(QPoint(int(x), int(y)), size).adjusted(-2, -2, 2, 2);
-        return std::count_if(data_.begin(), data_.end(),
+        return std::count_if(data.begin(), data.end(),
                              [&box](const QPoint& d) { return box.contains(d); });
     };
     long best = covered(at);

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSizeF>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,11 +34,14 @@ class PlotOverlays {
     QRect Place(const Control& c, const PlotSurface& surface, QSizeF measured, QSize area,
                 QSize content);
 
-    // Forgets the rectangles of the last pass; the next Place calls start a new one. `data` are
-    // the pixels of the plotted curves, which a results box moves off where it would hide them.
-    void StartPass(std::vector<QPoint> data = {}) {
+    // Forgets the rectangles of the last pass; the next Place calls start a new one. `data` gives
+    // the pixels of the plotted curves, which a results box moves off where it would hide them;
+    // it is asked only when a results box is placed (once a pass), since a pointer move over a
+    // long plot should not walk all its points.
+    void StartPass(std::function<const std::vector<QPoint>&()> data = {}) {
         placedThisPass_.clear();
-        data_ = std::move(data);
+        dataSource_ = std::move(data);
+        data_ = nullptr;
     }
 
     // Whether a read-out was written on the drawing the surface holds now. A new graph starts
@@ -83,7 +87,9 @@ class PlotOverlays {
     QPointF AwayFromData(QPointF at, QSize size, QSize area) const;
 
     std::map<const Control*, Record> records_;
-    std::vector<QPoint> data_;
+    const std::vector<QPoint>& Data() const;
+    std::function<const std::vector<QPoint>&()> dataSource_;
+    mutable const std::vector<QPoint>* data_ = nullptr;
     std::map<const Control*, QRect> placedThisPass_;
 };
 

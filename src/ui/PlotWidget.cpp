@@ -117,11 +117,12 @@ void PlotWidget::Sync() {
     if (!(now == drawn_)) update();
 }
 
-void PlotWidget::PlaceControls() {
-    const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
-                          ClientHeightTwips(window_) / TwipsPerPixel);
+const std::vector<QPoint>& PlotWidget::CurvePixels() {
+    const std::pair<Drawn, QSize> now(Current(), size());
+    if (curvePixelsOf_ == now) return curvePixels_;
     // The curves' points, which a results box should not hide; the frame and axes are black.
-    std::vector<QPoint> data;
+    std::vector<QPoint>& data = curvePixels_;
+    data.clear();
     for (const DrawItem& item : window_.surface.items) {
         if (item.kind == DrawItem::Kind::Text || item.color == colors::Black ||
             item.color == window_.surface.backColor) {
@@ -137,7 +138,14 @@ void PlotWidget::PlaceControls() {
             data.push_back((from + (to - from) * (static_cast<double>(i) / steps)).toPoint());
         }
     }
-    overlays_.StartPass(std::move(data));
+    curvePixelsOf_ = now;
+    return curvePixels_;
+}
+
+void PlotWidget::PlaceControls() {
+    const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
+                          ClientHeightTwips(window_) / TwipsPerPixel);
+    overlays_.StartPass([this]() -> const std::vector<QPoint>& { return CurvePixels(); });
     controls_->Sync([this, measured](const Control& c) {
         const ControlView* view = controls_->Find(c.Name());
         const QSize content = view != nullptr ? ContentSize(*view->widget()) : QSize(1, 1);

@@ -3,6 +3,9 @@
 #include <QPointF>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/ControlSet.h"
 #include "ui/PlotOverlays.h"
@@ -48,12 +51,16 @@ class PlotWidget : public QWidget {
     void PlaceControls();
     // A pointer gesture on the window at the event's place in the user scale.
     UserGesture PointerGesture(GestureKind kind, const QMouseEvent& event, int buttons) const;
+    // The pixels of the plotted curves, kept while the drawing and the widget's size stay.
+    const std::vector<QPoint>& CurvePixels();
 
     ViewContext& context_;
     Window& window_;
     std::unique_ptr<ControlSet> controls_;
     PlotOverlays overlays_;
     Drawn drawn_;
+    std::vector<QPoint> curvePixels_;
+    std::optional<std::pair<Drawn, QSize>> curvePixelsOf_;
     bool swallowRelease_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "text/DecimalForm.h"
 #include "text/FixedDigits.h"
+#include "text/NumberPattern.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -166,17 +167,32 @@ TEST(FormatNumber, EveryPatternOfTheProgramGivesTheTextOfTheDecimalForm) {
                                             "0.00000",
                                             "0000",
                                             "##0.0;(##0.0)",
-                                            "#,##0"};
+                                            "#,##0",
+                                            ".00",
+                                            "#0.#0",
+                                            "0.000000000",
+                                            "0.0000000000",
+                                            "-0.0;"};
     Values values(2);
     for (const std::string& pattern : patterns) {
+        // The same pattern read once, as the result files use it.
+        const NumberPattern read(pattern), readSingle(pattern, 7);
         for (int n = 0; n < 2000; ++n) {
-            const double v = values.Next();
-            ASSERT_EQ(FormatNumber(v, pattern), FormatNumberByDecimalForm(v, pattern))
+            const double v = n % 500 == 0 ? std::nan("") : values.Next();
+            const std::string want = FormatNumberByDecimalForm(v, pattern);
+            ASSERT_EQ(FormatNumber(v, pattern), want)
                 << "value " << std::hexfloat << v << " pattern " << pattern;
+            std::string appended = "x";
+            read.Append(v, appended);
+            ASSERT_EQ(appended, "x" + want)
+                << "read pattern, value " << std::hexfloat << v << " pattern " << pattern;
             if (!(std::fabs(v) < 1e30)) continue;
             const auto f = static_cast<float>(v);
-            ASSERT_EQ(FormatSingle(f, pattern), FormatSingleByDecimalForm(f, pattern))
+            const std::string wantSingle = FormatSingleByDecimalForm(f, pattern);
+            ASSERT_EQ(FormatSingle(f, pattern), wantSingle)
                 << "single " << std::hexfloat << f << " pattern " << pattern;
+            ASSERT_EQ(readSingle.Text(static_cast<double>(f)), wantSingle)
+                << "read pattern, single " << std::hexfloat << f << " pattern " << pattern;
         }
     }
 }

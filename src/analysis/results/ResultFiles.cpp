@@ -7,6 +7,7 @@
 #include "numerics/ArrayCopy.h"
 #include "numerics/HalfMaximum.h"
 #include "text/NewLine.h"
+#include "text/NumberPattern.h"
 #include "text/NumberText.h"
 #include "text/PrintedLine.h"
 
@@ -95,16 +96,17 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
     int first = 0, last = 0;
     CurveLineRange(c, first, last);
     if (last >= first) text.reserve(text.size() + 64 * static_cast<std::size_t>(last - first + 1));
+    const NumberPattern theta("0.0#"), omega("###.0##"), intensity("######0.0");
     PrintedLine line;
     for (int i = first; i <= last; ++i) {
-        line.Add("   ").Add(FN(c.Theta(i), "0.0#"));
+        line.Add("   ").Add(c.Theta(i), theta);
         if (c.simulated) {
-            line.Tab(23).Add(FN(c.Raw(i), "######0.0"));
+            line.Tab(23).Add(c.Raw(i), intensity);
         } else {
-            line.Tab(11).Add(FN(c.Omega(i), "###.0##"));
-            line.Tab(23).Add(FN(c.Raw(i), "######0.0"));
-            line.Tab(33).Add(FN(c.Corrected(i), "######0.0"));
-            line.Tab(47).Add(FN(c.Smoothed(i), "######0.0"));
+            line.Tab(11).Add(c.Omega(i), omega);
+            line.Tab(23).Add(c.Raw(i), intensity);
+            line.Tab(33).Add(c.Corrected(i), intensity);
+            line.Tab(47).Add(c.Smoothed(i), intensity);
         }
         line.MoveTo(text);
     }
@@ -126,12 +128,13 @@ std::string OverlapFileText(const OverlapColumns& o) {
         return text;
     }
     text.reserve(text.size() + 48 * static_cast<std::size_t>(last + 1));
+    const NumberPattern omega("0.00"), mean("######.0"), negative("#######.0");
     PrintedLine line;
     for (int i = 0; i <= last; ++i) {
-        line.Add(FN(o.Omega(i), "0.00"));
-        line.Tab(12).Add(FN(o.Mean(i), "######.0"));
-        line.Tab(22).Add(FN(o.Neg(i), "#######.0"));
-        line.Tab(32).Add(FN(o.Pos(i), "######.0"));
+        line.Add(o.Omega(i), omega);
+        line.Tab(12).Add(o.Mean(i), mean);
+        line.Tab(22).Add(o.Neg(i), negative);
+        line.Tab(32).Add(o.Pos(i), mean);
         line.MoveTo(text);
     }
     return text;

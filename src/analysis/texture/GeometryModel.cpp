@@ -1,9 +1,11 @@
 #include "analysis/texture/GeometryModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
+#include "analysis/texture/RayPlaces.h"
 #include "numerics/Angles.h"
 #include "numerics/VectorSine.h"
 
@@ -76,12 +78,20 @@ double KFac(double ScatR, double AngIncR) {
     return KFacOfSines(std::sin(ScatR - AngIncR), std::sin(AngIncR));
 }
 
+namespace {
+// EdgeAngle from the sine and cosine of Phi, which both edges of a beam share.
+double EdgeAngleOf(const GeometryParams& g, double X, double sinPhi, double cosPhi) {
+    if (X == 0.0 || sinPhi == 0.0) return 0.0;
+    const double q = (g.DiffRadius / X + cosPhi) / sinPhi;
+    if (q == 0.0) return std::copysign(std::numbers::pi / 2, X);
+    return FiniteOrZero(std::atan(1 / q));
+}
+}  // namespace
+
 double EdgeAngle(const GeometryParams& g, double X, double Phi) {
     const double sinPhi = std::sin(Phi);
     if (X == 0.0 || sinPhi == 0.0) return 0.0;
-    const double q = (g.DiffRadius / X + std::cos(Phi)) / sinPhi;
-    if (q == 0.0) return std::copysign(std::numbers::pi / 2, X);
-    return FiniteOrZero(std::atan(1 / q));
+    return EdgeAngleOf(g, X, sinPhi, std::cos(Phi));
 }
 
 bool IllumAreaBounded(const GeometryParams& g, double AngInc) {
@@ -121,8 +131,7 @@ namespace {
 // before plus the step, as the ends of the sum at the peak limits depend on it. Returns how many
 // rays there are (the count bound keeps a zero or not-a-number step from looping) and sets the
 // step, the width each ray stands for.
-int RayAngles(const GeometryParams& g, double alpha, std::array<double, RayCount>& gammas,
-              double& step) {
+int RayAngles(const GeometryParams& g, double alpha, double* gammas, double& step) {
     double f = 0;
     double Lb = 0;
     if (g.FixedArea) {
@@ -132,9 +141,11 @@ int RayAngles(const GeometryParams& g, double alpha, std::array<double, RayCount
         f = g.DivergenceRad / 2;
         Lb = g.SpecimenLength;
     }
-    double lo = EdgeAngle(g, -Lb / 2, alpha);
+    const double sinAlpha = std::sin(alpha);
+    const double cosAlpha = std::cos(alpha);
+    double lo = EdgeAngleOf(g, -Lb / 2, sinAlpha, cosAlpha);
     if (std::abs(lo) > f) lo = -f;
-    double hi = EdgeAngle(g, Lb / 2, alpha);
+    double hi = EdgeAngleOf(g, Lb / 2, sinAlpha, cosAlpha);
     if (std::abs(hi) > f) hi = f;
     step = (hi - lo) / RayIntervals;
     // Where the specimen, not the slit, ends the beam the grid is moved (keeping its width)
@@ -149,7 +160,7 @@ int RayAngles(const GeometryParams& g, double alpha, std::array<double, RayCount
     int count = 0;
     double gamma = lo;
     for (; count < RayCount && gamma <= hi + step / 2; ++count) {
-        gammas[static_cast<std::size_t>(count)] = gamma;
+        gammas[count] = gamma;
         gamma += step;
     }
     return count;
@@ -185,7 +196,7 @@ double TwoCircleDefocusPlain(const GeometryParams& g, double ThetaR, double Omeg
         w = g.DivergenceRad;
     } else {
         std::array<double, RayCount> gammas{};
-        const int count = RayAngles(g, alpha, gammas, w);
+        const int count = RayAngles(g, alpha, gammas.data(), w);
         std::array<double, RayCount> values{};
         bool stop = false;
         for (int k = 0; k < count; ++k) {
@@ -203,71 +214,68 @@ double TwoCircleDefocus(const GeometryParams& g, double ThetaR, double OmegaR) {
     if (!(alpha > 0)) return 0.0;
     if (WithoutSpecimenLength(g)) return TwoCircleDefocusPlain(g, ThetaR, OmegaR);
 
-    // The same sums as the plain form, ray by ray in the same order, with the sines of all rays
-    // taken together: each step below is one pass over the rays.
-    const TiltTrig t{std::sin(ThetaR), std::cos(ThetaR), std::sin(OmegaR)};
-    std::array<double, RayCount> gammas{};
+    // The same sums as the plain form, ray by ray in the same order, with the rays' sines and
+    // places taken all together.
+    RayBeam beam;
+    beam.alpha = alpha;
+    beam.twoTheta = 2 * ThetaR;
+    beam.sinTheta = std::sin(ThetaR);
+    beam.cosTheta = std::cos(ThetaR);
+    beam.sinOmega = std::sin(OmegaR);
+    beam.displaced = g.Displacement != 0.0 && g.DiffRadBoxValue != 0.0;
+    beam.shift = beam.displaced ? g.Displacement / (g.DiffRadBoxValue * 1000) : 0.0;
+    beam.peakStep = Rad(g.PeakStep);
+    beam.centre = g.PeakTwoThetaIndex;
+    RayArray gammas{};
     double w = 0;
-    const int count = RayAngles(g, alpha, gammas, w);
+    const int count = RayAngles(g, alpha, gammas.data(), w);
+    RayPlaces rays;
+    PlaceRays(beam, gammas, count, rays);
+    const RayArray& S = rays.S;
+    const RayArray& delta = rays.delta;
+    const RayArray& place = rays.place;
+    const RayArray& u = rays.u;
+    const RayArray& incidence = rays.incidence;
 
-    std::array<double, RayCount> incidence{}, S{}, sinHalf{}, delta{};
-    for (int k = 0; k < count; ++k) incidence[k] = alpha - gammas[k];
-    SinEach(incidence.data(), S.data(), count);
-    SinEach(gammas.data(), sinHalf.data(), count);
-    for (int k = 0; k < count; ++k) {
-        delta[k] =
-            2 * (sinHalf[k] * t.sinTheta / S[k] - t.sinOmega) * sinHalf[k] * t.cosTheta / S[k];
-    }
-    const bool displaced = g.Displacement != 0.0 && g.DiffRadBoxValue != 0.0;
-    if (displaced) {
-        std::array<double, RayCount> shifted{};
-        for (int k = 0; k < count; ++k) shifted[k] = 2 * ThetaR + delta[k];
-        SinEach(shifted.data(), shifted.data(), count);
-        for (int k = 0; k < count; ++k) {
-            delta[k] += (g.Displacement / (g.DiffRadBoxValue * 1000)) * shifted[k] / S[k];
-        }
-    }
-
-    // Which rays sample the peak, where, and where the sum ends.
-    const double peakStep = Rad(g.PeakStep);
-    std::array<int, RayCount> ray{}, lower{};
-    std::array<double, RayCount> u{}, exitAngle{};
+    // Which rays sample the peak and where the sum ends.
+    const double lowest = g.PeakLoIndex;
+    const double highest = g.PeakHiIndex;
+    // The peak's samples i and i + 1 must both be stored.
+    const double first = g.RangeInt.Lower();
+    const double last = g.RangeInt.Upper() - 1;
+    std::array<int, RayCount> ray, lower;
+    std::array<double, RayCount> exitAngle{};
     int sampled = 0;
     for (int k = 0; k < count; ++k) {
-        if (S[k] == 0.0) continue;
-        const double dk = FiniteOrZero(delta[k]);
-        const double d = dk / peakStep;
-        if (!std::isfinite(d)) continue;
-        const double c = std::floor(d);
-        const double b = g.PeakTwoThetaIndex + c;
-        if (b < g.PeakLoIndex) {
+        if (S[k] == 0.0 || !std::isfinite(u[k])) continue;
+        const double b = place[k];
+        if (b < lowest) {
             if (OmegaR > 0) break;
             continue;
         }
-        if (b >= g.PeakHiIndex) {
+        if (b >= highest) {
             if (OmegaR < 0) break;
             continue;
         }
-        const int i = static_cast<int>(b);
-        if (!g.RangeInt.Contains(i) || !g.RangeInt.Contains(i + 1)) continue;
+        if (b < first || b > last) continue;
         ray[sampled] = k;
-        lower[sampled] = i;
-        u[sampled] = d - c;
-        exitAngle[sampled] = 2 * ThetaR + dk - incidence[k];
+        lower[sampled] = static_cast<int>(b);
+        exitAngle[sampled] = 2 * ThetaR + FiniteOrZero(delta[k]) - incidence[k];
         ++sampled;
     }
-    std::array<double, RayCount> exitSine{};
+    std::array<double, RayCount> exitSine;
     SinEach(exitAngle.data(), exitSine.data(), sampled);
 
-    std::array<double, RayCount> values{};
+    // The rays that sample nothing add 0, so the sum over the sampled ones in ray order is the
+    // plain form's sum.
+    const double* const peak = g.RangeInt.Values().data() - g.RangeInt.Lower();
+    double m = 0;
     for (int j = 0; j < sampled; ++j) {
         const int k = ray[j];
         const int i = lower[j];
         const double kf = KFacOfSines(exitSine[j], S[k]);
-        values[k] = (g.RangeInt(i) * (1 - u[j]) + g.RangeInt(i + 1) * u[j]) * kf;
+        m += (peak[i] * (1 - u[k]) + peak[i + 1] * u[k]) * kf;
     }
-    double m = 0;
-    for (double v : values) m += v;
     return Finish(g, ThetaR, alpha, m, w);
 }
 

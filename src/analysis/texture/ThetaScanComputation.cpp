@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "numerics/Angles.h"
 #include "numerics/ParallelRange.h"
@@ -63,10 +64,11 @@ void FillDefocusTables(ThetaScanGeometry& r, const ThetaScanInput& in, int N, do
 
 }  // namespace
 
-ThetaScanGeometry PredictThetaScan(const ThetaScanInput& in, const CurveArray& RockOmega,
+ThetaScanGeometry PredictThetaScan(ThetaScanInput in, const CurveArray& RockOmega,
                                    const CurveArray& RockInt, int N) {
     ThetaScanGeometry r;
-    r.Geometry = in.Geometry;
+    // The peak curve the geometry holds moves rather than copies when the caller is done with it.
+    r.Geometry = std::move(in.Geometry);
     GeometryParams& g = r.Geometry;
     N = std::max(0, std::min({N, RockOmega.Upper(), RockInt.Upper()}));
     const double R = g.DiffRadius;

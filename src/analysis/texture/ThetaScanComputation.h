@@ -61,7 +61,7 @@ struct ThetaScanGeometry {
 
 // Everything up to the background removal, for the first N points of the scan as read (arrays
 // from index 1; points the arrays do not hold are left out).
-ThetaScanGeometry PredictThetaScan(const ThetaScanInput& in, const CurveArray& RockOmega,
+ThetaScanGeometry PredictThetaScan(ThetaScanInput in, const CurveArray& RockOmega,
                                    const CurveArray& RockInt, int N);
 
 // Where the scan's background comes from.

@@ -1,6 +1,7 @@
 #include "commands/texture/ThetaScanCommand.h"
 
 #include <string>
+#include <utility>
 
 #include "analysis/texture/ThetaScanComputation.h"
 #include "analysis/uncertainty/TexturePath.h"
@@ -88,8 +89,8 @@ bool ThetaScan(Session& s) {
     in.PeakMaxInt = a.PeakMaxInt;
     in.BgdAtPeak = a.BgdAtPeak;
     in.PeakFwhm = a.PeakFwhm;
-    const ThetaScanGeometry geo = PredictThetaScan(in, a.RockOmega, a.RockInt, N);
     const bool fixedArea = in.Geometry.FixedArea;
+    ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.RockOmega, a.RockInt, N);
 
     BackgroundKind kind = BackgroundKind::Calculated;
     if (s.windows.RockPlot.tag == SimulatedTag) {
@@ -131,7 +132,7 @@ bool ThetaScan(Session& s) {
     s.TextOut(NewLine);
 
     TexturePath path;
-    path.geo = geo;
+    path.geo = std::move(geo);
     path.background = kind;
     path.BgdAtPeak = a.BgdAtPeak;
     path.PeakMaxInt = a.PeakMaxInt;
