@@ -37,7 +37,7 @@ double Clamp(double pixel) {
     return std::clamp(pixel, -1e6, 1e6);
 }
 
-QStringList TextLines(const std::string& text) {
+QStringList PlotTextLines(const std::string& text) {
     QString t = QString::fromStdString(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t.split(QChar('\n'));
@@ -205,7 +205,7 @@ void PlotWidget::paintEvent(QPaintEvent*) {
                 painter.setPen(color);
                 // A text too wide for a small window is fitted to it rather than cut.
                 const FittedText fitted =
-                    FitText(TextLines(list.Text(run)), ProgramFont(run.fontSize), width());
+                    FitText(PlotTextLines(list.Text(run)), ProgramFont(run.fontSize), width());
                 painter.setFont(fitted.font);
                 const QFontMetrics metrics = painter.fontMetrics();
                 // A text keeps its size while the plot is scaled to the window, so in a small
