@@ -49,32 +49,28 @@ CurveWidth UncorrectedCurveWidth(const CurveArray& x, const CurveArray& y, int c
     }
     CurveArray part(1, count);
     CopyPartArray(y, part, 1, count);
-    double max = 0;
-    const int peak = MaxIndex(part, max);
-    if (peak < 1) return w;
-    double mid = 0, left = 0, right = 0, fwhm = 0;
-    const double width = CalcWidth(x, part, 1, peak, count, max / 2, mid, left, right, fwhm,
-                                   [](const std::string&) {});
-    if (width == 0) return w;
-    w.Fwhm = width;
-    w.Left = left;
-    w.Right = right;
-    w.Centre = mid;
+    const ArrayMaximum highest = MaxIndex(part);
+    if (highest.Index < 1) return w;
+    const HalfMaxWidth found = CalcWidth(x, part, 1, highest.Index, count, highest.Max / 2);
+    if (found.Width() == 0) return w;
+    w.Fwhm = found.Width();
+    w.Left = found.OmegaLeft;
+    w.Right = found.OmegaRight;
+    w.Centre = found.MidX;
     return w;
 }
 
-void CurveLineRange(const RockingCurveColumns& c, int& first, int& last) {
+CurveLines CurveLineRange(const RockingCurveColumns& c) {
     const int h = c.simulated ? 0 : std::max(0, c.SmoothNum / 2);
-    first = h + 1;
-    last = c.PointCount - h;
+    CurveLines r{h + 1, c.PointCount - h};
     // Only indices every written column holds.
-    auto cut = [&](const CurveArray& a) {
+    auto cut = [&r](const CurveArray& a) {
         if (a.Empty()) {
-            last = first - 1;
+            r.last = r.first - 1;
             return;
         }
-        first = std::max(first, a.Lower());
-        last = std::min(last, a.Upper());
+        r.first = std::max(r.first, a.Lower());
+        r.last = std::min(r.last, a.Upper());
     };
     cut(c.Theta);
     cut(c.Raw);
@@ -83,6 +79,7 @@ void CurveLineRange(const RockingCurveColumns& c, int& first, int& last) {
         cut(c.Corrected);
         cut(c.Smoothed);
     }
+    return r;
 }
 
 std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
@@ -92,8 +89,7 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
                  FN(w.Right, "0.00#"));
     text += Line("   Central omega = " + FN(w.Centre, "0.00#"));
     text += Line("");
-    int first = 0, last = 0;
-    CurveLineRange(c, first, last);
+    const auto [first, last] = CurveLineRange(c);
     if (last >= first) text.reserve(text.size() + 64 * static_cast<std::size_t>(last - first + 1));
     PrintedLine line;
     for (int i = first; i <= last; ++i) {

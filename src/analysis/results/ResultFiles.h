@@ -45,7 +45,11 @@ CurveWidth UncorrectedCurveWidth(const CurveArray& x, const CurveArray& y, int c
 
 // The first and last index of the curve lines: the smoothing's reach after a correction, all
 // points after a simulation. Indices beyond an array that does not reach them are left out.
-void CurveLineRange(const RockingCurveColumns& c, int& first, int& last);
+struct CurveLines {
+    int first = 0;
+    int last = 0;  // below first when there is no line
+};
+CurveLines CurveLineRange(const RockingCurveColumns& c);
 
 std::string CorrectedCurveFileText(const RockingCurveColumns& c);
 

@@ -10,6 +10,7 @@
 #include "commands/peak/ResultsBox.h"
 #include "commands/peak/StateBackground.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"
 #include "session/BoxNumber.h"
@@ -56,7 +57,7 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     st.PeakHiIndex = static_cast<std::int16_t>(r.hiIndex);
     if (r.fault == PeakFault::NoLimits) return PeakOutcome::NoPeak;
 
-    for (const std::string& line : r.widthReport) report(line);
+    for (const std::string& line : WidthReportLines(r.width)) report(line);
     if (r.centre) st.PeakCentre = *r.centre;
     if (r.halfLeft) st.PeakHalfLeft = *r.halfLeft;
     if (r.halfRight) st.PeakHalfRight = *r.halfRight;

@@ -130,7 +130,7 @@ bool WriteWhole(Session& s, int channel, const std::string& text) {
 
 }  // namespace
 
-void MakeInfoFile(Session& s) {
+Filing MakeInfoFile(Session& s) {
     auto& d = s.DataFace();
     const std::string prompt =
         "   This is the comment from:  " + JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text()) +
@@ -141,22 +141,17 @@ void MakeInfoFile(Session& s) {
         "   Click cancel to abort filing results completely";
     const std::string answer =
         s.Input(prompt, "Enter / Change Comment", TrimBlanks(s.state.RockHeader.comment));
-    if (answer.empty()) {
-        d.CorrFileBox.tag = NoOutputFiles;
-        return;
-    }
-    if (answer == "Q" || answer == "q") {
-        d.CorrFileBox.tag = NoInfFile;
-        return;
-    }
+    if (answer.empty()) return Filing::Nothing;
+    if (answer == "Q" || answer == "q") return Filing::WithoutInfoFile;
     const std::string comment = TrimBlanks(answer);
     if (!OpenFileWithCheck(s, d.OutputDirBox.Text(), d.InfoFileBox.Text(), InfoChannel,
                            OpenMode::Write, true)) {
         s.AppendOutput("   Information file " +
                        JoinPath(d.OutputDirBox.Text(), d.InfoFileBox.Text()) + " not stored");
-        return;
+        return Filing::All;
     }
     s.files.Write(InfoChannel, InfoFileHead(HeadValues(s, comment)));
+    return Filing::All;
 }
 
 void StoreResultsClick(Session& s) {
@@ -167,15 +162,14 @@ void StoreResultsClick(Session& s) {
     const bool hostHolds = s.files.HoldingReplacements();
     std::vector<HeldFile> earlier = s.files.TakeHeldFiles();
     s.files.HoldReplacements(true);
-    MakeInfoFile(s);
-    if (d.CorrFileBox.tag == NoOutputFiles) {
-        d.CorrFileBox.tag.clear();
+    const Filing filing = MakeInfoFile(s);
+    if (filing == Filing::Nothing) {
         s.files.HoldReplacements(hostHolds);
         s.files.AddHeldFiles(std::move(earlier));
         return;
     }
     BusyPointer busy(s);
-    const bool info = d.CorrFileBox.tag != NoInfFile;
+    const bool info = filing == Filing::All;
     const std::string& dir = d.OutputDirBox.Text();
     const bool simulated = SimulatedRun(s);
     // An information file that was wanted but could not be opened has been reported already.
@@ -248,7 +242,6 @@ void StoreResultsClick(Session& s) {
 
     d.StoreResults.backColor = colors::DarkCyan;
     d.ReadPeakFile.backColor = colors::Cyan;
-    d.CorrFileBox.tag.clear();
 }
 
 }  // namespace orivane

@@ -9,6 +9,7 @@
 #include "analysis/texture/GeometryModel.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -141,9 +142,9 @@ void SimulateCommand(Session& s) {
     st.PeakTwoThetaIndex = peakTwoThetaIndex;
     st.RockInt = curve.intensity;
     st.RockNoBgd = curve.intensity;
-    for (const std::string& line : curve.widthReport) s.AppendOutput(line);
+    for (const std::string& line : WidthReportLines(curve.width)) s.AppendOutput(line);
     st.RawRockFwhm = curve.rawFwhm;
-    if (curve.fwhm) st.Fwhm = *curve.fwhm;
+    if (curve.rawFwhm != 0) st.Fwhm = curve.width.Fwhm;
     ShowSimulatedCurve(s);
 }
 

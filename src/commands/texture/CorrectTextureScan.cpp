@@ -10,6 +10,7 @@
 #include "analysis/texture/OverlapCurves.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "commands/texture/CorrectAutoIntegration.h"
 #include "commands/texture/OverlapPlot.h"
 #include "commands/texture/ThetaScanCommand.h"
@@ -82,6 +83,7 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
         st.CorrOmega, st.CorrSmooth, st.SmoothBeg, st.SmoothEnd, smoothed.IMax, height,
         st.RockCentre, st.RockOmegaLeft, st.RockOmegaRight);
     for (const std::string& line : width.Report) s.AppendOutput(line);
+    for (const std::string& line : WidthReportLines(width.Search)) s.AppendOutput(line);
     st.Fwhm = width.Fwhm;
     st.RockCentre = width.RockCentre;
     st.RockOmegaLeft = width.RockOmegaLeft;
