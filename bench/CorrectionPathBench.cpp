@@ -99,7 +99,7 @@ void BM_CorrectionPath(benchmark::State& state) {
         g::Click(s, d, d.CorrectRockingCurve);
 
         state.PauseTiming();
-        if (s.state.OvlPointCount <= 0 || !s.windows.OvlPlot.visible) {
+        if (s.state.Overlap.Count <= 0 || !s.windows.OvlPlot.visible) {
             state.SkipWithError("the path did not reach the overlap curves");
         }
         benchmark::DoNotOptimize(s.state.Fwhm);

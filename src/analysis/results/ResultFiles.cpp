@@ -107,8 +107,7 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
     return text;
 }
 
-std::string OverlapFileText(const OverlapColumns& o) {
-    const CurveWidth& w = o.width;
+std::string OverlapFileText(const OverlapCurves& o, const CurveWidth& w) {
     std::string text = Line(" Omega    Mean      Negative  Positive");
     text += Line("   FWHM = " + FN(w.Fwhm, "0.00") + " from " + FN(w.Left, "0.00") + " to " +
                  FN(w.Right, "0.00"));
@@ -116,18 +115,18 @@ std::string OverlapFileText(const OverlapColumns& o) {
     text += Line("");
     // Without a range the overlap construction built no curves in this run: whatever the arrays
     // hold is not this run's.
-    const int last = o.PointCount;
-    if (last < 1 || !Covers(o.Omega, 0, last) || !Covers(o.Mean, 0, last) ||
-        !Covers(o.Neg, 0, last) || !Covers(o.Pos, 0, last)) {
+    const int last = o.Count;
+    if (last < 1 || !Covers(o.OvlOmega, 0, last) || !Covers(o.OvlMean, 0, last) ||
+        !Covers(o.OvlNeg, 0, last) || !Covers(o.OvlPos, 0, last)) {
         return text;
     }
     text.reserve(text.size() + 48 * static_cast<std::size_t>(last + 1));
     PrintedLine line;
     for (int i = 0; i <= last; ++i) {
-        line.Add(FN(o.Omega(i), "0.00"));
-        line.Tab(12).Add(FN(o.Mean(i), "######.0"));
-        line.Tab(22).Add(FN(o.Neg(i), "#######.0"));
-        line.Tab(32).Add(FN(o.Pos(i), "######.0"));
+        line.Add(FN(o.OvlOmega(i), "0.00"));
+        line.Tab(12).Add(FN(o.OvlMean(i), "######.0"));
+        line.Tab(22).Add(FN(o.OvlNeg(i), "#######.0"));
+        line.Tab(32).Add(FN(o.OvlPos(i), "######.0"));
         line.MoveTo(text);
     }
     return text;

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "analysis/texture/OverlapCurves.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -53,15 +54,9 @@ CurveLines CurveLineRange(const RockingCurveColumns& c);
 
 std::string CorrectedCurveFileText(const RockingCurveColumns& c);
 
-struct OverlapColumns {
-    CurveArray Omega{0};
-    CurveArray Mean{0};
-    CurveArray Neg{0};
-    CurveArray Pos{0};
-    int PointCount = 0;  // OvlPointCount: lines for 0..PointCount
-    CurveWidth width;
-};
-std::string OverlapFileText(const OverlapColumns& o);
+// The overlap curves as the overlap construction left them (lines for 0..Count), headed by the
+// width of the run's curve.
+std::string OverlapFileText(const OverlapCurves& o, const CurveWidth& w);
 
 // Everything the head of the information file reads.
 struct InfoHeadValues {

@@ -66,7 +66,7 @@ InfoHeadValues HeadValues(Session& s, const std::string& comment) {
     v.PeakHalfRight = st.PeakHalfRight;
     v.PeakCentre = st.PeakCentre;
     v.PeakTwoTheta = LeadingNumber(d.PeakTwoThetaBox.Text());
-    v.FixedIllumLength = st.FixedIllumLength;
+    v.FixedIllumLength = st.Geometry.FixedIllumLength;
     v.BraggTheta = st.BraggTheta;
     v.IllumLength = st.IllumLength;
     v.FlatSpecCorr = st.FlatSpecCorr;
@@ -108,18 +108,6 @@ RockingCurveColumns CurveColumns(Session& s) {
     c.SmoothNum = st.SmoothNum;
     c.width = RunWidth(s);
     return c;
-}
-
-OverlapColumns OverlapCurves(Session& s) {
-    const AnalysisState& st = s.state;
-    OverlapColumns o;
-    o.Omega = st.OvlOmega;
-    o.Mean = st.OvlMean;
-    o.Neg = st.OvlNeg;
-    o.Pos = st.OvlPos;
-    o.PointCount = st.OvlPointCount;
-    o.width = RunWidth(s);
-    return o;
 }
 
 // Writes a whole file on its channel; true when it now stands under its name.
@@ -187,7 +175,7 @@ void StoreResultsClick(Session& s) {
     bool ovl = false;
     if (!simulated) {
         ovl = OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
-              WriteWhole(s, OvlChannel, OverlapFileText(OverlapCurves(s)));
+              WriteWhole(s, OvlChannel, OverlapFileText(s.state.Overlap, RunWidth(s)));
         if (ovl && info) WriteInfo(s, InfoOverlapFileLine(ovlPath));
         complete = complete && ovl;
     }

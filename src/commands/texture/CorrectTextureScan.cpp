@@ -36,9 +36,9 @@ bool TakeParameters(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     if (d.ThinFilmOption.Selected()) {
-        st.AbsCoeff = BoxNumber(d.AbsCoeffBox);
-        st.FilmThickness = BoxNumber(d.ThicknessBox) / 1000.0;
-        if (st.AbsCoeff == 0 || st.FilmThickness == 0) {
+        st.Geometry.AbsCoeff = BoxNumber(d.AbsCoeffBox);
+        st.Geometry.FilmThickness = BoxNumber(d.ThicknessBox) / 1000.0;
+        if (st.Geometry.AbsCoeff == 0 || st.Geometry.FilmThickness == 0) {
             s.Message("Fix problem!", "Coefficient and/or thickness = 0");
             return false;
         }
@@ -48,13 +48,13 @@ bool TakeParameters(Session& s) {
     } else {
         s.TextOut(std::string("   Bulk specimen corrections applied:") + NewLine);
     }
-    st.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+    st.Geometry.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
     if (d.FixedSlitsOption.Selected()) {
-        st.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
+        st.Geometry.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
     } else {
-        st.FixedIllumLength = BoxNumber(d.DivergenceLengthBox);
+        st.Geometry.FixedIllumLength = BoxNumber(d.DivergenceLengthBox);
     }
-    st.DiffRadius = BoxNumber(d.DiffRadBox);
+    st.Geometry.DiffRadius = BoxNumber(d.DiffRadBox);
     return true;
 }
 

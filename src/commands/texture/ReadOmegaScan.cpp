@@ -109,13 +109,13 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     if (g == 0) return TwoThetaAnswered(s, answer, g);
     const RangePoint point = NearestRangePoint(st.RangeTwoTheta, g);
     // A range whose intensities were not computed (a failed selection) offers none.
-    if (!point.inRange || !st.RangeInt.Contains(point.index)) {
+    if (!point.inRange || !st.Geometry.RangeInt.Contains(point.index)) {
         s.Message(FormatNumber(g, "##.#°") + " is not in peak range", "Correct problem",
                   MsgButtons::OK);
         return false;
     }
     d.PeakTwoThetaBox.SetText(PaddedNumberText(g));
-    double p = st.RangeInt(point.index);
+    double p = st.Geometry.RangeInt(point.index);
     if (!IntensityMatchesPeak(st.PeakMaxInt, p)) {
         p = LeadingNumber(s.Input(
             Lines({"Intensity at peak maximum =" + FormatNumber(st.PeakMaxInt, "#####0.0##"),
