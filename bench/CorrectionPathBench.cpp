@@ -99,7 +99,7 @@ void BM_CorrectionPath(benchmark::State& state) {
         g::Click(s, d, d.CorrectRockingCurve);
 
         state.PauseTiming();
-        if (s.state.OvlPointCount <= 0 || !s.windows.OvlPlot.visible) {
+        if (s.state.Overlap.Count <= 0 || !s.windows.OvlPlot.visible) {
             state.SkipWithError("the path did not reach the overlap curves");
         }
         benchmark::DoNotOptimize(s.state.Fwhm);
@@ -125,12 +125,8 @@ void BM_ReadPathFiles(benchmark::State& state) {
         state.PauseTiming();
         auto session = std::make_unique<StartedSession>(files.Dir());
         state.ResumeTiming();
-        int count = 0, indMax = 0;
-        double maxInt = 0;
-        benchmark::DoNotOptimize(
-            orivane::GetScanData(session->s, count, files.Peak(), true, maxInt, indMax));
-        benchmark::DoNotOptimize(
-            orivane::GetScanData(session->s, count, files.Scan(), true, maxInt, indMax));
+        benchmark::DoNotOptimize(orivane::GetScanData(session->s, files.Peak(), true));
+        benchmark::DoNotOptimize(orivane::GetScanData(session->s, files.Scan(), true));
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();

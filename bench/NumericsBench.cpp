@@ -15,10 +15,8 @@ void BM_Smooth(benchmark::State& state) {
     for (int i = 1; i <= points; ++i) rough(i) = 1000 + 500 * std::sin(i * 0.01);
     orivane::CurveArray fine(1, points);
     for (auto _ : state) {
-        double max = 0;
-        int iMax = 0;
-        orivane::Smooth(rough, fine, 1, points, window, max, iMax);
-        benchmark::DoNotOptimize(max);
+        const orivane::SmoothedMaximum top = orivane::Smooth(rough, fine, 1, points, window);
+        benchmark::DoNotOptimize(top);
     }
     state.SetItemsProcessed(state.iterations() * points);
 }

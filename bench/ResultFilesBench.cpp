@@ -32,19 +32,19 @@ orivane::RockingCurveColumns Columns(int n) {
     return c;
 }
 
-orivane::OverlapColumns Overlap(int n) {
-    orivane::OverlapColumns o;
-    o.Omega.Redim(0, n);
-    o.Mean.Redim(0, n);
-    o.Neg.Redim(0, n);
-    o.Pos.Redim(0, n);
-    o.PointCount = n;
+orivane::OverlapCurves Overlap(int n) {
+    orivane::OverlapCurves o;
+    o.OvlOmega.Redim(0, n);
+    o.OvlMean.Redim(0, n);
+    o.OvlNeg.Redim(0, n);
+    o.OvlPos.Redim(0, n);
+    o.Count = n;
     for (int i = 0; i <= n; ++i) {
         const double w = 15.0 * i / n;
-        o.Omega(i) = w;
-        o.Neg(i) = 9000 * std::exp(-w * w / 2.5) + i % 3;
-        o.Pos(i) = 9000 * std::exp(-w * w / 2.6) + i % 7;
-        o.Mean(i) = 0.5 * (o.Neg(i) + o.Pos(i));
+        o.OvlOmega(i) = w;
+        o.OvlNeg(i) = 9000 * std::exp(-w * w / 2.5) + i % 3;
+        o.OvlPos(i) = 9000 * std::exp(-w * w / 2.6) + i % 7;
+        o.OvlMean(i) = 0.5 * (o.OvlNeg(i) + o.OvlPos(i));
     }
     return o;
 }
@@ -52,11 +52,11 @@ orivane::OverlapColumns Overlap(int n) {
 void BM_ResultFileTexts(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const orivane::RockingCurveColumns c = Columns(n);
-    const orivane::OverlapColumns o = Overlap(n / 2);
+    const orivane::OverlapCurves o = Overlap(n / 2);
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string crc = orivane::CorrectedCurveFileText(c);
-        const std::string ovl = orivane::OverlapFileText(o);
+        const std::string ovl = orivane::OverlapFileText(o, c.width);
         bytes += crc.size() + ovl.size();
         benchmark::DoNotOptimize(crc.data());
         benchmark::DoNotOptimize(ovl.data());

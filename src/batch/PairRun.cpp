@@ -169,9 +169,9 @@ void ReadAndCorrectRock(PairSession& p, const PairInput& pair, const AnalysisOpt
 
 const CurveArray& ChosenCurve(Session& s) {
     auto& ovl = s.windows.OvlPlot;
-    if (ovl.OverlapOption.Selected()) return s.state.OvlMean;
-    if (ovl.AboveOption.Selected()) return s.state.OvlPos;
-    return s.state.OvlNeg;
+    if (ovl.OverlapOption.Selected()) return s.state.Overlap.OvlMean;
+    if (ovl.AboveOption.Selected()) return s.state.Overlap.OvlPos;
+    return s.state.Overlap.OvlNeg;
 }
 
 void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
@@ -204,7 +204,7 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
     const AnalysisState& st = s.state;
     const double limit = LeadingNumber(p.host().TopAnswer());
     const TextureIntegral t =
-        IntegrateTexture(st.OvlOmega, ChosenCurve(s), st.OvlPointCount, st.RockStep, limit);
+        IntegrateTexture(st.Overlap.OvlOmega, ChosenCurve(s), st.Overlap.Count, st.RockStep, limit);
     r.integrationLimit = limit;
     r.rawIntegral = t.Raw;
     r.netIntegral = t.Net;

@@ -33,16 +33,15 @@ void CopyPartArray(const CurveArray& InArray, CurveArray& OutArray, int InStrt, 
     for (int k = 0; k <= count; ++k) OutArray(outLower + k) = InArray(InStrt + k);
 }
 
-int MaxIndex(const CurveArray& Arr, double& Max) {
-    Max = 0.0;
-    int index = 0;
+ArrayMaximum MaxIndex(const CurveArray& Arr) {
+    ArrayMaximum m;
     for (int i = std::max(1, Arr.Lower()); i <= Arr.Upper(); ++i) {
-        if (Arr(i) > Max) {
-            Max = Arr(i);
-            index = i;
+        if (Arr(i) > m.Max) {
+            m.Max = Arr(i);
+            m.Index = i;
         }
     }
-    return index;
+    return m;
 }
 
 }  // namespace orivane

@@ -13,9 +13,13 @@ void CopyArray(const CurveArray& InArray, CurveArray& OutArray);
 // throws std::out_of_range before anything is written.
 void CopyPartArray(const CurveArray& InArray, CurveArray& OutArray, int InStrt, int InEnd);
 
-// Index of the largest element from index 1 on (element 0 of an array that has one is not
-// looked at), the first of equal maxima; Max receives its value. Both start at 0, so an array
-// with nothing above 0 gives index 0 and maximum 0 - callers take index 0 as "no peak".
-int MaxIndex(const CurveArray& Arr, double& Max);
+// The largest element from index 1 on (element 0 of an array that has one is not looked at), the
+// first of equal maxima. Both start at 0, so an array with nothing above 0 gives index 0 and
+// maximum 0 - callers take index 0 as "no peak".
+struct ArrayMaximum {
+    int Index = 0;
+    double Max = 0;
+};
+ArrayMaximum MaxIndex(const CurveArray& Arr);
 
 }  // namespace orivane

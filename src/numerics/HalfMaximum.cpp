@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "numerics/Sums.h"
-#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -79,10 +78,9 @@ HalfMaxSearch SearchHalfMax(const CurveArray& X, const CurveArray& Y, int Strt, 
         }
 
         if (haveHi && Y(indHi) - Y(indLo) > HalfMax / 4.0) {
-            double b = 0.0;
-            const double a = Gradient(X, Y, indLo, indHi, b);
+            const FittedLine line = Gradient(X, Y, indLo, indHi);
             // A level fit through the bracket has no crossing to offer.
-            if (a != 0.0) result.Omega = (HalfMax - b) / a;
+            if (line.Slope != 0.0) result.Omega = (HalfMax - line.Constant) / line.Slope;
             return result;
         }
 
@@ -100,33 +98,29 @@ double OmegaHalf(const CurveArray& X, const CurveArray& Y, int Strt, int Fin, do
     return SearchHalfMax(X, Y, Strt, Fin, HalfMax).Omega;
 }
 
-double CalcWidth(const CurveArray& X, const CurveArray& Y, int Beg, int PeakInd, int NumPts,
-                 double HalfMax, double& MidX, double& OmegaLeft, double& OmegaRight, double& Fwhm,
-                 const ReportLine& report) {
-    if (Beg == PeakInd || PeakInd == NumPts) return 0.0;
+HalfMaxWidth CalcWidth(const CurveArray& X, const CurveArray& Y, int Beg, int PeakInd, int NumPts,
+                       double HalfMax) {
+    HalfMaxWidth w;
+    if (Beg == PeakInd || PeakInd == NumPts) return w;
 
-    OmegaLeft = OmegaHalf(X, Y, Beg, PeakInd, HalfMax);
-    OmegaRight = OmegaHalf(X, Y, NumPts, PeakInd, HalfMax);
-    const bool leftFailed = OmegaLeft == NoHalfMaxCrossing;
-    const bool rightFailed = OmegaRight == NoHalfMaxCrossing;
-    if (leftFailed && rightFailed) return 0.0;
+    w.Searched = true;
+    w.OmegaLeft = OmegaHalf(X, Y, Beg, PeakInd, HalfMax);
+    w.OmegaRight = OmegaHalf(X, Y, NumPts, PeakInd, HalfMax);
+    const bool leftFailed = w.OmegaLeft == NoHalfMaxCrossing;
+    const bool rightFailed = w.OmegaRight == NoHalfMaxCrossing;
+    if (leftFailed && rightFailed) return w;
 
+    w.Found = true;
     if (leftFailed || rightFailed) {
         // One flank is all we have: assume the peak is symmetric about its maximum.
-        const double good = leftFailed ? OmegaRight : OmegaLeft;
-        Fwhm = 2.0 * std::abs(good - X(PeakInd));
-        MidX = X(PeakInd);
+        const double good = leftFailed ? w.OmegaRight : w.OmegaLeft;
+        w.Fwhm = 2.0 * std::abs(good - X(PeakInd));
+        w.MidX = X(PeakInd);
     } else {
-        Fwhm = OmegaRight - OmegaLeft;
-        MidX = (OmegaLeft + OmegaRight) / 2.0;
+        w.Fwhm = w.OmegaRight - w.OmegaLeft;
+        w.MidX = (w.OmegaLeft + w.OmegaRight) / 2.0;
     }
-
-    if (report) {
-        report("   FWHM = " + FormatNumber(Fwhm, "#0.0###°") + std::string(18, ' ') +
-               FormatNumber(OmegaLeft, "###.0##°") + " -> " + FormatNumber(OmegaRight, "##.0##°"));
-        report("   Center of FWHM is:" + std::string(21, ' ') + FormatNumber(MidX, "##.0##°"));
-    }
-    return Fwhm;
+    return w;
 }
 
 }  // namespace orivane

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -28,17 +25,26 @@ struct HalfMaxSearch {
 HalfMaxSearch SearchHalfMax(const CurveArray& X, const CurveArray& Y, int Strt, int Fin,
                             double HalfMax);
 
-// Receives one report line (without line end).
-using ReportLine = std::function<void(const std::string&)>;
+// A half-maximum width search. `Searched` tells whether the flanks were looked at (not when the
+// maximum ends the range); OmegaLeft and OmegaRight then hold the crossings, NoHalfMaxCrossing
+// for a flank without one. `Found` tells whether a width came of it; only then do Fwhm and MidX
+// hold it.
+struct HalfMaxWidth {
+    bool Searched = false;
+    bool Found = false;
+    double OmegaLeft = NoHalfMaxCrossing;
+    double OmegaRight = NoHalfMaxCrossing;
+    double Fwhm = 0;
+    double MidX = 0;
+    // The width measured, 0 when none was.
+    double Width() const { return Found ? Fwhm : 0.0; }
+};
 
 // Full width at half maximum of the peak at PeakInd whose flanks run to Beg and NumPts. With
 // both crossings, MidX is their midpoint; with one, the width is twice its distance from the
-// maximum and MidX the maximum's x. Stores the width in Fwhm, reports the width and the centre
-// in two lines, and returns the width. Returns 0 and leaves Fwhm and MidX untouched, reporting
-// nothing, when the maximum ends the range or neither flank crosses (OmegaLeft and OmegaRight
-// then hold NoHalfMaxCrossing, unless the maximum ended the range and they were not searched).
-double CalcWidth(const CurveArray& X, const CurveArray& Y, int Beg, int PeakInd, int NumPts,
-                 double HalfMax, double& MidX, double& OmegaLeft, double& OmegaRight, double& Fwhm,
-                 const ReportLine& report);
+// maximum and MidX the maximum's x. Nothing is searched when the maximum ends the range, and
+// nothing found when neither flank crosses.
+HalfMaxWidth CalcWidth(const CurveArray& X, const CurveArray& Y, int Beg, int PeakInd, int NumPts,
+                       double HalfMax);
 
 }  // namespace orivane

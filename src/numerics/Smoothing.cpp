@@ -4,23 +4,22 @@
 
 namespace orivane {
 
-void Smooth(const CurveArray& Rough, CurveArray& Fine, int Beg, int Fin, int Num, double& Max,
-            int& IMax) {
-    Max = 0.0;
+SmoothedMaximum Smooth(const CurveArray& Rough, CurveArray& Fine, int Beg, int Fin, int Num) {
+    SmoothedMaximum m;
     const int c = Num / 2;
     const int g = Beg + c;
     const int h = Fin - c;
-    if (Num < 1 || g > h) return;
+    if (Num < 1 || g > h) return m;
 
-    double unused = 0.0;
-    Fine(g) = Sigma(Rough, Beg, Beg + 2 * c, unused) / Num;
+    Fine(g) = Sigma(Rough, Beg, Beg + 2 * c) / Num;
     for (int i = g + 1; i <= h; ++i) {
         Fine(i) = Fine(i - 1) + (Rough(i + c) - Rough(i - c - 1)) / Num;
-        if (Fine(i) > Max) {
-            Max = Fine(i);
-            IMax = i;
+        if (Fine(i) > m.Max) {
+            m.Max = Fine(i);
+            m.IMax = i;
         }
     }
+    return m;
 }
 
 }  // namespace orivane

@@ -6,8 +6,12 @@
 
 namespace orivane {
 
-double Sigma(const CurveArray& Arr, int Beg, int Fin, double& SD) {
-    if (Beg == Fin) return Arr(Beg);
+double Sigma(const CurveArray& Arr, int Beg, int Fin) {
+    return SigmaSpread(Arr, Beg, Fin).Sum;
+}
+
+SumSpread SigmaSpread(const CurveArray& Arr, int Beg, int Fin) {
+    if (Beg == Fin) return {Arr(Beg), 0.0};
     const int lo = std::min(Beg, Fin);
     const int hi = std::max(Beg, Fin);
     // The spread is summed about the first value: the textbook sums of values and squares
@@ -25,8 +29,7 @@ double Sigma(const CurveArray& Arr, int Beg, int Fin, double& SD) {
     }
     const double n = hi - lo + 1;
     const double variance = (qd - sd * sd / n) / (n - 1.0);
-    SD = variance < 1e-7 ? 0.0 : std::sqrt(variance);
-    return s;
+    return {s, variance < 1e-7 ? 0.0 : std::sqrt(variance)};
 }
 
 double SigmaProd(const CurveArray& Arr1, const CurveArray& Arr2, int Beg, int Fin) {
@@ -50,25 +53,20 @@ bool AllEqual(const CurveArray& Arr, int Beg, int Fin) {
 
 }  // namespace
 
-double Gradient(const CurveArray& X, const CurveArray& Y, int IndLo, int IndHi, double& Constant) {
-    double unused = 0.0;
+FittedLine Gradient(const CurveArray& X, const CurveArray& Y, int IndLo, int IndHi) {
     const double n = std::abs(IndHi - IndLo) + 1;
-    const double sx = Sigma(X, IndLo, IndHi, unused);
-    const double sy = Sigma(Y, IndLo, IndHi, unused);
+    const double sx = Sigma(X, IndLo, IndHi);
+    const double sy = Sigma(Y, IndLo, IndHi);
     const double sxx = SigmaProd(X, X, IndLo, IndHi);
     const double sxy = SigmaProd(X, Y, IndLo, IndHi);
 
     // Equal x values can still leave a rounding residue in the variance, so the test is made on
     // the data itself; a variance that rounds to zero or below is just as meaningless.
     const double varianceX = n > 1.0 ? (sxx - sx * sx / n) / (n - 1.0) : 0.0;
-    if (AllEqual(X, IndLo, IndHi) || !(varianceX > 0.0)) {
-        Constant = sy / n;
-        return 0.0;
-    }
+    if (AllEqual(X, IndLo, IndHi) || !(varianceX > 0.0)) return {0.0, sy / n};
     const double covariance = (sxy - sx * sy / n) / (n - 1.0);
     const double slope = covariance / varianceX;
-    Constant = sy / n - slope * sx / n;
-    return slope;
+    return {slope, sy / n - slope * sx / n};
 }
 
 }  // namespace orivane

@@ -158,17 +158,31 @@ Lines Print(const FieldRequest& r, const std::optional<T>& v) {
     return lines;
 }
 
-template <class T>
-std::pair<std::string, Printer> Field(const char* name, T AnalysisState::*member) {
-    return {name, [member](const AnalysisState& s, const FieldRequest& r) {
-                return Print(r, s.*member);
-            }};
+// One line of the table: the name a script asks for, the member of the state it belongs to (a
+// record prints each of its members under a name of its own), and its printer.
+struct TableField {
+    std::string name;
+    std::string member;
+    Printer print;
+};
+
+template <class Get>
+TableField Field(const char* name, const char* member, Get get) {
+    return {name, member,
+            [get](const AnalysisState& s, const FieldRequest& r) { return Print(r, get(s)); }};
 }
 
-// Every field of the analysis state by its own name; keep in step with AnalysisState.
-#define ORIVANE_FIELD(f) Field(#f, &AnalysisState::f)
-const std::vector<std::pair<std::string, Printer>>& FieldTable() {
-    static const std::vector<std::pair<std::string, Printer>> table{
+// Every field of the analysis state by its own name, a record's members by theirs (the names the
+// state had before they were grouped); keep in step with AnalysisState (a test holds the two
+// together).
+#define ORIVANE_FIELD(f) \
+    Field(               \
+        #f, #f, [](const AnalysisState& s) -> const auto& { return s.f; })
+#define ORIVANE_MEMBER(record, f, name) \
+    Field(                              \
+        #name, #record, [](const AnalysisState& s) -> const auto& { return s.record.f; })
+const std::vector<TableField>& FieldTable() {
+    static const std::vector<TableField> table{
         ORIVANE_FIELD(TemplateHeader),
         ORIVANE_FIELD(LastHeader),
         ORIVANE_FIELD(LastCountingTime),
@@ -177,7 +191,6 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(PeakTwoTheta),
         ORIVANE_FIELD(PeakInt),
         ORIVANE_FIELD(PeakPointCount),
-        ORIVANE_FIELD(PeakStep),
         ORIVANE_FIELD(PeakFileNumber),
         ORIVANE_FIELD(BgdPointX),
         ORIVANE_FIELD(BgdPointY),
@@ -190,12 +203,9 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(RangeStartAngle),
         ORIVANE_FIELD(RangeEndAngle),
         ORIVANE_FIELD(RangeTwoTheta),
-        ORIVANE_FIELD(RangeInt),
         ORIVANE_FIELD(PeakMaxIndex),
         ORIVANE_FIELD(PeakMaxInt),
         ORIVANE_FIELD(PeakMaxTwoTheta),
-        ORIVANE_FIELD(PeakLoIndex),
-        ORIVANE_FIELD(PeakHiIndex),
         ORIVANE_FIELD(PeakFwhm),
         ORIVANE_FIELD(PeakHalfLeft),
         ORIVANE_FIELD(PeakHalfRight),
@@ -215,17 +225,24 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(RightScanCount),
         ORIVANE_FIELD(SideBgd),
         ORIVANE_FIELD(RawRockFwhm),
-        ORIVANE_FIELD(DiffRadius),
-        ORIVANE_FIELD(SpecimenLength),
-        ORIVANE_FIELD(Displacement),
-        ORIVANE_FIELD(DivergenceRad),
-        ORIVANE_FIELD(FixedIllumLength),
+        ORIVANE_MEMBER(Geometry, DiffRadius, DiffRadius),
+        ORIVANE_MEMBER(Geometry, DiffRadBoxValue, DiffRadBoxValue),
+        ORIVANE_MEMBER(Geometry, DivergenceRad, DivergenceRad),
+        ORIVANE_MEMBER(Geometry, SpecimenLength, SpecimenLength),
+        ORIVANE_MEMBER(Geometry, FixedIllumLength, FixedIllumLength),
+        ORIVANE_MEMBER(Geometry, Displacement, Displacement),
+        ORIVANE_MEMBER(Geometry, FixedArea, FixedArea),
+        ORIVANE_MEMBER(Geometry, ThinFilm, ThinFilm),
+        ORIVANE_MEMBER(Geometry, AbsCoeff, AbsCoeff),
+        ORIVANE_MEMBER(Geometry, FilmThickness, FilmThickness),
+        ORIVANE_MEMBER(Geometry, RangeInt, RangeInt),
+        ORIVANE_MEMBER(Geometry, PeakLoIndex, PeakLoIndex),
+        ORIVANE_MEMBER(Geometry, PeakHiIndex, PeakHiIndex),
+        ORIVANE_MEMBER(Geometry, PeakTwoThetaIndex, PeakTwoThetaIndex),
+        ORIVANE_MEMBER(Geometry, PeakStep, PeakStep),
         ORIVANE_FIELD(SavedDivergence),
         ORIVANE_FIELD(SavedIllumLength),
-        ORIVANE_FIELD(AbsCoeff),
-        ORIVANE_FIELD(FilmThickness),
         ORIVANE_FIELD(BraggTheta),
-        ORIVANE_FIELD(PeakTwoThetaIndex),
         ORIVANE_FIELD(IllumLength),
         ORIVANE_FIELD(FlatSpecCorr),
         ORIVANE_FIELD(HalfWidthOmegaLo),
@@ -244,11 +261,11 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
         ORIVANE_FIELD(RockOmegaLeft),
         ORIVANE_FIELD(RockOmegaRight),
         ORIVANE_FIELD(PlotCentre),
-        ORIVANE_FIELD(OvlPointCount),
-        ORIVANE_FIELD(OvlOmega),
-        ORIVANE_FIELD(OvlMean),
-        ORIVANE_FIELD(OvlNeg),
-        ORIVANE_FIELD(OvlPos),
+        ORIVANE_MEMBER(Overlap, Count, OvlPointCount),
+        ORIVANE_MEMBER(Overlap, OvlOmega, OvlOmega),
+        ORIVANE_MEMBER(Overlap, OvlMean, OvlMean),
+        ORIVANE_MEMBER(Overlap, OvlNeg, OvlNeg),
+        ORIVANE_MEMBER(Overlap, OvlPos, OvlPos),
         ORIVANE_FIELD(CorrectionPath),
         ORIVANE_FIELD(RockCountingTime),
         ORIVANE_FIELD(IntegrationLimit),
@@ -280,16 +297,23 @@ const std::vector<std::pair<std::string, Printer>>& FieldTable() {
     };
     return table;
 }
+#undef ORIVANE_MEMBER
 #undef ORIVANE_FIELD
 
 }  // namespace
 
 std::vector<std::string> StateLines(const AnalysisState& state, const std::string& request) {
     const FieldRequest r = ParseRequest(request);
-    for (const auto& [name, print] : FieldTable()) {
-        if (name == r.name) return print(state, r);
+    for (const TableField& field : FieldTable()) {
+        if (field.name == r.name) return field.print(state, r);
     }
     throw ScriptError("unknown state field " + r.name);
+}
+
+std::vector<StateFieldName> StateFieldNames() {
+    std::vector<StateFieldName> names;
+    for (const TableField& field : FieldTable()) names.push_back({field.name, field.member});
+    return names;
 }
 
 }  // namespace orivane

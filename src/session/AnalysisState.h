@@ -6,6 +6,8 @@
 #include <string>
 
 #include "analysis/studies/MarchDollaseFit.h"
+#include "analysis/texture/GeometryModel.h"
+#include "analysis/texture/OverlapCurves.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "numerics/CurveArray.h"
@@ -35,7 +37,6 @@ struct AnalysisState {
     CurveArray PeakTwoTheta;
     CurveArray PeakInt;
     std::int16_t PeakPointCount = 0;
-    double PeakStep = 0;
     std::int32_t PeakFileNumber = 0;
     PointPair BgdPointX;
     PointPair BgdPointY;
@@ -48,12 +49,9 @@ struct AnalysisState {
     double RangeStartAngle = 0;
     double RangeEndAngle = 0;
     CurveArray RangeTwoTheta;
-    CurveArray RangeInt;
     std::int16_t PeakMaxIndex = 0;
     double PeakMaxInt = 0;
     double PeakMaxTwoTheta = 0;
-    std::int16_t PeakLoIndex = 0;
-    std::int16_t PeakHiIndex = 0;
     double PeakFwhm = 0;
     double PeakHalfLeft = 0;
     double PeakHalfRight = 0;
@@ -76,18 +74,15 @@ struct AnalysisState {
     CurveArray SideBgd{0};  // from index 0
     double RawRockFwhm = 0;
 
-    // Geometry parameters, copied from the entry boxes when a computing command starts.
-    double DiffRadius = 0;
-    double SpecimenLength = 0;
-    double Displacement = 0;
-    double DivergenceRad = 0;
-    double FixedIllumLength = 0;
+    // The geometry model's parameters: the instrument values, stored from the entry boxes when a
+    // computing command starts, and the analysed peak the model's rays sample (RangeInt,
+    // PeakLoIndex, PeakHiIndex, PeakStep, PeakTwoThetaIndex), stored by the peak commands. The
+    // radius as DiffRadBox reads and the two options are read afresh at every use
+    // (GeometryFromSession); here they are those of the latest correction.
+    GeometryParams Geometry;
     double SavedDivergence = 0;
     double SavedIllumLength = 0;
-    double AbsCoeff = 0;
-    double FilmThickness = 0;
     double BraggTheta = 0;
-    std::int16_t PeakTwoThetaIndex = 0;
 
     // Theta-scan prediction and correction.
     double IllumLength = 0;
@@ -108,11 +103,9 @@ struct AnalysisState {
     double RockOmegaLeft = 0;
     double RockOmegaRight = 0;
     double PlotCentre = 0;
-    std::int16_t OvlPointCount = 0;
-    CurveArray OvlOmega{0};  // from index 0
-    CurveArray OvlMean{0};
-    CurveArray OvlNeg{0};
-    CurveArray OvlPos{0};
+    // The overlap curves, from index 0; Count (OvlPointCount) is kept even when no curves could
+    // be built, the arrays only when they were.
+    OverlapCurves Overlap;
 
     // Texture numbers with their uncertainties. The latest correction's fixed path (geometry,
     // background, peak) is kept so that the integration can redraw the scan through exactly

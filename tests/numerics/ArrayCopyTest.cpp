@@ -60,9 +60,9 @@ class MaxIndexTest : public ::testing::TestWithParam<MaxIndexCase> {};
 
 TEST_P(MaxIndexTest, IndexAndValue) {
     const MaxIndexCase& c = GetParam();
-    double max = -1.0;
-    EXPECT_EQ(MaxIndex(MakeCurveArray(c.values, c.lower), max), c.index);
-    EXPECT_EQ(max, c.max);
+    const ArrayMaximum m = MaxIndex(MakeCurveArray(c.values, c.lower));
+    EXPECT_EQ(m.Index, c.index);
+    EXPECT_EQ(m.Max, c.max);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -81,76 +81,53 @@ INSTANTIATE_TEST_SUITE_P(
         OmegaHalfCase{"EmptyFlankFails", {10, 100, 10}, 2, 2, 50, NoHalfMaxCrossing, 0}),
     [](const auto& test) { return test.param.name; });
 
-constexpr double Untouched = -42.0;
-
-struct WidthRun {
-    double result = Untouched;
-    double midX = Untouched;
-    double left = Untouched;
-    double right = Untouched;
-    double fwhm = Untouched;
-    std::vector<std::string> lines;
-};
-
-// x = 30.0 + 0.1 i, so the report shows angles as the program's users see them.
-WidthRun RunCalcWidth(const std::vector<double>& yValues, int beg, int peakInd, int numPts,
-                      double halfMax) {
+// x = 30.0 + 0.1 i, the angles of a scan as the program's users see them.
+HalfMaxWidth RunCalcWidth(const std::vector<double>& yValues, int beg, int peakInd, int numPts,
+                          double halfMax) {
     const CurveArray y = MakeCurveArray(yValues);
     CurveArray x(1, y.Upper());
     for (int i = 1; i <= y.Upper(); ++i) x(i) = 30.0 + 0.1 * i;
-    WidthRun r;
-    r.result = CalcWidth(x, y, beg, peakInd, numPts, halfMax, r.midX, r.left, r.right, r.fwhm,
-                         [&r](const std::string& line) { r.lines.push_back(line); });
-    return r;
+    return CalcWidth(x, y, beg, peakInd, numPts, halfMax);
 }
 
-const std::string Gap18(18, ' ');
-const std::string Gap21(21, ' ');
-
 TEST(CalcWidthTest, SymmetricTriangleCentredOnMaximum) {
-    const WidthRun r = RunCalcWidth(
+    const HalfMaxWidth r = RunCalcWidth(
         {4, 16, 28, 40, 52, 64, 76, 88, 100, 88, 76, 64, 52, 40, 28, 16, 4}, 1, 9, 17, 50);
     const double peakX = 30.9;
-    EXPECT_NEAR(peakX - r.left, r.right - peakX, 1e-9);
-    EXPECT_NEAR(r.left, 30.0 + 0.1 * (9 - 50 / 12.0), 1e-9);
-    EXPECT_NEAR(r.midX, peakX, 1e-9);
-    EXPECT_NEAR(r.result, 2 * 0.1 * 50 / 12.0, 1e-9);
-    EXPECT_EQ(r.fwhm, r.result);
-    EXPECT_EQ(r.lines, (std::vector<std::string>{
-                           "   FWHM = 0.8333°" + Gap18 + "30.483°" + " -> " + "31.317°",
-                           "   Center of FWHM is:" + Gap21 + "30.9°"}));
+    ASSERT_TRUE(r.Searched && r.Found);
+    EXPECT_NEAR(peakX - r.OmegaLeft, r.OmegaRight - peakX, 1e-9);
+    EXPECT_NEAR(r.OmegaLeft, 30.0 + 0.1 * (9 - 50 / 12.0), 1e-9);
+    EXPECT_NEAR(r.MidX, peakX, 1e-9);
+    EXPECT_NEAR(r.Fwhm, 2 * 0.1 * 50 / 12.0, 1e-9);
+    EXPECT_EQ(r.Width(), r.Fwhm);
 }
 
 TEST(CalcWidthTest, OneFailedFlankMirrorsTheOther) {
     // The right flank ends above half height; the width comes from the left flank alone.
-    const WidthRun r =
+    const HalfMaxWidth r =
         RunCalcWidth({4, 16, 28, 40, 52, 64, 76, 88, 100, 90, 80, 70, 65, 60}, 1, 9, 14, 50);
-    EXPECT_EQ(r.right, NoHalfMaxCrossing);
-    EXPECT_NEAR(r.result, 2 * 0.1 * 50 / 12.0, 1e-9);
-    EXPECT_EQ(r.fwhm, r.result);
-    EXPECT_DOUBLE_EQ(r.midX, 30.0 + 0.1 * 9);
-    EXPECT_EQ(r.lines, (std::vector<std::string>{
-                           "   FWHM = 0.8333°" + Gap18 + "30.483°" + " -> " + "-1000000.0°",
-                           "   Center of FWHM is:" + Gap21 + "30.9°"}));
+    ASSERT_TRUE(r.Found);
+    EXPECT_EQ(r.OmegaRight, NoHalfMaxCrossing);
+    EXPECT_NEAR(r.Width(), 2 * 0.1 * 50 / 12.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.MidX, 30.0 + 0.1 * 9);
 }
 
-TEST(CalcWidthTest, NoCrossingOnEitherFlankGivesZeroSilently) {
-    const WidthRun r = RunCalcWidth({80, 90, 100, 90, 80}, 1, 3, 5, 50);
-    EXPECT_EQ(r.result, 0.0);
-    EXPECT_EQ(r.left, NoHalfMaxCrossing);
-    EXPECT_EQ(r.right, NoHalfMaxCrossing);
-    EXPECT_EQ(r.fwhm, Untouched);
-    EXPECT_EQ(r.midX, Untouched);
-    EXPECT_TRUE(r.lines.empty());
+TEST(CalcWidthTest, NoCrossingOnEitherFlankGivesNoWidth) {
+    const HalfMaxWidth r = RunCalcWidth({80, 90, 100, 90, 80}, 1, 3, 5, 50);
+    EXPECT_TRUE(r.Searched);
+    EXPECT_FALSE(r.Found);
+    EXPECT_EQ(r.Width(), 0.0);
+    EXPECT_EQ(r.OmegaLeft, NoHalfMaxCrossing);
+    EXPECT_EQ(r.OmegaRight, NoHalfMaxCrossing);
 }
 
-TEST(CalcWidthTest, MaximumAtRangeEndGivesZeroAndTouchesNothing) {
+TEST(CalcWidthTest, MaximumAtRangeEndIsNotSearched) {
     const std::vector<double> y{4, 40, 100, 40, 4};
     for (const auto& [beg, peak, end] : {std::tuple{3, 3, 5}, std::tuple{1, 3, 3}}) {
-        const WidthRun r = RunCalcWidth(y, beg, peak, end, 50);
-        EXPECT_EQ(r.result, 0.0);
-        for (double v : {r.midX, r.left, r.right, r.fwhm}) EXPECT_EQ(v, Untouched);
-        EXPECT_TRUE(r.lines.empty());
+        const HalfMaxWidth r = RunCalcWidth(y, beg, peak, end, 50);
+        EXPECT_FALSE(r.Searched);
+        EXPECT_FALSE(r.Found);
+        EXPECT_EQ(r.Width(), 0.0);
     }
 }
 

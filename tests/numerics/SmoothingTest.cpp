@@ -12,19 +12,20 @@ namespace {
 using testing::MakeCurveArray;
 
 constexpr double NotWritten = -7.0;
-constexpr int IMaxNotWritten = -1;
 
 struct SmoothResult {
     CurveArray fine;
     double max = NotWritten;
-    int iMax = IMaxNotWritten;
+    int iMax = -1;
 };
 
 SmoothResult RunSmooth(const CurveArray& rough, int beg, int fin, int num) {
     SmoothResult r;
     r.fine.Redim(rough.Lower(), rough.Upper());
     for (int i = rough.Lower(); i <= rough.Upper(); ++i) r.fine(i) = NotWritten;
-    Smooth(rough, r.fine, beg, fin, num, r.max, r.iMax);
+    const SmoothedMaximum top = Smooth(rough, r.fine, beg, fin, num);
+    r.max = top.Max;
+    r.iMax = top.IMax;
     return r;
 }
 
@@ -48,11 +49,11 @@ TEST(SmoothTest, WindowOfOneCopiesAndSearchesFromSecondPoint) {
     EXPECT_EQ(r.iMax, 4);
 }
 
-TEST(SmoothTest, NothingPositiveLeavesIMaxUnwritten) {
+TEST(SmoothTest, NothingPositiveHasNoMaximum) {
     const SmoothResult r = RunSmooth(MakeCurveArray({-1, -2, -3, -4, -5}), 1, 5, 3);
     EXPECT_NEAR(r.fine(3), -3.0, 1e-12);
     EXPECT_EQ(r.max, 0.0);
-    EXPECT_EQ(r.iMax, IMaxNotWritten);
+    EXPECT_EQ(r.iMax, 0);
 }
 
 TEST(SmoothTest, RangeShorterThanWindowSmoothsNothing) {
@@ -61,7 +62,7 @@ TEST(SmoothTest, RangeShorterThanWindowSmoothsNothing) {
         const SmoothResult r = RunSmooth(rough, 1, 3, num);
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(r.fine(i), NotWritten) << num;
         EXPECT_EQ(r.max, 0.0) << num;
-        EXPECT_EQ(r.iMax, IMaxNotWritten) << num;
+        EXPECT_EQ(r.iMax, 0) << num;
     }
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 using testing::MakeCurveArray;
 
-constexpr double Untouched = -123.0;
-
 struct SigmaCase {
     std::string name;
     std::vector<double> values;
@@ -23,7 +21,7 @@ struct SigmaCase {
     int beg;
     int fin;
     double sum;
-    double sd;  // Untouched: SD must keep what it held
+    double sd;
 };
 void PrintTo(const SigmaCase& c, std::ostream* os) {
     *os << c.name;
@@ -35,19 +33,20 @@ TEST_P(SigmaTest, SumAndStandardDeviationInBothDirections) {
     const SigmaCase& c = GetParam();
     const CurveArray arr = MakeCurveArray(c.values, c.lower);
 
-    double sd = Untouched;
-    EXPECT_DOUBLE_EQ(Sigma(arr, c.beg, c.fin, sd), c.sum);
-    EXPECT_NEAR(sd, c.sd, 1e-12);
+    const SumSpread forward = SigmaSpread(arr, c.beg, c.fin);
+    EXPECT_DOUBLE_EQ(forward.Sum, c.sum);
+    EXPECT_NEAR(forward.SD, c.sd, 1e-12);
+    EXPECT_EQ(Sigma(arr, c.beg, c.fin), forward.Sum);
 
-    double reversedSd = Untouched;
-    EXPECT_EQ(Sigma(arr, c.fin, c.beg, reversedSd), Sigma(arr, c.beg, c.fin, sd));
-    EXPECT_EQ(reversedSd, sd);
+    const SumSpread reversed = SigmaSpread(arr, c.fin, c.beg);
+    EXPECT_EQ(reversed.Sum, forward.Sum);
+    EXPECT_EQ(reversed.SD, forward.SD);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, SigmaTest,
     ::testing::Values(
-        SigmaCase{"SingleIndexKeepsSd", {4.0, 7.5, 9.0}, 1, 2, 2, 7.5, Untouched},
+        SigmaCase{"SingleIndexHasNoSpread", {4.0, 7.5, 9.0}, 1, 2, 2, 7.5, 0.0},
         SigmaCase{
             "SampleDeviation", {2, 4, 4, 4, 5, 5, 7, 9}, 1, 1, 8, 40.0, std::sqrt(32.0 / 7.0)},
         SigmaCase{"InnerRange", {100, 1, 2, 3, 100}, 1, 2, 4, 6.0, 1.0},
@@ -91,9 +90,9 @@ TEST_P(GradientTest, LeastSquaresLine) {
     const CurveArray x = MakeCurveArray(c.x);
     const CurveArray y = MakeCurveArray(c.y);
     for (const auto& [lo, hi] : {std::pair{c.lo, c.hi}, std::pair{c.hi, c.lo}}) {
-        double constant = Untouched;
-        EXPECT_NEAR(Gradient(x, y, lo, hi, constant), c.slope, 1e-9) << lo << ".." << hi;
-        EXPECT_NEAR(constant, c.constant, 1e-9) << lo << ".." << hi;
+        const FittedLine line = Gradient(x, y, lo, hi);
+        EXPECT_NEAR(line.Slope, c.slope, 1e-9) << lo << ".." << hi;
+        EXPECT_NEAR(line.Constant, c.constant, 1e-9) << lo << ".." << hi;
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <cstddef>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/Properties.h"
@@ -24,13 +24,13 @@ class StatePrinting : public ::testing::Test {
         s.PeakInt(1) = 1.5;
         s.PeakInt(2) = -2;
         s.PeakInt(3) = 1e-5;
-        s.OvlMean.Redim(0, 1);
-        s.OvlMean(0) = 0.1;
-        s.OvlMean(1) = 123456789012.345;
+        s.Overlap.OvlMean.Redim(0, 1);
+        s.Overlap.OvlMean(0) = 0.1;
+        s.Overlap.OvlMean(1) = 123456789012.345;
         s.BgdPointX(1) = 40.25;
         s.BgdPointX(2) = 44;
         s.RangeStartIndex = -7;
-        s.PeakStep = 0.02;
+        s.Geometry.PeakStep = 0.02;
         s.CurveLabel1 = "two\r\nlines";
     }
     AnalysisState s;
@@ -52,6 +52,8 @@ TEST_F(StatePrinting, FieldsInTheirForms) {
         {"RangeStartIndex", "RangeStartIndex = -7"},
         {"PeakFileNumber", "PeakFileNumber = 0"},
         {"PeakStep", "PeakStep = 0.02"},
+        {"OvlPointCount", "OvlPointCount = 0"},
+        {"FixedArea", "FixedArea = 0"},
         {"CurveLabel1", "CurveLabel1 = two\\nlines"},
         {"CurveLabel2", "CurveLabel2 ="},
     };
@@ -96,42 +98,56 @@ TEST_F(StatePrinting, BadRequestsAreScriptFaults) {
     }
 }
 
-// Every field declared in AnalysisState must be printable, so that a field added there without
-// a line in the printer's table is noticed here.
-TEST(StateFieldTable, CoversEveryDeclaredField) {
-    std::ifstream header(std::string(ORIVANE_SOURCE_DIR) + "/src/session/AnalysisState.h");
-    ASSERT_TRUE(header) << "AnalysisState.h not found";
-    std::stringstream text;
-    text << header.rdbuf();
-    const std::string source = text.str();
-    const std::size_t begin = source.find("struct AnalysisState {");
-    ASSERT_NE(begin, std::string::npos);
-    const std::size_t end = source.find("\n};", begin);
-    std::istringstream body(source.substr(begin, end - begin));
-
-    // "    Type Name{init};", "    Type A, B;", "    const Type Name{..};  // comment"
-    const std::regex declaration(R"(^\s+(?:const\s+)?[\w:]+(?:<[^>]*>)?\s+([^;(]+);)");
-    const std::regex name(R"(^\s*(\w+))");
-    AnalysisState state;
-    int fields = 0;
-    std::string line;
-    std::getline(body, line);  // the struct line itself
-    while (std::getline(body, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, declaration)) continue;
-        // Initialisers may hold commas of their own: "NoCurve{1, 10}".
-        const std::string names =
-            std::regex_replace(m[1].str(), std::regex(R"(\{[^}]*\}|=.*)"), "");
-        std::stringstream declarators(names);
-        std::string one;
-        while (std::getline(declarators, one, ',')) {
-            std::smatch n;
-            ASSERT_TRUE(std::regex_search(one, n, name)) << line;
-            ++fields;
-            EXPECT_NO_THROW(StateLines(state, n[1].str())) << n[1].str();
-        }
+// The number of members of an aggregate: the most initialisers a braced list of it takes. Each
+// initialiser converts to whatever its member is.
+struct AnyMember {
+    template <class T>
+    operator T&() const&&;
+    template <class T>
+    operator T&&() const&&;
+};
+template <class T, std::size_t... I>
+constexpr bool TakesInitialisers(std::index_sequence<I...>) {
+    return requires {
+        T{(void(I), AnyMember{})...};
+    };
+}
+template <class T, std::size_t N = 0>
+constexpr std::size_t MemberCount() {
+    if constexpr (TakesInitialisers<T>(std::make_index_sequence<N + 1>{})) {
+        return MemberCount<T, N + 1>();
+    } else {
+        return N;
     }
-    EXPECT_GT(fields, 90);
+}
+
+// A member added to the state, or to a record of it, without a line in the printer's table is
+// noticed here: the table must name every member of the state, and every member of each record.
+TEST(StateFieldTable, CoversEveryMemberOfTheStateAndOfItsRecords) {
+    std::map<std::string, std::size_t> printed;
+    std::vector<std::string> members;
+    AnalysisState state;
+    for (const StateFieldName& f : StateFieldNames()) {
+        if (printed[f.member]++ == 0) members.push_back(f.member);
+        EXPECT_NO_THROW(StateLines(state, f.name)) << f.name;
+    }
+    EXPECT_EQ(members.size(), MemberCount<AnalysisState>());
+    const std::map<std::string, std::size_t> records{
+        {"Geometry", MemberCount<GeometryParams>()},
+        {"Overlap", MemberCount<OverlapCurves>()},
+    };
+    for (const std::string& member : members) {
+        const auto record = records.find(member);
+        EXPECT_EQ(printed[member], record == records.end() ? 1 : record->second) << member;
+    }
+    for (const auto& [record, count] : records) EXPECT_TRUE(printed.count(record)) << record;
+}
+
+// The counting itself, on records whose members are known.
+TEST(StateFieldTable, MembersAreCounted) {
+    EXPECT_EQ(MemberCount<PointPair>(), 1u);
+    EXPECT_EQ(MemberCount<OverlapCurves>(), 5u);
+    EXPECT_EQ(MemberCount<StateFieldName>(), 2u);
 }
 
 TEST(PlotPrinting, ScaleAndPrimitivesOneALine) {

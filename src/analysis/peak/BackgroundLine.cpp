@@ -19,7 +19,7 @@ void SubtractBackground(const BackgroundLine& line, CurveArray& intensity,
     }
 }
 
-double CalcBgd(const CurveArray& TotInt, int S, int& N, int& IB) {
+QuietWindow CalcBgd(const CurveArray& TotInt, int S, int N) {
     const int lower = TotInt.Lower();
     const int upper = TotInt.Upper();
     const int r = N >= S ? 1 : -1;
@@ -35,19 +35,17 @@ double CalcBgd(const CurveArray& TotInt, int S, int& N, int& IB) {
     if (N + p > upper) N = upper - p;
     if (N + p < lower) N = lower - p;
 
-    double best = 0;
-    bool found = false;
-    double sd = 0;
+    QuietWindow quiet;
+    quiet.walkEnd = N;
     for (int i = S; r > 0 ? i <= N : i >= N; i += r) {
         if (!TotInt.Contains(i) || !TotInt.Contains(i + p)) continue;
-        const double mean = Sigma(TotInt, i, i + p, sd) / w;
-        if (!found || mean < best) {
-            found = true;
-            best = mean;
-            IB = i + RoundToInt32(p / 2.0);
+        const double mean = Sigma(TotInt, i, i + p) / w;
+        if (!quiet.centre || mean < quiet.level) {
+            quiet.level = mean;
+            quiet.centre = i + RoundToInt32(p / 2.0);
         }
     }
-    return best;
+    return quiet;
 }
 
 }  // namespace orivane

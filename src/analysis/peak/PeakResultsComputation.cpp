@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "analysis/peak/DSpacing.h"
 #include "analysis/peak/PeakLimitSearch.h"
@@ -28,8 +27,7 @@ double MaximumNearCentre(const CurveArray& y, const CurveArray& twoTheta, int ma
     c = std::clamp(c, 1, n);
     h = std::min({h, c - 1, n - c});
     if (h == 0) return y(c);
-    double sd = 0;
-    return Sigma(y, c - h, c + h, sd) / (2 * h + 1);
+    return Sigma(y, c - h, c + h) / (2 * h + 1);
 }
 
 struct NamedResult {
@@ -81,7 +79,9 @@ PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray
     }
     r.net = rangeRaw;
     SubtractBackground(line, r.net, rangeTwoTheta);
-    r.maxIndex = MaxIndex(r.net, r.highestNet);
+    const ArrayMaximum highest = MaxIndex(r.net);
+    r.maxIndex = highest.Index;
+    r.highestNet = highest.Max;
     if (r.maxIndex == 0) {
         r.fault = PeakFault::NoMaximum;
         return r;
@@ -91,30 +91,31 @@ PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray
     r.bgdAtPeak = line.intercept + line.gradient * r.maxTwoTheta;
 
     // The noise of the low side below 0.5 % of the maximum sets the threshold of the limits.
-    double noise = 0;
-    if (PeakLimit(r.net, 1, peak, noise, r.highestNet / 200) == 0) {
+    const PeakRise quiet = PeakLimit(r.net, 1, peak, r.highestNet / 200);
+    if (quiet.limit == 0) {
         r.fault = PeakFault::NoNoiseWindow;
         return r;
     }
-    r.threshold = std::min(r.bgdAtPeak + 3 * noise, r.highestNet / 10);
-    double sdLow = 0;
-    double sdHigh = 0;
-    r.loIndex = PeakLimit(r.net, 1, peak, sdLow, r.threshold);
-    r.hiIndex = PeakLimit(r.net, n, peak, sdHigh, r.threshold);
+    r.threshold = std::min(r.bgdAtPeak + 3 * quiet.meanSD, r.highestNet / 10);
+    const PeakRise lowSide = PeakLimit(r.net, 1, peak, r.threshold);
+    const PeakRise highSide = PeakLimit(r.net, n, peak, r.threshold);
+    r.loIndex = lowSide.limit;
+    r.hiIndex = highSide.limit;
     if (r.loIndex == 0 || r.hiIndex == 0) {
         r.fault = PeakFault::NoLimits;
         return r;
     }
 
-    constexpr double unset = std::numeric_limits<double>::quiet_NaN();
-    double centre = unset, left = unset, right = unset, searched = unset;
-    r.fwhm = CalcWidth(rangeTwoTheta, r.net, r.loIndex, peak, r.hiIndex, r.highestNet / 2, centre,
-                       left, right, searched,
-                       [&r](const std::string& text) { r.widthReport.push_back(text); });
-    r.centre = SetBySearch(centre);
-    r.halfLeft = SetBySearch(left);
-    r.halfRight = SetBySearch(right);
-    r.searchedFwhm = SetBySearch(searched);
+    r.width = CalcWidth(rangeTwoTheta, r.net, r.loIndex, peak, r.hiIndex, r.highestNet / 2);
+    r.fwhm = r.width.Width();
+    if (r.width.Searched) {
+        r.halfLeft = SetBySearch(r.width.OmegaLeft);
+        r.halfRight = SetBySearch(r.width.OmegaRight);
+    }
+    if (r.width.Found) {
+        r.centre = SetBySearch(r.width.MidX);
+        r.searchedFwhm = SetBySearch(r.width.Fwhm);
+    }
     // A width that is not positive measures nothing.
     if (!(r.fwhm > 0) || !std::isfinite(r.fwhm) || !r.centre) {
         r.fault = PeakFault::NoWidth;
@@ -128,13 +129,10 @@ PeakResults PeakResultsOfRange(const CurveArray& rangeTwoTheta, const CurveArray
         return r;
     }
 
-    int index = 1;
-    int lowEnd = std::min(peak, 100);
-    const double low = CalcBgd(rangeRaw, 1, lowEnd, index);
-    int highEnd = n - peak > 100 ? n - 100 : peak;
-    const double high = CalcBgd(rangeRaw, n, highEnd, index);
+    const double low = CalcBgd(rangeRaw, 1, std::min(peak, 100)).level;
+    const double high = CalcBgd(rangeRaw, n, n - peak > 100 ? n - 100 : peak).level;
     r.bgdCalculated = (low + high) / 2;
-    r.bgdNoise = (sdLow + sdHigh) / 2;
+    r.bgdNoise = (lowSide.meanSD + highSide.meanSD) / 2;
     r.integral = Simpsons(r.net, 1, n) * step;
     r.breadth = r.integral / r.maxInt;
     r.unusable = FirstUnusableResult({{"background at the low end", low},

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "analysis/peak/BackgroundLine.h"
 #include "analysis/results/ResultNumbers.h"
 #include "numerics/CurveArray.h"
+#include "numerics/HalfMaximum.h"
 
 namespace orivane {
 
@@ -53,8 +52,8 @@ struct PeakResults {
     double fwhm = 0;               // 0 when the width search failed
     // What the half-maximum search set; a search that fails leaves some of them unset.
     std::optional<double> centre, halfLeft, halfRight, searchedFwhm;
-    std::vector<std::string> widthReport;  // the width search's two report lines
-    double maxInt = 0;                     // the mean of +-5 % of the FWHM about the centre
+    HalfMaxWidth width;        // the half-maximum search as it went, for the report
+    double maxInt = 0;         // the mean of +-5 % of the FWHM about the centre
     double bgdCalculated = 0;  // the mean of the lowest windows at both ends of the raw range
     double bgdNoise = 0;       // the mean SD of the background at both ends
     double integral = 0;       // cps x degrees

@@ -50,32 +50,28 @@ CurveWidth UncorrectedCurveWidth(const CurveArray& x, const CurveArray& y, int c
     }
     CurveArray part(1, count);
     CopyPartArray(y, part, 1, count);
-    double max = 0;
-    const int peak = MaxIndex(part, max);
-    if (peak < 1) return w;
-    double mid = 0, left = 0, right = 0, fwhm = 0;
-    const double width = CalcWidth(x, part, 1, peak, count, max / 2, mid, left, right, fwhm,
-                                   [](const std::string&) {});
-    if (width == 0) return w;
-    w.Fwhm = width;
-    w.Left = left;
-    w.Right = right;
-    w.Centre = mid;
+    const ArrayMaximum highest = MaxIndex(part);
+    if (highest.Index < 1) return w;
+    const HalfMaxWidth found = CalcWidth(x, part, 1, highest.Index, count, highest.Max / 2);
+    if (found.Width() == 0) return w;
+    w.Fwhm = found.Width();
+    w.Left = found.OmegaLeft;
+    w.Right = found.OmegaRight;
+    w.Centre = found.MidX;
     return w;
 }
 
-void CurveLineRange(const RockingCurveColumns& c, int& first, int& last) {
+CurveLines CurveLineRange(const RockingCurveColumns& c) {
     const int h = c.simulated ? 0 : std::max(0, c.SmoothNum / 2);
-    first = h + 1;
-    last = c.PointCount - h;
+    CurveLines r{h + 1, c.PointCount - h};
     // Only indices every written column holds.
-    auto cut = [&](const CurveArray& a) {
+    auto cut = [&r](const CurveArray& a) {
         if (a.Empty()) {
-            last = first - 1;
+            r.last = r.first - 1;
             return;
         }
-        first = std::max(first, a.Lower());
-        last = std::min(last, a.Upper());
+        r.first = std::max(r.first, a.Lower());
+        r.last = std::min(r.last, a.Upper());
     };
     cut(c.Theta);
     cut(c.Raw);
@@ -84,6 +80,7 @@ void CurveLineRange(const RockingCurveColumns& c, int& first, int& last) {
         cut(c.Corrected);
         cut(c.Smoothed);
     }
+    return r;
 }
 
 std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
@@ -93,8 +90,7 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
                  FN(w.Right, "0.00#"));
     text += Line("   Central omega = " + FN(w.Centre, "0.00#"));
     text += Line("");
-    int first = 0, last = 0;
-    CurveLineRange(c, first, last);
+    const auto [first, last] = CurveLineRange(c);
     if (last >= first) text.reserve(text.size() + 64 * static_cast<std::size_t>(last - first + 1));
     const NumberPattern theta("0.0#"), omega("###.0##"), intensity("######0.0");
     PrintedLine line;
@@ -113,8 +109,7 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
     return text;
 }
 
-std::string OverlapFileText(const OverlapColumns& o) {
-    const CurveWidth& w = o.width;
+std::string OverlapFileText(const OverlapCurves& o, const CurveWidth& w) {
     std::string text = Line(" Omega    Mean      Negative  Positive");
     text += Line("   FWHM = " + FN(w.Fwhm, "0.00") + " from " + FN(w.Left, "0.00") + " to " +
                  FN(w.Right, "0.00"));
@@ -122,19 +117,19 @@ std::string OverlapFileText(const OverlapColumns& o) {
     text += Line("");
     // Without a range the overlap construction built no curves in this run: whatever the arrays
     // hold is not this run's.
-    const int last = o.PointCount;
-    if (last < 1 || !Covers(o.Omega, 0, last) || !Covers(o.Mean, 0, last) ||
-        !Covers(o.Neg, 0, last) || !Covers(o.Pos, 0, last)) {
+    const int last = o.Count;
+    if (last < 1 || !Covers(o.OvlOmega, 0, last) || !Covers(o.OvlMean, 0, last) ||
+        !Covers(o.OvlNeg, 0, last) || !Covers(o.OvlPos, 0, last)) {
         return text;
     }
     text.reserve(text.size() + 48 * static_cast<std::size_t>(last + 1));
     const NumberPattern omega("0.00"), mean("######.0"), negative("#######.0");
     PrintedLine line;
     for (int i = 0; i <= last; ++i) {
-        line.Add(o.Omega(i), omega);
-        line.Tab(12).Add(o.Mean(i), mean);
-        line.Tab(22).Add(o.Neg(i), negative);
-        line.Tab(32).Add(o.Pos(i), mean);
+        line.Add(o.OvlOmega(i), omega);
+        line.Tab(12).Add(o.OvlMean(i), mean);
+        line.Tab(22).Add(o.OvlNeg(i), negative);
+        line.Tab(32).Add(o.OvlPos(i), mean);
         line.MoveTo(text);
     }
     return text;

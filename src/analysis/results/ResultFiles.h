@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "analysis/texture/OverlapCurves.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -45,19 +46,17 @@ CurveWidth UncorrectedCurveWidth(const CurveArray& x, const CurveArray& y, int c
 
 // The first and last index of the curve lines: the smoothing's reach after a correction, all
 // points after a simulation. Indices beyond an array that does not reach them are left out.
-void CurveLineRange(const RockingCurveColumns& c, int& first, int& last);
+struct CurveLines {
+    int first = 0;
+    int last = 0;  // below first when there is no line
+};
+CurveLines CurveLineRange(const RockingCurveColumns& c);
 
 std::string CorrectedCurveFileText(const RockingCurveColumns& c);
 
-struct OverlapColumns {
-    CurveArray Omega{0};
-    CurveArray Mean{0};
-    CurveArray Neg{0};
-    CurveArray Pos{0};
-    int PointCount = 0;  // OvlPointCount: lines for 0..PointCount
-    CurveWidth width;
-};
-std::string OverlapFileText(const OverlapColumns& o);
+// The overlap curves as the overlap construction left them (lines for 0..Count), headed by the
+// width of the run's curve.
+std::string OverlapFileText(const OverlapCurves& o, const CurveWidth& w);
 
 // Everything the head of the information file reads.
 struct InfoHeadValues {

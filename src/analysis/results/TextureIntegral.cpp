@@ -66,8 +66,7 @@ TextureIntegral IntegrateTexture(const CurveArray& omega, const CurveArray& curv
 
     // With fewer than five points up to N, the level is the mean of those there are.
     const int first = std::max(0, N - (kEndPoints - 1));
-    double sd = 0;
-    r.IntOP = Sigma(c, first, N, sd) / (N - first + 1);
+    r.IntOP = Sigma(c, first, N) / (N - first + 1);
     if (r.IntOP < 0) r.IntOP = 0;
     r.Net = r.Raw - (1 - CosD(psiMax)) * r.IntOP;
     return r;

@@ -78,14 +78,14 @@ SimulatedCurve SimulateRockingCurve(const CurveArray& angles, double r, double d
         const double omegaR = Rad(SimulationTilt(angles, i, braggTheta));
         out.intensity(i) = MarchDollase(omegaR, r) / divergenceRad * defocus(thetaR, omegaR);
     }
-    out.maxIndex = MaxIndex(out.intensity, out.maxIntensity);
+    const ArrayMaximum highest = MaxIndex(out.intensity);
+    out.maxIndex = highest.Index;
+    out.maxIntensity = highest.Max;
     if (out.maxIndex == 0) return out;
 
-    double centre = 0, left = 0, right = 0, fwhm = 0;
-    out.rawFwhm = CalcWidth(out.omega, out.intensity, 1, out.maxIndex, out.intensity.Upper(),
-                            out.maxIntensity / 2, centre, left, right, fwhm,
-                            [&out](const std::string& line) { out.widthReport.push_back(line); });
-    if (out.rawFwhm != 0) out.fwhm = fwhm;
+    out.width = CalcWidth(out.omega, out.intensity, 1, out.maxIndex, out.intensity.Upper(),
+                          out.maxIntensity / 2);
+    out.rawFwhm = out.width.Width();
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "analysis/studies/StudyFault.h"
 #include "numerics/CurveArray.h"
+#include "numerics/HalfMaximum.h"
 
 namespace orivane {
 
@@ -56,9 +57,8 @@ struct SimulatedCurve {
     CurveArray intensity;  // RockInt
     int maxIndex = 0;      // index of the largest intensity, 0 when none is above 0
     double maxIntensity = 0;
-    double rawFwhm = 0;                    // 0 when no width was found
-    std::optional<double> fwhm;            // the width the half-maximum search stored, when it did
-    std::vector<std::string> widthReport;  // the search's report lines
+    HalfMaxWidth width;  // the half-maximum search, not made when there is no maximum
+    double rawFwhm = 0;  // 0 when no width was found
 };
 
 // The rocking curve of a March-Dollase texture of parameter r on the given angles: for each

@@ -11,12 +11,6 @@ double Det3(const Matrix3& a) {
            a(1, 3) * (a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2));
 }
 
-void CopyMatrix3(const Matrix3& source, Matrix3& destination) {
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) destination(r, c) = source(r, c);
-    }
-}
-
 double ParabolaPeak(const CurveArray& x, const CurveArray& y, double p) {
     const int lower = x.Lower();
     const int upper = x.Upper();
@@ -51,8 +45,7 @@ double ParabolaPeak(const CurveArray& x, const CurveArray& y, double p) {
 
     double coeff[3];
     for (int k = 1; k <= 3; ++k) {
-        Matrix3 ak;
-        CopyMatrix3(a, ak);
+        Matrix3 ak = a;
         // A is symmetric, so replacing its k-th row by the vector solves for the k-th unknown.
         for (int c = 1; c <= 3; ++c) ak(k, c) = v[c - 1];
         coeff[k - 1] = Det3(ak) / d;

@@ -19,7 +19,6 @@ struct Matrix3 {
 };
 
 double Det3(const Matrix3& a);
-void CopyMatrix3(const Matrix3& source, Matrix3& destination);
 
 // What ParabolaPeak gives when it has no vertex to offer; the correction then takes the smoothed
 // maximum as the height.

@@ -26,7 +26,9 @@ SmoothedCurve SmoothCorrectedCurve(const CurveArray& CorrRough, int N,
     out.CorrSmooth.Redim(1, N);
     out.SmoothBeg = choice.Half + 1;
     out.SmoothEnd = N - choice.Half - 1;
-    Smooth(CorrRough, out.CorrSmooth, 1, N, choice.SmoothNum, out.SmoothMax, out.IMax);
+    const SmoothedMaximum top = Smooth(CorrRough, out.CorrSmooth, 1, N, choice.SmoothNum);
+    out.SmoothMax = top.Max;
+    out.IMax = top.IMax;
     return out;
 }
 

@@ -43,20 +43,21 @@ CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smoo
     out.RockCentre = previousCentre;
     out.RockOmegaLeft = previousLeft;
     out.RockOmegaRight = previousRight;
-    double fwhm = 0.0;
-    const auto report = [&out](const std::string& line) { out.Report.push_back(line); };
-    double w = 0.0;
     if (x(SmoothEnd) < x(SmoothBeg)) {
         // A scan recorded from high to low omega is measured as the same curve in ascending
         // order, so that its width is positive and its flanks are reported from low to high.
         const int n = x.Upper();
-        w = CalcWidth(Reversed(x), Reversed(smooth), n + 1 - SmoothEnd, n + 1 - IMax,
-                      n + 1 - SmoothBeg, half, out.RockCentre, out.RockOmegaLeft,
-                      out.RockOmegaRight, fwhm, report);
+        out.Search = CalcWidth(Reversed(x), Reversed(smooth), n + 1 - SmoothEnd, n + 1 - IMax,
+                               n + 1 - SmoothBeg, half);
     } else {
-        w = CalcWidth(x, smooth, SmoothBeg, IMax, SmoothEnd, half, out.RockCentre,
-                      out.RockOmegaLeft, out.RockOmegaRight, fwhm, report);
+        out.Search = CalcWidth(x, smooth, SmoothBeg, IMax, SmoothEnd, half);
     }
+    if (out.Search.Searched) {
+        out.RockOmegaLeft = out.Search.OmegaLeft;
+        out.RockOmegaRight = out.Search.OmegaRight;
+    }
+    if (out.Search.Found) out.RockCentre = out.Search.MidX;
+    const double w = out.Search.Width();
     out.Fwhm = w;
     if (w != 0.0) {
         out.outcome = CorrectedWidth::Outcome::Measured;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numerics/CurveArray.h"
+#include "numerics/HalfMaximum.h"
 
 namespace orivane {
 
@@ -23,7 +24,8 @@ struct CorrectedWidth {
     double RockCentre = 0;
     double RockOmegaLeft = 0;
     double RockOmegaRight = 0;
-    std::vector<std::string> Report;  // lines for the output window, in order
+    std::vector<std::string> Report;  // lines for the output window, before the search's own
+    HalfMaxWidth Search;              // the half-height search, when the curve is peaked
     std::string Message;              // the first line(s) of the centre question, ending in CR LF
 };
 

@@ -17,17 +17,14 @@ RawScanWidth RawOmegaScanWidth(const CurveArray& omega, const CurveArray& intens
     RawScanWidth result;
     result.fwhm = previousFwhm;
     if (n < 2 || indMax < 1 || indMax > n) return result;
-    const ReportLine report = [&result](const std::string& line) { result.lines.push_back(line); };
-    double centre = 0;
-    double left = 0;
-    double right = 0;
     if (omega(n) < omega(1)) {
-        result.width = CalcWidth(Reversed(omega, n), Reversed(intensity, n), 1, n + 1 - indMax, n,
-                                 maxInt / 2, centre, left, right, result.fwhm, report);
+        result.search =
+            CalcWidth(Reversed(omega, n), Reversed(intensity, n), 1, n + 1 - indMax, n, maxInt / 2);
     } else {
-        result.width = CalcWidth(omega, intensity, 1, indMax, n, maxInt / 2, centre, left, right,
-                                 result.fwhm, report);
+        result.search = CalcWidth(omega, intensity, 1, indMax, n, maxInt / 2);
     }
+    result.width = result.search.Width();
+    if (result.search.Found) result.fwhm = result.search.Fwhm;
     return result;
 }
 

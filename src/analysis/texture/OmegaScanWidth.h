@@ -1,19 +1,17 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "numerics/CurveArray.h"
+#include "numerics/HalfMaximum.h"
 
 namespace orivane {
 
-// The full width at half maximum of a raw omega scan, with the report lines of the half-maximum
-// search. `fwhm` is the width the search leaves as the last measured one: the previous value
-// when it measured nothing.
+// The full width at half maximum of a raw omega scan, with the half-maximum search it came from.
+// `fwhm` is the width the search leaves as the last measured one: the previous value when it
+// measured nothing.
 struct RawScanWidth {
     double width = 0;
     double fwhm = 0;
-    std::vector<std::string> lines;
+    HalfMaxWidth search;
 };
 
 // Measures the scan omega(1..n), intensity(1..n) about its maximum at indMax, at half of maxInt.

@@ -11,9 +11,8 @@ namespace {
 
 // Mean of up to five points from `from` towards `to`.
 double EndMean(const CurveArray& y, int from, int to) {
-    double sd = 0;
     const int count = std::abs(to - from) + 1;
-    return Sigma(y, from, to, sd) / count;
+    return Sigma(y, from, to) / count;
 }
 
 // Lays the scan on x after `o` points of the omega scan, padding both ends. False when it would

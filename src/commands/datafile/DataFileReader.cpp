@@ -113,47 +113,47 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan);
 }
 
-bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt, int& IndMax,
-                 ReadChecks checks) {
-    if (path.empty() || DetectorCorrectionRefused(s)) return false;
+std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
+                                    ReadChecks checks) {
+    if (path.empty() || DetectorCorrectionRefused(s)) return std::nullopt;
     AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
     if (file.lines.over != LineLimit::None) {
         // Said whatever `ask` is: the file exists, and the user could not tell why it was ignored.
         s.Message(RefusalText(path, file.lines), "Invalid Rocking Curve File", MsgButtons::OK);
-        return false;
+        return std::nullopt;
     }
     if (count == 0) {
         if (ask)
             s.Message("  No data in file: " + path, "Invalid Rocking Curve File", MsgButtons::OK);
-        return false;
+        return std::nullopt;
     }
 
     st.ScanX.Redim(1, count);
     st.ScanY.Redim(1, count);
-    MaxInt = 0;
+    ScanData data;
     const XyScan& scan = file.read.scan;
     const DetectorCorrection correction = CurrentDetectorCorrection(s);
     for (int j = 1; j <= PointsRead(scan); ++j) {
         const auto i = static_cast<std::size_t>(j - 1);
         st.ScanX(j) = scan.x[i];
         st.ScanY(j) = ApplyDetectorCorrection(correction, LessBackground(scan.y[i], scan.third[i]));
-        if (st.ScanY(j) > MaxInt) {
-            MaxInt = st.ScanY(j);
-            IndMax = j;
+        if (st.ScanY(j) > data.MaxInt) {
+            data.MaxInt = st.ScanY(j);
+            data.IndMax = j;
         }
     }
     if (ReadFaultFound(file.read, true)) {
         ReportReadFault(s, path, file.read, true);
-        return false;
+        return std::nullopt;
     }
     if (checks == ReadChecks::Scan &&
         (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan))) {
-        return false;
+        return std::nullopt;
     }
-    N = count;
-    return true;
+    data.N = count;
+    return data;
 }
 
 }  // namespace orivane

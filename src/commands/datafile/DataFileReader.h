@@ -33,10 +33,15 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks = ReadCh
 
 // Reads an omega scan (omega, intensity, optional background subtracted from the intensity) into
 // ScanX and ScanY. N is the point count, MaxInt the largest corrected intensity and IndMax its
-// index (the first of equal maxima; IndMax is left alone when no intensity is above 0). A file
-// without data is reported only when `ask` is true; an empty path gives false silently.
-bool GetScanData(Session& s, int& N, const std::string& path, bool ask, double& MaxInt, int& IndMax,
-                 ReadChecks checks = ReadChecks::None);
+// index (the first of equal maxima; 0 when no intensity is above 0). A file without data is
+// reported only when `ask` is true; an empty path gives nothing silently.
+struct ScanData {
+    int N = 0;
+    double MaxInt = 0;
+    int IndMax = 0;
+};
+std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
+                                    ReadChecks checks = ReadChecks::None);
 
 // Why a file was refused: the line limit, or an instrument's file that cannot be read (damaged,
 // or no scan of it chosen).

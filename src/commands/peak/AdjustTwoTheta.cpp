@@ -11,7 +11,7 @@ namespace orivane {
 
 void AdjustTwoTheta(Session& s, int N, int IB) {
     const double R = BoxNumber(s.DataFace().DiffRadBox);
-    const double shift = s.state.Displacement;
+    const double shift = s.state.Geometry.Displacement;
     const CurveArray& measured = s.state.PeakTwoTheta;
     auto& range = s.state.RangeTwoTheta;
     // A range kept from an earlier, longer peak must not reach past the scan now held.

@@ -44,19 +44,16 @@ void PrepareBgdSub(Session& s, int Ind) {
         return;
     }
 
-    double maxInt = 0;
-    st.PeakMaxIndex = static_cast<std::int16_t>(MaxIndex(st.PeakInt, maxInt));
+    st.PeakMaxIndex = static_cast<std::int16_t>(MaxIndex(st.PeakInt).Index);
     // A scan with no positive intensity has no maximum to name.
     st.PeakMaxTwoTheta = st.PeakMaxIndex > 0 ? st.PeakTwoTheta(st.PeakMaxIndex) : 0;
 
-    int low = RoundToInt32(count / 10.0);
-    int ib = 1;
-    const double b = CalcBgd(st.PeakInt, 1, low, ib);
-    const double c = st.PeakTwoTheta(ib);
-    int high = RoundToInt32(count * 0.9);
-    ib = count;
-    const double d = CalcBgd(st.PeakInt, count, high, ib);
-    const double e = st.PeakTwoTheta(ib);
+    const QuietWindow low = CalcBgd(st.PeakInt, 1, RoundToInt32(count / 10.0));
+    const double b = low.level;
+    const double c = st.PeakTwoTheta(low.centre.value_or(1));
+    const QuietWindow high = CalcBgd(st.PeakInt, count, RoundToInt32(count * 0.9));
+    const double d = high.level;
+    const double e = st.PeakTwoTheta(high.centre.value_or(count));
 
     // Both quiet stretches at one two theta (a scan that does not advance) give no slope: the
     // line is then level at their mean.

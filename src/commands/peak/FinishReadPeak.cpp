@@ -92,7 +92,7 @@ void FinishReadPeak(Session& s, double YMax) {
     st.RangeStartAngle = st.PeakTwoTheta(start);
     st.RangeEndAngle = st.PeakTwoTheta(e);
     st.RangeTwoTheta.Redim(1, n);
-    if (st.Displacement != 0) {
+    if (st.Geometry.Displacement != 0) {
         AdjustTwoTheta(s, n, start);
     } else {
         CopyPartArray(st.PeakTwoTheta, st.RangeTwoTheta, start, e);

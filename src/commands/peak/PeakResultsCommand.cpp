@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "analysis/peak/PeakResultsComputation.h"
 #include "analysis/results/ResultNumbers.h"
@@ -10,6 +11,7 @@
 #include "commands/peak/ResultsBox.h"
 #include "commands/peak/StateBackground.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"
 #include "session/BoxNumber.h"
@@ -20,8 +22,8 @@ namespace orivane {
 void PlotPeakProfile(Session& s, double yMax) {
     AnalysisState& st = s.state;
     PlotWindow& plot = s.windows.PeakPlot;
-    PlotGraph(s, plot, st.RangeTwoTheta, st.RangeInt, st.NoCurve, st.NoCurve, "Two Theta (°)",
-              "Peak intensity profile (with background subtracted)",
+    PlotGraph(s, plot, st.RangeTwoTheta, st.Geometry.RangeInt, st.NoCurve, st.NoCurve,
+              "Two Theta (°)", "Peak intensity profile (with background subtracted)",
               "Comment:  " + TrimBlanks(st.PeakHeader.comment), "", yMax);
     plot.caption = "Peak Plot:  " + TrimBlanks(s.DataFace().PeakNameBox.Text());
 }
@@ -33,8 +35,8 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
 
     CurveArray raw(1, n);
     CopyPartArray(st.PeakInt, raw, start, e);
-    const PeakResults r =
-        PeakResultsOfRange(st.RangeTwoTheta, raw, StateBackground(st), st.PeakStep);
+    PeakResults r =
+        PeakResultsOfRange(st.RangeTwoTheta, raw, StateBackground(st), st.Geometry.PeakStep);
 
     auto refuse = [&s, &r] {
         s.Message(UnusableNumberText(*r.unusable, "Check the peak file's intensities."),
@@ -43,7 +45,7 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     };
     if (r.fault == PeakFault::NotFinite && r.maxIndex == 0) return refuse();
     // The state takes the results as far as the computation got.
-    st.RangeInt = r.net;
+    st.Geometry.RangeInt = std::move(r.net);
     st.PeakMaxIndex = static_cast<std::int16_t>(r.maxIndex);
     st.PeakMaxInt = r.highestNet;
     if (r.fault == PeakFault::NoMaximum) return PeakOutcome::NoPeak;
@@ -52,11 +54,11 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     report("   Background gradient = " + FormatNumber(st.BgdGradient, "###.0###") + " cps/degree");
     report("   Background intensity at peak (from user)= " + FormatNumber(st.BgdAtPeak, "####.0#"));
     if (r.fault == PeakFault::NoNoiseWindow) return PeakOutcome::NoPeak;
-    st.PeakLoIndex = static_cast<std::int16_t>(r.loIndex);
-    st.PeakHiIndex = static_cast<std::int16_t>(r.hiIndex);
+    st.Geometry.PeakLoIndex = static_cast<std::int16_t>(r.loIndex);
+    st.Geometry.PeakHiIndex = static_cast<std::int16_t>(r.hiIndex);
     if (r.fault == PeakFault::NoLimits) return PeakOutcome::NoPeak;
 
-    for (const std::string& line : r.widthReport) report(line);
+    for (const std::string& line : WidthReportLines(r.width)) report(line);
     if (r.centre) st.PeakCentre = *r.centre;
     if (r.halfLeft) st.PeakHalfLeft = *r.halfLeft;
     if (r.halfRight) st.PeakHalfRight = *r.halfRight;
@@ -76,8 +78,8 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     report("   Background has been subtracted");
     report("   Background subtracted peak has intensity > " + FormatNumber(r.threshold, "#0.0") +
            " cps (background + 3 SD, at most 10% of max) from" +
-           FormatNumber(st.RangeTwoTheta(st.PeakLoIndex), " ##.0#°") + " to" +
-           FormatNumber(st.RangeTwoTheta(st.PeakHiIndex), " ##.0#°"));
+           FormatNumber(st.RangeTwoTheta(st.Geometry.PeakLoIndex), " ##.0#°") + " to" +
+           FormatNumber(st.RangeTwoTheta(st.Geometry.PeakHiIndex), " ##.0#°"));
     report("   Integral of peak over this range is " +
            FormatNumber(st.PeakIntegral, "####0.0# cps°"));
     report("   Integral breadth of peak is " + FormatNumber(st.IntegralBreadth, "0.0###°"));

@@ -47,7 +47,7 @@ void ReadPeakFileCommand(Session& s) {
     if (st.PeakReadFailed) return;
 
     const int count = st.PeakPointCount;
-    st.PeakStep = st.PeakTwoTheta(2) - st.PeakTwoTheta(1);
+    st.Geometry.PeakStep = st.PeakTwoTheta(2) - st.PeakTwoTheta(1);
     s.AppendOutput("    Start Angle = " + FormatNumber(st.PeakTwoTheta(1), "###.0##") +
                    " °     End Angle = " + FormatNumber(st.PeakTwoTheta(count), "###.0##") + " °");
 

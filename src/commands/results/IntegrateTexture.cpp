@@ -27,9 +27,9 @@ constexpr const char* LimitTitle = "Integrate Rocking curve";
 // The curve the option group of the overlap plot chooses; the negative side when none is set.
 const CurveArray& ChosenCurve(Session& s) {
     PlotWindow& ovl = s.windows.OvlPlot;
-    if (ovl.Get("OverlapOption").Selected()) return s.state.OvlMean;
-    if (ovl.Get("AboveOption").Selected()) return s.state.OvlPos;
-    return s.state.OvlNeg;
+    if (ovl.Get("OverlapOption").Selected()) return s.state.Overlap.OvlMean;
+    if (ovl.Get("AboveOption").Selected()) return s.state.Overlap.OvlPos;
+    return s.state.Overlap.OvlNeg;
 }
 
 // The results box at the top right of the plot, "File Data" below its right end.
@@ -67,13 +67,13 @@ void PlaceIntegralBox(Session& s, int lineCount) {
 void IntegrateRockCurveClick(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    const int last = st.OvlPointCount;
-    if (last < 1 || !st.OvlOmega.Contains(last)) {
+    const int last = st.Overlap.Count;
+    if (last < 1 || !st.Overlap.OvlOmega.Contains(last)) {
         // A correction whose overlap range came out empty still offers the command.
         s.Message("There are no overlap curves to integrate", LimitTitle, MsgButtons::OK);
         return;
     }
-    const double top = st.OvlOmega(last);
+    const double top = st.Overlap.OvlOmega(last);
     const std::string topText = TopLimitText(top);
     const std::string prompt = "Enter top limit of integration, up to " + topText + "\u00b0 : ";
     double limit = 0;
@@ -98,7 +98,7 @@ void IntegrateRockCurveClick(Session& s) {
 
     BusyPointer busy(s);
     const TextureIntegral r =
-        IntegrateTexture(st.OvlOmega, ChosenCurve(s), last, st.RockStep, limit);
+        IntegrateTexture(st.Overlap.OvlOmega, ChosenCurve(s), last, st.RockStep, limit);
     if (r.failure != TextureIntegral::Failure::None || !std::isfinite(r.Raw) ||
         !std::isfinite(r.Net)) {
         s.Message("The overlap curve cannot be integrated", LimitTitle, MsgButtons::OK);

@@ -66,7 +66,7 @@ InfoHeadValues HeadValues(Session& s, const std::string& comment) {
     v.PeakHalfRight = st.PeakHalfRight;
     v.PeakCentre = st.PeakCentre;
     v.PeakTwoTheta = LeadingNumber(d.PeakTwoThetaBox.Text());
-    v.FixedIllumLength = st.FixedIllumLength;
+    v.FixedIllumLength = st.Geometry.FixedIllumLength;
     v.BraggTheta = st.BraggTheta;
     v.IllumLength = st.IllumLength;
     v.FlatSpecCorr = st.FlatSpecCorr;
@@ -110,18 +110,6 @@ RockingCurveColumns CurveColumns(Session& s) {
     return c;
 }
 
-OverlapColumns OverlapCurves(Session& s) {
-    const AnalysisState& st = s.state;
-    OverlapColumns o;
-    o.Omega = st.OvlOmega;
-    o.Mean = st.OvlMean;
-    o.Neg = st.OvlNeg;
-    o.Pos = st.OvlPos;
-    o.PointCount = st.OvlPointCount;
-    o.width = RunWidth(s);
-    return o;
-}
-
 // Writes a whole file on its channel; true when it now stands under its name.
 bool WriteWhole(Session& s, int channel, const std::string& text) {
     s.files.Write(channel, text);
@@ -130,7 +118,7 @@ bool WriteWhole(Session& s, int channel, const std::string& text) {
 
 }  // namespace
 
-void MakeInfoFile(Session& s) {
+Filing MakeInfoFile(Session& s) {
     auto& d = s.DataFace();
     const std::string prompt =
         "   This is the comment from:  " + JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text()) +
@@ -141,22 +129,17 @@ void MakeInfoFile(Session& s) {
         "   Click cancel to abort filing results completely";
     const std::string answer =
         s.Input(prompt, "Enter / Change Comment", TrimBlanks(s.state.RockHeader.comment));
-    if (answer.empty()) {
-        d.CorrFileBox.tag = NoOutputFiles;
-        return;
-    }
-    if (answer == "Q" || answer == "q") {
-        d.CorrFileBox.tag = NoInfFile;
-        return;
-    }
+    if (answer.empty()) return Filing::Nothing;
+    if (answer == "Q" || answer == "q") return Filing::WithoutInfoFile;
     const std::string comment = TrimBlanks(answer);
     if (!OpenFileWithCheck(s, d.OutputDirBox.Text(), d.InfoFileBox.Text(), InfoChannel,
                            OpenMode::Write, true)) {
         s.AppendOutput("   Information file " +
                        JoinPath(d.OutputDirBox.Text(), d.InfoFileBox.Text()) + " not stored");
-        return;
+        return Filing::All;
     }
     s.files.Write(InfoChannel, InfoFileHead(HeadValues(s, comment)));
+    return Filing::All;
 }
 
 void StoreResultsClick(Session& s) {
@@ -167,15 +150,14 @@ void StoreResultsClick(Session& s) {
     const bool hostHolds = s.files.HoldingReplacements();
     std::vector<HeldFile> earlier = s.files.TakeHeldFiles();
     s.files.HoldReplacements(true);
-    MakeInfoFile(s);
-    if (d.CorrFileBox.tag == NoOutputFiles) {
-        d.CorrFileBox.tag.clear();
+    const Filing filing = MakeInfoFile(s);
+    if (filing == Filing::Nothing) {
         s.files.HoldReplacements(hostHolds);
         s.files.AddHeldFiles(std::move(earlier));
         return;
     }
     BusyPointer busy(s);
-    const bool info = d.CorrFileBox.tag != NoInfFile;
+    const bool info = filing == Filing::All;
     const std::string& dir = d.OutputDirBox.Text();
     const bool simulated = SimulatedRun(s);
     // An information file that was wanted but could not be opened has been reported already.
@@ -193,7 +175,7 @@ void StoreResultsClick(Session& s) {
     bool ovl = false;
     if (!simulated) {
         ovl = OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
-              WriteWhole(s, OvlChannel, OverlapFileText(OverlapCurves(s)));
+              WriteWhole(s, OvlChannel, OverlapFileText(s.state.Overlap, RunWidth(s)));
         if (ovl && info) WriteInfo(s, InfoOverlapFileLine(ovlPath));
         complete = complete && ovl;
     }
@@ -248,7 +230,6 @@ void StoreResultsClick(Session& s) {
 
     d.StoreResults.backColor = colors::DarkCyan;
     d.ReadPeakFile.backColor = colors::Cyan;
-    d.CorrFileBox.tag.clear();
 }
 
 }  // namespace orivane

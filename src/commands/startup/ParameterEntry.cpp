@@ -38,14 +38,14 @@ void DisplacementLostFocus(Session& s) {
         if (box.foreColor == colors::LightRed) return;
     }
     const double v = BoxNumber(box);
-    if (v != s.state.Displacement) {
-        s.state.Displacement = v;
+    if (v != s.state.Geometry.Displacement) {
+        s.state.Geometry.Displacement = v;
         // With no peak range selected yet there is nothing to recompute.
         if (!s.state.RangeTwoTheta.Empty()) {
             AdjustTwoTheta(s, s.state.RangeTwoTheta.Upper(), s.state.RangeStartIndex);
         }
     }
-    if (s.state.Displacement == 0) box.SetText("0");
+    if (s.state.Geometry.Displacement == 0) box.SetText("0");
     box.foreColor = colors::Black;
 }
 

@@ -22,13 +22,13 @@ constexpr int FitColor = 5;
 const CurveArray& CurveOf(const AnalysisState& st, OverlapChoice choice) {
     switch (choice) {
         case OverlapChoice::Mean:
-            return st.OvlMean;
+            return st.Overlap.OvlMean;
         case OverlapChoice::Positive:
-            return st.OvlPos;
+            return st.Overlap.OvlPos;
         case OverlapChoice::Negative:
-            return st.OvlNeg;
+            return st.Overlap.OvlNeg;
     }
-    return st.OvlMean;
+    return st.Overlap.OvlMean;
 }
 
 // The box of results below the button, sized to its text.
@@ -62,15 +62,15 @@ void DrawFit(Session& s, const MarchDollaseFit& fit) {
     PlotWindow& ovl = s.windows.OvlPlot;
     const OverlapLegends legends =
         MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
-    PlotGraph(s, ovl, st.OvlOmega, st.OvlMean, st.OvlNeg, st.OvlPos, "Omega (\u00b0)",
-              legends.Label1, legends.Label2, legends.Label3, 0);
+    PlotGraph(s, ovl, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg, st.Overlap.OvlPos,
+              "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3, 0);
     PlotSurface& surface = ovl.surface;
-    const CurveArray model = MarchDollaseCurve(fit, st.OvlOmega, st.OvlPointCount);
+    const CurveArray model = MarchDollaseCurve(fit, st.Overlap.OvlOmega, st.Overlap.Count);
     int last = 0;
-    while (last < st.OvlPointCount && st.OvlOmega(last + 1) <= fit.psiMax + 1e-9) ++last;
+    while (last < st.Overlap.Count && st.Overlap.OvlOmega(last + 1) <= fit.psiMax + 1e-9) ++last;
     surface.foreColor = PaletteColor(FitColor);
     surface.drawWidth = 2;
-    PlotCurve(s, ovl, st.OvlOmega, model, 0, last);
+    PlotCurve(s, ovl, st.Overlap.OvlOmega, model, 0, last);
     surface.drawWidth = 1;
     // The data export lists the fit over the stretch it is drawn on.
     CurveArray drawn(model.Lower(), std::min(last, model.Upper()));
@@ -98,14 +98,14 @@ void PlaceFitButton(Session& s, const OverlapFramePlace& frame) {
 
 void FitMarchDollaseClick(Session& s) {
     AnalysisState& st = s.state;
-    const int last = st.OvlPointCount;
+    const int last = st.Overlap.Count;
     const OverlapChoice choice = ChosenOverlap(s);
     const CurveArray none(0);
     const CurveArray& curve = last >= 1 ? CurveOf(st, choice) : none;
     // Point uncertainties from the integration's draws, when they were of this curve.
     const VolumeFractionUncertainty* u = st.VolumeUncertainty ? &*st.VolumeUncertainty : nullptr;
     const bool weighted = u != nullptr && u->curve == choice;
-    MarchDollaseFit fit = FitMarchDollase(st.OvlOmega, curve, last >= 1 ? last : -1,
+    MarchDollaseFit fit = FitMarchDollase(st.Overlap.OvlOmega, curve, last >= 1 ? last : -1,
                                           st.IntegrationLimit, weighted ? u->curveSigma : none);
     if (!fit.Ok()) {
         s.Message(MarchDollaseFailureText(fit.failure), Title);

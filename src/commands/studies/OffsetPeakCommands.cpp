@@ -56,17 +56,18 @@ void OffsetPeakCommand(Session& s) {
     st.OffsetInt.Redim(0, st.PeakPointCount);
     CoverCompInt(st, st.PeakPointCount);
 
-    st.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
-    st.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
-    st.DiffRadius = BoxNumber(d.DiffRadBox);
+    st.Geometry.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+    st.Geometry.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
+    st.Geometry.DiffRadius = BoxNumber(d.DiffRadBox);
     const double k = BoxNumber(d.TextureFactorBox);
     if (d.ThinFilmOption.Selected()) {
-        st.AbsCoeff = BoxNumber(d.AbsCoeffBox);
-        st.FilmThickness = BoxNumber(d.ThicknessBox) / 1000;
-        if (st.AbsCoeff == 0 || st.FilmThickness == 0) return;
+        st.Geometry.AbsCoeff = BoxNumber(d.AbsCoeffBox);
+        st.Geometry.FilmThickness = BoxNumber(d.ThicknessBox) / 1000;
+        if (st.Geometry.AbsCoeff == 0 || st.Geometry.FilmThickness == 0) return;
     }
     st.BraggTheta = BoxNumber(d.PeakTwoThetaBox) / 2;
-    if (const auto fault = CheckOffset(d.ThetaOffsetBox.Text(), st.BraggTheta, st.DivergenceRad)) {
+    if (const auto fault =
+            CheckOffset(d.ThetaOffsetBox.Text(), st.BraggTheta, st.Geometry.DivergenceRad)) {
         s.Message(fault->text, fault->title, MsgButtons::OK);
         return;
     }
@@ -79,13 +80,13 @@ void OffsetPeakCommand(Session& s) {
     const int n = st.RangeTwoTheta.Upper();
     GeometryParams model = GeometryFromSession(s);
     model.PeakLoIndex = 1;
-    model.PeakHiIndex = static_cast<std::int16_t>(std::min(n, st.RangeInt.Upper()));
-    CurveArray predicted = CalcOffsetPeak(st.RangeTwoTheta, st.PeakPointCount, k, st.DivergenceRad,
-                                          offset, [&model](int i, double thetaR, double omegaR) {
-                                              model.PeakTwoThetaIndex =
-                                                  static_cast<std::int16_t>(i);
-                                              return TwoCircleDefocus(model, thetaR, omegaR);
-                                          });
+    model.PeakHiIndex = static_cast<std::int16_t>(std::min(n, st.Geometry.RangeInt.Upper()));
+    CurveArray predicted =
+        CalcOffsetPeak(st.RangeTwoTheta, st.PeakPointCount, k, st.Geometry.DivergenceRad, offset,
+                       [&model](int i, double thetaR, double omegaR) {
+                           model.PeakTwoThetaIndex = static_cast<std::int16_t>(i);
+                           return TwoCircleDefocus(model, thetaR, omegaR);
+                       });
     // A peak that cannot be printed is neither plotted nor offered for the offset file.
     if (const auto u = FirstUnusable("predicted intensity", predicted, predicted.Lower(),
                                      predicted.Upper(), LargestReportedNumber, &st.RangeTwoTheta)) {
@@ -95,7 +96,7 @@ void OffsetPeakCommand(Session& s) {
         return;
     }
     st.OffsetInt = std::move(predicted);
-    if (n >= 1) st.PeakTwoThetaIndex = static_cast<std::int16_t>(n);
+    if (n >= 1) st.Geometry.PeakTwoThetaIndex = static_cast<std::int16_t>(n);
     CoverCompInt(st, st.OffsetInt.Upper());
 
     const std::string label3 =
@@ -103,7 +104,7 @@ void OffsetPeakCommand(Session& s) {
             ? "3.  Experimental peak " + d.RockNameBox.Text() + " for comparison"
             : "";
     PlotWindow& plot = s.windows.OffsetPlot;
-    PlotGraph(s, plot, st.RangeTwoTheta, st.RangeInt, st.OffsetInt, st.CompInt,
+    PlotGraph(s, plot, st.RangeTwoTheta, st.Geometry.RangeInt, st.OffsetInt, st.CompInt,
               "Two Theta (\u00b0)", "1.  Experimental peak with 0 deg offset",
               "2.  Peak calculated from 1 with " + d.ThetaOffsetBox.Text() + " degrees offset",
               label3, 0);

@@ -32,7 +32,7 @@ void ShowZoomHelp(Session& s) {
 }
 
 std::optional<SymmetryCurves> Fold(const AnalysisState& st, double centre, double range) {
-    return AsyMeas(st.RangeTwoTheta, st.RangeInt, st.PeakStep, centre, range);
+    return AsyMeas(st.RangeTwoTheta, st.Geometry.RangeInt, st.Geometry.PeakStep, centre, range);
 }
 
 // Asks for the centre until the answer leaves an offset on both sides; none on Cancel. The
@@ -40,8 +40,8 @@ std::optional<SymmetryCurves> Fold(const AnalysisState& st, double centre, doubl
 // finds one, and the present centre otherwise.
 std::optional<double> AskCentre(Session& s, double range) {
     const AnalysisState& st = s.state;
-    const std::optional<double> zero =
-        FindSymmetryZero(st.RangeTwoTheta, st.RangeInt, st.PeakStep, st.PeakCentre, range);
+    const std::optional<double> zero = FindSymmetryZero(st.RangeTwoTheta, st.Geometry.RangeInt,
+                                                        st.Geometry.PeakStep, st.PeakCentre, range);
     const std::string prompt =
         "Bragg peak two theta that gives zero for integral of asymmetric part = " +
         FormatNumber(zero.value_or(st.SymmCentre), "#0.00##") + NewLine +

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/results/ResultNumbers.h"
 #include "analysis/studies/RockingSimulation.h"
 #include "analysis/texture/GeometryModel.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -88,14 +90,14 @@ void SimulateCommand(Session& s) {
     const double thickness = BoxNumber(d.ThicknessBox) / 1000;
 
     auto storeEntries = [&] {
-        st.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
-        st.DivergenceRad = Rad(e.divergenceDeg);
-        st.DiffRadius = e.diffRadius;
+        st.Geometry.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+        st.Geometry.DivergenceRad = Rad(e.divergenceDeg);
+        st.Geometry.DiffRadius = e.diffRadius;
         if (ownGrid) d.PeakTwoThetaBox.SetText(twoThetaText);
         st.BraggTheta = e.braggTheta;
         if (e.thinFilm) {
-            st.AbsCoeff = absCoeff;
-            st.FilmThickness = thickness;
+            st.Geometry.AbsCoeff = absCoeff;
+            st.Geometry.FilmThickness = thickness;
         }
     };
     // A film without absorption or thickness is the one case that ends without a word.
@@ -113,7 +115,7 @@ void SimulateCommand(Session& s) {
     const CurveArray angles =
         ownGrid ? OwnSimulationGrid(e.braggTheta) : SimulationAngles(st, false);
     const std::int16_t peakTwoThetaIndex =
-        RoundToInt16((LeadingNumber(twoThetaText) - st.RangeStartAngle) / st.PeakStep) + 1;
+        RoundToInt16((LeadingNumber(twoThetaText) - st.RangeStartAngle) / st.Geometry.PeakStep) + 1;
     GeometryParams model = GeometryFromSession(s);
     model.DiffRadius = e.diffRadius;
     model.DivergenceRad = setup.divergenceRad;
@@ -123,7 +125,7 @@ void SimulateCommand(Session& s) {
         model.FilmThickness = thickness;
     }
     model.PeakTwoThetaIndex = peakTwoThetaIndex;
-    const SimulatedCurve curve = SimulateRockingCurve(
+    SimulatedCurve curve = SimulateRockingCurve(
         angles, e.r, setup.divergenceRad, e.braggTheta,
         [&model](double thetaR, double omegaR) { return TwoCircleDefocus(model, thetaR, omegaR); });
     std::optional<UnusableNumber> unusable = FirstUnusable(
@@ -136,14 +138,14 @@ void SimulateCommand(Session& s) {
     }
 
     storeEntries();
-    st.DivergenceRad = setup.divergenceRad;
+    st.Geometry.DivergenceRad = setup.divergenceRad;
     SimulationAngles(st, ownGrid);
-    st.PeakTwoThetaIndex = peakTwoThetaIndex;
-    st.RockInt = curve.intensity;
+    st.Geometry.PeakTwoThetaIndex = peakTwoThetaIndex;
     st.RockNoBgd = curve.intensity;
-    for (const std::string& line : curve.widthReport) s.AppendOutput(line);
+    st.RockInt = std::move(curve.intensity);
+    for (const std::string& line : WidthReportLines(curve.width)) s.AppendOutput(line);
     st.RawRockFwhm = curve.rawFwhm;
-    if (curve.fwhm) st.Fwhm = *curve.fwhm;
+    if (curve.rawFwhm != 0) st.Fwhm = curve.width.Fwhm;
     ShowSimulatedCurve(s);
 }
 

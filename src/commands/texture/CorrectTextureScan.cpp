@@ -10,6 +10,7 @@
 #include "analysis/texture/OverlapCurves.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "commands/texture/CorrectAutoIntegration.h"
 #include "commands/texture/OverlapPlot.h"
 #include "commands/texture/ThetaScanCommand.h"
@@ -35,9 +36,9 @@ bool TakeParameters(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     if (d.ThinFilmOption.Selected()) {
-        st.AbsCoeff = BoxNumber(d.AbsCoeffBox);
-        st.FilmThickness = BoxNumber(d.ThicknessBox) / 1000.0;
-        if (st.AbsCoeff == 0 || st.FilmThickness == 0) {
+        st.Geometry.AbsCoeff = BoxNumber(d.AbsCoeffBox);
+        st.Geometry.FilmThickness = BoxNumber(d.ThicknessBox) / 1000.0;
+        if (st.Geometry.AbsCoeff == 0 || st.Geometry.FilmThickness == 0) {
             s.Message("Fix problem!", "Coefficient and/or thickness = 0");
             return false;
         }
@@ -47,13 +48,13 @@ bool TakeParameters(Session& s) {
     } else {
         s.TextOut(std::string("   Bulk specimen corrections applied:") + NewLine);
     }
-    st.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
+    st.Geometry.SpecimenLength = BoxNumber(d.SpecimenLengthBox);
     if (d.FixedSlitsOption.Selected()) {
-        st.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
+        st.Geometry.DivergenceRad = Rad(BoxNumber(d.DivergenceLengthBox));
     } else {
-        st.FixedIllumLength = BoxNumber(d.DivergenceLengthBox);
+        st.Geometry.FixedIllumLength = BoxNumber(d.DivergenceLengthBox);
     }
-    st.DiffRadius = BoxNumber(d.DiffRadBox);
+    st.Geometry.DiffRadius = BoxNumber(d.DiffRadBox);
     return true;
 }
 
@@ -82,6 +83,7 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
         st.CorrOmega, st.CorrSmooth, st.SmoothBeg, st.SmoothEnd, smoothed.IMax, height,
         st.RockCentre, st.RockOmegaLeft, st.RockOmegaRight);
     for (const std::string& line : width.Report) s.AppendOutput(line);
+    for (const std::string& line : WidthReportLines(width.Search)) s.AppendOutput(line);
     st.Fwhm = width.Fwhm;
     st.RockCentre = width.RockCentre;
     st.RockOmegaLeft = width.RockOmegaLeft;

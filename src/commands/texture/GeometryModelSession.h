@@ -6,11 +6,10 @@ namespace orivane {
 
 class Session;
 
-// The geometry model's parameters as the session holds them now: the instrument values last
-// stored from the boxes (DiffRadius, DivergenceRad, SpecimenLength, FixedIllumLength,
-// AbsCoeff, FilmThickness, Displacement), the radius as DiffRadBox reads at this moment, the
-// Fixed Area and Thin Film options, and the analysed peak (RangeInt, PeakLoIndex, PeakHiIndex,
-// PeakTwoThetaIndex, PeakStep). Build it after storing the boxes and PeakTwoThetaIndex.
+// The geometry model's parameters as the session holds them now: the state's record (the
+// instrument values last stored from the boxes and the analysed peak) with the radius as
+// DiffRadBox reads at this moment and the Fixed Area and Thin Film options. Build it after
+// storing the boxes and PeakTwoThetaIndex.
 GeometryParams GeometryFromSession(Session& s);
 
 }  // namespace orivane

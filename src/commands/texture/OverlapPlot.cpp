@@ -14,7 +14,9 @@ bool MakeOverlapCurves(Session& s) {
     OverlapCurves curves =
         BuildOverlapCurves(st.PlotCentre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
                            st.RockStep, st.SmoothBeg, st.SmoothEnd);
-    st.OvlPointCount = static_cast<std::int16_t>(std::clamp(curves.Count, -32768, 32767));
+    // The count is kept in 16 bits, whether or not curves could be built.
+    curves.Count = std::clamp(curves.Count, -32768, 32767);
+    st.Overlap.Count = curves.Count;
     // Numbers of earlier overlap curves no longer hold.
     st.IntegrationLimit = 0;
     st.VolumeUncertainty.reset();
@@ -28,10 +30,7 @@ bool MakeOverlapCurves(Session& s) {
         return false;
     }
     const OverlapFramePlace place = PlaceOverlapFrame(curves);
-    st.OvlOmega = std::move(curves.OvlOmega);
-    st.OvlPos = std::move(curves.OvlPos);
-    st.OvlNeg = std::move(curves.OvlNeg);
-    st.OvlMean = std::move(curves.OvlMean);
+    st.Overlap = std::move(curves);
 
     PlotOverlapCurves(s);
 
@@ -58,8 +57,8 @@ void PlotOverlapCurves(Session& s) {
     const OverlapLegends legends =
         MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
     PlotWindow& ovl = s.windows.OvlPlot;
-    PlotGraph(s, ovl, st.OvlOmega, st.OvlMean, st.OvlNeg, st.OvlPos, "Omega (\u00b0)",
-              legends.Label1, legends.Label2, legends.Label3, 0);
+    PlotGraph(s, ovl, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg, st.Overlap.OvlPos,
+              "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3, 0);
     ovl.caption = "Overlap Curve Plot: " + s.DataFace().OvlFileBox.Text();
     CascadeWindow(s, ovl, 700);
     s.windows.SendToBack(s.windows.DataFace);

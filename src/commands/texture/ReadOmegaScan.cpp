@@ -1,5 +1,6 @@
 #include "commands/texture/ReadOmegaScan.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/texture/OmegaScanChecks.h"
@@ -8,6 +9,7 @@
 #include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/WidthReport.h"
 #include "commands/settings/Settings.h"
 #include "commands/texture/SideBackgroundScans.h"
 #include "session/BoxNumber.h"
@@ -107,13 +109,13 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     if (g == 0) return TwoThetaAnswered(s, answer, g);
     const RangePoint point = NearestRangePoint(st.RangeTwoTheta, g);
     // A range whose intensities were not computed (a failed selection) offers none.
-    if (!point.inRange || !st.RangeInt.Contains(point.index)) {
+    if (!point.inRange || !st.Geometry.RangeInt.Contains(point.index)) {
         s.Message(FormatNumber(g, "##.#°") + " is not in peak range", "Correct problem",
                   MsgButtons::OK);
         return false;
     }
     d.PeakTwoThetaBox.SetText(PaddedNumberText(g));
-    double p = st.RangeInt(point.index);
+    double p = st.Geometry.RangeInt(point.index);
     if (!IntensityMatchesPeak(st.PeakMaxInt, p)) {
         p = LeadingNumber(s.Input(
             Lines({"Intensity at peak maximum =" + FormatNumber(st.PeakMaxInt, "#####0.0##"),
@@ -236,10 +238,12 @@ void ReadOmegaScanCommand(Session& s) {
               NewLine + NewLine);
 
     const ReaderValues reader(st);
-    int N = 0;
-    int IndMax = 1;
-    double MaxInt = 0;
-    if (!GetScanData(s, N, path, true, MaxInt, IndMax, ReadChecks::Scan)) return;
+    const std::optional<ScanData> scan = GetScanData(s, path, true, ReadChecks::Scan);
+    if (!scan) return;
+    const int N = scan->N;
+    // A scan with nothing above 0 is measured about its first point.
+    const int IndMax = scan->IndMax > 0 ? scan->IndMax : 1;
+    const double MaxInt = scan->MaxInt;
     if (N < MinOmegaScanPoints) {
         RefuseSinglePoint(s, path, reader, shown);
         return;
@@ -275,7 +279,7 @@ void ReadOmegaScanCommand(Session& s) {
 
     const RawScanWidth width =
         RawOmegaScanWidth(st.RockOmega, st.RockInt, N, IndMax, MaxInt, st.Fwhm);
-    for (const std::string& line : width.lines) s.AppendOutput(line);
+    for (const std::string& line : WidthReportLines(width.search)) s.AppendOutput(line);
     st.Fwhm = width.fwhm;
     st.RawRockFwhm = width.width;
 

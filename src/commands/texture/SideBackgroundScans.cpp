@@ -53,10 +53,9 @@ SideBackgroundFiles FindFiles(Session& s, const std::string& path) {
 CurveArray ReadSide(Session& s, const std::string& file, bool left, std::int16_t& count) {
     AnalysisState& st = s.state;
     count = 0;
-    int n = 0;
-    double maxInt = 0;
-    int indMax = 0;
-    if (!GetScanData(s, n, file, false, maxInt, indMax)) return CurveArray(0);
+    const std::optional<ScanData> scan = GetScanData(s, file, false);
+    if (!scan) return CurveArray(0);
+    const int n = scan->N;
     const int N = st.RockPointCount;
     st.SideBgd.Redim(0, N);
     const StretchedBackground side =

@@ -107,14 +107,15 @@ bool ThetaScan(Session& s) {
         return false;
     }
 
-    a.PeakTwoThetaIndex = geo.PeakTwoThetaIndex;
+    // The geometry the correction used, with the peak point it chose and, with a fixed area, the
+    // illuminated length it held.
+    a.Geometry = geo.Geometry;
     a.BraggTheta = geo.BraggTheta;
     a.CorrOmega = geo.CorrOmega;
     ReportScanIntensities(s, geo);
     s.TextOut(NewLine + std::string("   At symmetric Bragg condition ( ") +
               FormatNumber(geo.BraggTheta, "##.0#") + " °) : " + NewLine);
     a.IllumLength = geo.IllumLength;
-    if (fixedArea) a.FixedIllumLength = geo.FixedIllumLength;
     a.HalfWidthOmegaLo = geo.HalfWidthOmegaLo;
     a.HalfWidthOmegaHi = geo.HalfWidthOmegaHi;
 

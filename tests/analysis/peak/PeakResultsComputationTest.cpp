@@ -66,7 +66,7 @@ TEST(PeakResults, GaussianOnASlopingBackground) {
     EXPECT_NEAR(r.bgdAtPeak, 60, 1e-9);
     EXPECT_NEAR(*r.centre, 41, 1e-3);
     EXPECT_NEAR(r.fwhm, 0.2, 2e-3);
-    EXPECT_EQ(r.widthReport.size(), 2U);
+    EXPECT_TRUE(r.width.Found);
     // The limits lie symmetrically about the maximum, below the threshold.
     EXPECT_EQ(r.hiIndex - r.maxIndex, r.maxIndex - r.loIndex);
     EXPECT_LT(r.net(r.loIndex), r.threshold);

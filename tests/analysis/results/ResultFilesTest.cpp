@@ -87,20 +87,20 @@ TEST(ResultFiles, ASimulatedCurveFillsOnlyItsOwnColumns) {
 }
 
 TEST(ResultFiles, OverlapFileColumnsAndAnEmptyRange) {
-    OverlapColumns o;
-    o.PointCount = 2;
-    o.Omega = CurveArray(0, 2);
-    o.Mean = CurveArray(0, 2);
-    o.Neg = CurveArray(0, 2);
-    o.Pos = CurveArray(0, 2);
+    OverlapCurves o;
+    o.Count = 2;
+    o.OvlOmega = CurveArray(0, 2);
+    o.OvlMean = CurveArray(0, 2);
+    o.OvlNeg = CurveArray(0, 2);
+    o.OvlPos = CurveArray(0, 2);
     for (int i = 0; i <= 2; ++i) {
-        o.Omega(i) = 0.05 * i;
-        o.Mean(i) = 1000.04 - 100 * i;
-        o.Neg(i) = 0.5 * i;
-        o.Pos(i) = 12345.67;
+        o.OvlOmega(i) = 0.05 * i;
+        o.OvlMean(i) = 1000.04 - 100 * i;
+        o.OvlNeg(i) = 0.5 * i;
+        o.OvlPos(i) = 12345.67;
     }
-    o.width = {3.256, -1.6, 1.656, 0.0};
-    const auto lines = Lines(OverlapFileText(o));
+    const CurveWidth width{3.256, -1.6, 1.656, 0.0};
+    const auto lines = Lines(OverlapFileText(o, width));
     ASSERT_EQ(lines.size(), 7U);
     EXPECT_EQ(lines[0], " Omega    Mean      Negative  Positive");
     EXPECT_EQ(lines[1], "   FWHM = 3.26 from -1.60 to 1.66");
@@ -109,10 +109,10 @@ TEST(ResultFiles, OverlapFileColumnsAndAnEmptyRange) {
     EXPECT_EQ(lines[5], "0.05       900.0     .5        12345.7");
 
     // No range this run: the arrays hold an earlier run's curves, which are not written.
-    o.PointCount = 0;
-    EXPECT_EQ(Lines(OverlapFileText(o)).size(), 4U);
-    o.PointCount = 5;  // beyond the arrays
-    EXPECT_EQ(Lines(OverlapFileText(o)).size(), 4U);
+    o.Count = 0;
+    EXPECT_EQ(Lines(OverlapFileText(o, width)).size(), 4U);
+    o.Count = 5;  // beyond the arrays
+    EXPECT_EQ(Lines(OverlapFileText(o, width)).size(), 4U);
 }
 
 TEST(ResultFiles, InformationFileHeadAndClosingLines) {

@@ -68,7 +68,7 @@ TEST(ResultNumbers, PeakOfAHugeCountStopsBeforeAnyResult) {
         EXPECT_EQ(r.fault, PeakFault::NotFinite) << bad;
         ASSERT_TRUE(r.unusable.has_value());
         EXPECT_DOUBLE_EQ(*r.unusable->angle, 42.0);
-        EXPECT_TRUE(r.widthReport.empty());
+        EXPECT_FALSE(r.width.Found);
     }
 }
 

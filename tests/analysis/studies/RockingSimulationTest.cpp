@@ -146,10 +146,8 @@ TEST(SimulateRockingCurve, NarrowsForRBelowOneAndWidensAboveIt) {
     const SimulatedCurve broad = SimulateRockingCurve(angles, 1.5, 0.01, 20, model);
     for (const SimulatedCurve* c : {&plain, &sharp, &broad}) {
         EXPECT_EQ(c->maxIndex, 176);  // the Bragg angle
-        ASSERT_TRUE(c->fwhm.has_value());
-        EXPECT_DOUBLE_EQ(*c->fwhm, c->rawFwhm);
-        ASSERT_EQ(c->widthReport.size(), 2u);
-        EXPECT_EQ(c->widthReport[0].rfind("   FWHM = ", 0), 0u);
+        ASSERT_TRUE(c->width.Found);
+        EXPECT_DOUBLE_EQ(c->width.Fwhm, c->rawFwhm);
     }
     EXPECT_LT(sharp.rawFwhm, plain.rawFwhm);
     EXPECT_GT(broad.rawFwhm, plain.rawFwhm);
@@ -161,8 +159,7 @@ TEST(SimulateRockingCurve, ACurveOfZerosHasNoWidth) {
                                                   [](double, double) { return 0.0; });
     EXPECT_EQ(c.maxIndex, 0);
     EXPECT_EQ(c.rawFwhm, 0);
-    EXPECT_FALSE(c.fwhm);
-    EXPECT_TRUE(c.widthReport.empty());
+    EXPECT_FALSE(c.width.Searched);
 }
 
 }  // namespace

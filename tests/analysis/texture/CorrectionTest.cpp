@@ -62,17 +62,12 @@ TEST(SmoothingFits, WindowMustLeaveASmoothedRange) {
     EXPECT_FALSE(SmoothingFits(ChooseSmoothing(1), 0));
 }
 
-TEST(Det3, KnownDeterminantsAndCopy) {
+TEST(Det3, KnownDeterminants) {
     Matrix3 a;
     const double rows[3][3] = {{2, -3, 1}, {2, 0, -1}, {1, 4, 5}};
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) a(r, c) = rows[r - 1][c - 1];
     }
-    EXPECT_DOUBLE_EQ(Det3(a), 49.0);
-    Matrix3 b;
-    CopyMatrix3(a, b);
-    EXPECT_DOUBLE_EQ(Det3(b), 49.0);
-    b(3, 3) = 0;  // the copy is its own matrix
     EXPECT_DOUBLE_EQ(Det3(a), 49.0);
     Matrix3 identity;
     for (int k = 1; k <= 3; ++k) identity(k, k) = 1;
@@ -147,11 +142,10 @@ TEST(MeasureCorrectedWidth, MeasuredPeakReportsWidthAndCentre) {
     EXPECT_NEAR(w.RockCentre, 0.3, 1e-9);
     EXPECT_NEAR(w.RockOmegaLeft, -0.45, 1e-9);
     EXPECT_NEAR(w.RockOmegaRight, 1.05, 1e-9);
-    ASSERT_EQ(w.Report.size(), 3u);
-    EXPECT_EQ(w.Report[0], "   For raw rocking curve:");
-    EXPECT_EQ(w.Report[1],
-              "   FWHM = 1.5\u00b0" + std::string(18, ' ') + "-.45\u00b0 -> 1.05\u00b0");
-    EXPECT_EQ(w.Report[2], "   Center of FWHM is:" + std::string(21, ' ') + ".3\u00b0");
+    EXPECT_EQ(w.Report, std::vector<std::string>{"   For raw rocking curve:"});
+    ASSERT_TRUE(w.Search.Found);
+    EXPECT_EQ(w.Search.Fwhm, w.Fwhm);
+    EXPECT_EQ(w.Search.MidX, w.RockCentre);
     EXPECT_EQ(w.Message, "Center of rocking curve =0.3\r\n");
 }
 
@@ -196,6 +190,7 @@ TEST(MeasureCorrectedWidth, CurvesWithoutAHalfHeightOnBothEnds) {
     EXPECT_EQ(noisy.RockCentre, 9.0);
     EXPECT_EQ(noisy.Message, "Rocking curve too noisy to calculate FWHM\r\n");
     EXPECT_EQ(noisy.Report, std::vector<std::string>{"   For raw rocking curve:"});
+    EXPECT_FALSE(noisy.Search.Found);
 }
 
 TEST(CentreIndex, NearestScanPointOrNone) {

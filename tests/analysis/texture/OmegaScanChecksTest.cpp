@@ -98,9 +98,11 @@ TEST(OmegaScanWidth, DescendingScanHasTheAscendingWidth) {
                                                 Array({0, 10, 60, 100, 60, 10, 0}), 7, 4, 100, -1);
     EXPECT_GT(up.width, 0);
     EXPECT_EQ(up.fwhm, up.width);
-    EXPECT_EQ(up.lines.size(), 2u);
+    EXPECT_TRUE(up.search.Found);
     EXPECT_DOUBLE_EQ(down.width, up.width);
-    EXPECT_EQ(down.lines, up.lines);
+    EXPECT_DOUBLE_EQ(down.search.OmegaLeft, up.search.OmegaLeft);
+    EXPECT_DOUBLE_EQ(down.search.OmegaRight, up.search.OmegaRight);
+    EXPECT_DOUBLE_EQ(down.search.MidX, up.search.MidX);
 }
 
 TEST(OmegaScanWidth, NoWidthLeavesTheLastOne) {
@@ -108,7 +110,7 @@ TEST(OmegaScanWidth, NoWidthLeavesTheLastOne) {
     const RawScanWidth atEnd = RawOmegaScanWidth(Array({0, 1, 2}), Array({1, 2, 3}), 3, 3, 3, 0.7);
     EXPECT_EQ(atEnd.width, 0);
     EXPECT_EQ(atEnd.fwhm, 0.7);
-    EXPECT_TRUE(atEnd.lines.empty());
+    EXPECT_FALSE(atEnd.search.Found);
     const RawScanWidth flat = RawOmegaScanWidth(Array({0, 1, 2}), Array({0, 0, 0}), 3, 1, 0, 0.7);
     EXPECT_EQ(flat.width, 0);
     EXPECT_TRUE(std::isfinite(flat.fwhm));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "commands/datafile/DataFileReader.h"
@@ -143,35 +144,33 @@ TEST_F(DataFileReaderTest, ReadsAnOmegaScan) {
         Write("scan.oms",
               "omega scan\r\n 2theta=50\r\n10.0 100 20\r\n10.5\t320\t20\r\n11.0 300\r\n"
               "11.5 50\r\n");
-    int n = 0, indMax = 0;
-    double maxInt = -1;
-    ASSERT_TRUE(GetScanData(s, n, path, true, maxInt, indMax));
-    EXPECT_EQ(n, 4);
+    const std::optional<ScanData> scan = GetScanData(s, path, true);
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(scan->N, 4);
     EXPECT_DOUBLE_EQ(s.state.ScanX(2), 10.5);
     EXPECT_NEAR(s.state.ScanY(1), k80, 1e-9);
     EXPECT_NEAR(s.state.ScanY(2), k300, 1e-9);
     EXPECT_NEAR(s.state.ScanY(3), k300, 1e-9);
     EXPECT_NEAR(s.state.ScanY(4), k50, 1e-9);
     // The first of equal maxima wins.
-    EXPECT_EQ(indMax, 2);
-    EXPECT_DOUBLE_EQ(maxInt, s.state.ScanY(2));
+    EXPECT_EQ(scan->IndMax, 2);
+    EXPECT_DOUBLE_EQ(scan->MaxInt, s.state.ScanY(2));
     EXPECT_DOUBLE_EQ(s.state.LastHeader.values[TwoThetaSlot], 50);
 }
 
 TEST_F(DataFileReaderTest, OmegaScanEdges) {
-    int n = 0, indMax = 77;
-    double maxInt = 5;
-    // One data line is enough for a scan; no intensity above 0 leaves IndMax alone.
-    ASSERT_TRUE(GetScanData(s, n, Write("one.oms", "10 -5\r\n"), true, maxInt, indMax));
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(maxInt, 0);
-    EXPECT_EQ(indMax, 77);
+    // One data line is enough for a scan; no intensity above 0 gives no maximum.
+    const std::optional<ScanData> one = GetScanData(s, Write("one.oms", "10 -5\r\n"), true);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->N, 1);
+    EXPECT_EQ(one->MaxInt, 0);
+    EXPECT_EQ(one->IndMax, 0);
 
-    EXPECT_FALSE(GetScanData(s, n, "", true, maxInt, indMax));
-    EXPECT_FALSE(GetScanData(s, n, PathOf("none.oms"), false, maxInt, indMax));
+    EXPECT_FALSE(GetScanData(s, "", true));
+    EXPECT_FALSE(GetScanData(s, PathOf("none.oms"), false));
     EXPECT_TRUE(Dialogs().empty());
-    EXPECT_FALSE(GetScanData(s, n, Write("h.oms", "only words\r\n"), true, maxInt, indMax));
-    EXPECT_FALSE(GetScanData(s, n, PathOf("none.oms"), true, maxInt, indMax));
+    EXPECT_FALSE(GetScanData(s, Write("h.oms", "only words\r\n"), true));
+    EXPECT_FALSE(GetScanData(s, PathOf("none.oms"), true));
     EXPECT_EQ(Dialogs(),
               (std::vector<std::string>{
                   Box("Invalid Rocking Curve File", "  No data in file: " + PathOf("h.oms")),
@@ -185,12 +184,11 @@ TEST_F(DataFileReaderTest, AbsurdNumbersStayFinite) {
     EXPECT_NEAR(s.state.PeakInt(2), k100, 1e-9);
     EXPECT_TRUE(std::isfinite(s.state.PeakInt(3)));
 
-    int n = 0, indMax = 0;
-    double maxInt = 0;
-    ASSERT_TRUE(
-        GetScanData(s, n, Write("s.oms", "10 1\r\n11 1e999 -1e999\r\n"), true, maxInt, indMax));
+    const std::optional<ScanData> scan =
+        GetScanData(s, Write("s.oms", "10 1\r\n11 1e999 -1e999\r\n"), true);
+    ASSERT_TRUE(scan);
     EXPECT_TRUE(std::isfinite(s.state.ScanY(2)));
-    EXPECT_EQ(indMax, 2);
+    EXPECT_EQ(scan->IndMax, 2);
 }
 
 TEST_F(DataFileReaderTest, LongLinesAreRead) {
@@ -235,10 +233,8 @@ TEST_F(DataFileReaderTest, SixteenBitLineLimit) {
     const std::string headerText = "File " + header + " has more than 32767 header lines";
     EXPECT_FALSE(GetPeakData(s, data));
     EXPECT_EQ(s.state.PeakPointCount, 0);
-    int n = 0, indMax = 0;
-    double maxInt = 0;
     // Said even when the caller does not ask about missing data: the file is there.
-    EXPECT_FALSE(GetScanData(s, n, header, false, maxInt, indMax));
+    EXPECT_FALSE(GetScanData(s, header, false));
     EXPECT_EQ(OpenDataFile(s, data), 0);
     EXPECT_EQ(Dialogs(), (std::vector<std::string>{Box("Invalid Peak File", dataText),
                                                    Box("Invalid Rocking Curve File", headerText),

@@ -15,7 +15,7 @@ TEST_F(PeakTest, ReadPeakFileReportsAndArmsTheSelection) {
     EXPECT_EQ(LinesFrom("  *****   PEAK FILE: " + path + "   *****").back(),
               "    Start Angle = 40.0 °     End Angle = 42.0 °");
     EXPECT_EQ(st.PeakFilePath, path);
-    EXPECT_NEAR(st.PeakStep, 0.02, 1e-12);
+    EXPECT_NEAR(st.Geometry.PeakStep, 0.02, 1e-12);
     EXPECT_EQ(s.windows.Output.Text.fontSize, 8);
 
     EXPECT_EQ(d.ReadPeakFile.tag, "Peak");

@@ -39,7 +39,7 @@ TEST_F(PeakTest, TheAcceptedRedLineGivesTheResults) {
     EXPECT_EQ(LinesFrom("   BACKGROUND and RANGE SELECTION"), RedLineReport);
     auto& st = s.state;
     EXPECT_EQ(st.RangeStartIndex, 1);
-    EXPECT_EQ(st.RangeInt.Upper(), 101);
+    EXPECT_EQ(st.Geometry.RangeInt.Upper(), 101);
     EXPECT_EQ(st.RangeTwoTheta, st.PeakTwoTheta);  // no displacement
     EXPECT_NEAR(st.PeakCentre, 41.0, 1e-3);
     EXPECT_NEAR(st.PeakIntegral, 1000 * 0.2 * 1.0644670, 0.2);  // the Gaussian's area
@@ -88,7 +88,7 @@ TEST_F(PeakTest, TwoClicksInEitherOrderAndBeyondTheScan) {
         Down(LeftButton, NoShift, p.x2, p.y2);
         reports.push_back(LinesFrom("   BACKGROUND and RANGE SELECTION"));
         EXPECT_EQ(s.state.RangeStartIndex, 16);
-        EXPECT_EQ(s.state.RangeInt.Upper(), 71);
+        EXPECT_EQ(s.state.Geometry.RangeInt.Upper(), 71);
         EXPECT_NEAR(s.state.BgdGradient, 10, 1e-9);
         EXPECT_NEAR(s.state.BgdIntercept, -350, 1e-9);
         EXPECT_EQ(s.windows.PeakPlot.tag, "File");
@@ -105,7 +105,7 @@ TEST_F(PeakTest, TwoClicksInEitherOrderAndBeyondTheScan) {
         Down(LeftButton, NoShift, p.x2, p.y2);
         reports.push_back(LinesFrom("   BACKGROUND and RANGE SELECTION"));
         EXPECT_EQ(s.state.RangeStartIndex, 1);
-        EXPECT_EQ(s.state.RangeInt.Upper(), 101);
+        EXPECT_EQ(s.state.Geometry.RangeInt.Upper(), 101);
     }
     EXPECT_EQ(reports[0], reports[1]);
 }
@@ -121,7 +121,7 @@ TEST_F(PeakTest, ShiftRightClickSetsAZeroBackground) {
         EXPECT_EQ(s.state.BgdGradient, 0);
         EXPECT_EQ(s.state.BgdAtPeak, 0);
         EXPECT_EQ(s.state.RangeStartIndex, 1);
-        EXPECT_EQ(s.state.RangeInt.Upper(), 101);
+        EXPECT_EQ(s.state.Geometry.RangeInt.Upper(), 101);
         EXPECT_EQ(s.windows.PeakPlot.tag, "File");
     }
     EXPECT_EQ(reports[0], reports[1]);
@@ -215,7 +215,7 @@ TEST_F(PeakTest, ZoomAndUnzoom) {
     const std::string before = Output();
     Down(LeftButton, NoShift, 41, 500);
     EXPECT_EQ(Output(), before);
-    const double yLo = std::min(0.0, ArrayMin(s.state.RangeInt));
+    const double yLo = std::min(0.0, ArrayMin(s.state.Geometry.RangeInt));
     EXPECT_NEAR(surface.scaleTop, -1.09 * 1.04 * (500 - yLo), 1e-9);
     const Control& box = s.windows.PeakPlot.PeakData;
     EXPECT_NEAR(box.top, surface.scaleTop + 0.11 * surface.scaleHeight, 1e-9);
@@ -236,7 +236,7 @@ TEST_F(PeakTest, TheDisplacementShiftsTwoTheta) {
     gestures::Type(s, d, d.DisplacementBox, "100");
     gestures::Leave(s, d, d.DisplacementBox);
     auto& st = s.state;
-    EXPECT_EQ(st.Displacement, 100);
+    EXPECT_EQ(st.Geometry.Displacement, 100);
     const auto shifted = [](double t) {
         return t + 2 * 100 * DegreesPerRadian / 200000 * CosD(t / 2);
     };

@@ -26,14 +26,12 @@ TEST(CalcBgdTest, WindowWidthFollowsTheScanLength) {
         CurveArray a = Filled(c.points, 100);
         const int dip = c.points / 2;
         a(dip) = 0;
-        int end = c.points;
-        int ib = 0;
-        const double best = CalcBgd(a, 1, end, ib);
-        EXPECT_DOUBLE_EQ(best, 100.0 * (c.width - 1) / c.width) << c.points << " points";
+        const QuietWindow best = CalcBgd(a, 1, c.points);
+        EXPECT_DOUBLE_EQ(best.level, 100.0 * (c.width - 1) / c.width) << c.points << " points";
         // The first window that takes in the dip wins: its centre lies half a window after it.
-        EXPECT_EQ(ib, dip - (c.width - 1) / 2) << c.points << " points";
+        EXPECT_EQ(best.centre, dip - (c.width - 1) / 2) << c.points << " points";
         // The walk stops where the last window still fits.
-        EXPECT_EQ(end, c.points - (c.width - 1)) << c.points << " points";
+        EXPECT_EQ(best.walkEnd, c.points - (c.width - 1)) << c.points << " points";
     }
 }
 
@@ -41,25 +39,21 @@ TEST(CalcBgdTest, WalksDownwardsFromTheHighEnd) {
     CurveArray a = Filled(100, 100);  // windows of 5
     a(80) = 0;
     a(60) = 0;  // beyond the walk's end
-    int end = 80;
-    int ib = 0;
-    EXPECT_DOUBLE_EQ(CalcBgd(a, 100, end, ib), 80.0);
-    EXPECT_EQ(ib, 82);  // window 84..80, the first met from above
-    EXPECT_EQ(end, 80);
+    const QuietWindow down = CalcBgd(a, 100, 80);
+    EXPECT_DOUBLE_EQ(down.level, 80.0);
+    EXPECT_EQ(down.centre, 82);  // window 84..80, the first met from above
+    EXPECT_EQ(down.walkEnd, 80);
     // A downward walk that would leave the array stops where its window still fits.
-    end = 2;
-    CalcBgd(a, 100, end, ib);
-    EXPECT_EQ(end, 5);
+    EXPECT_EQ(CalcBgd(a, 100, 2).walkEnd, 5);
 }
 
 // A scan whose quietest stretch lies above a million counts still gets its level and a centre.
 TEST(CalcBgdTest, HighCountRatesKeepTheirLevel) {
     CurveArray a = Filled(50, 3e6);
     a(10) = 2e6;
-    int end = 40;
-    int ib = 0;
-    EXPECT_DOUBLE_EQ(CalcBgd(a, 1, end, ib), (2 * 3e6 + 2e6) / 3);
-    EXPECT_EQ(ib, 9);
+    const QuietWindow quiet = CalcBgd(a, 1, 40);
+    EXPECT_DOUBLE_EQ(quiet.level, (2 * 3e6 + 2e6) / 3);
+    EXPECT_EQ(quiet.centre, 9);
 }
 
 TEST(BgdSubTest, SubtractsTheLineAtEachPointsTwoTheta) {

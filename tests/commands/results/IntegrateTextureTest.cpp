@@ -24,14 +24,15 @@ TEST_F(IntegrateTest, TheChosenCurveIsIntegratedShownReportedAndSummarised) {
         const char* option;
         const CurveArray& curve;
     };
-    const Case cases[] = {{"OverlapOption", s.state.OvlMean},
-                          {"BelowOption", s.state.OvlNeg},
-                          {"AboveOption", s.state.OvlPos}};
+    const Case cases[] = {{"OverlapOption", s.state.Overlap.OvlMean},
+                          {"BelowOption", s.state.Overlap.OvlNeg},
+                          {"AboveOption", s.state.Overlap.OvlPos}};
     for (const Case& c : cases) {
         ovl.Get(c.option).Select();
         services.QueueInput("5");
         ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
-        const TextureIntegral expected = IntegrateTexture(s.state.OvlOmega, c.curve, 100, 0.1, 5);
+        const TextureIntegral expected =
+            IntegrateTexture(s.state.Overlap.OvlOmega, c.curve, 100, 0.1, 5);
         EXPECT_EQ(Plot().tag, IntegralSummary(expected)) << c.option;
         EXPECT_EQ(Plot().Get("Integral").Text(), IntegralBoxText(expected)) << c.option;
         EXPECT_TRUE(Output().ends_with(VolumeFractionText(expected))) << c.option;
@@ -42,8 +43,8 @@ TEST_F(IntegrateTest, TheChosenCurveIsIntegratedShownReportedAndSummarised) {
     }
     services.QueueInput("5");
     ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
-    EXPECT_EQ(Plot().tag,
-              IntegralSummary(IntegrateTexture(s.state.OvlOmega, s.state.OvlNeg, 100, 0.1, 5)));
+    EXPECT_EQ(Plot().tag, IntegralSummary(IntegrateTexture(s.state.Overlap.OvlOmega,
+                                                           s.state.Overlap.OvlNeg, 100, 0.1, 5)));
 
     EXPECT_EQ(Plot().caption, "Omega Scan Integral: scan7.xyp");
     EXPECT_TRUE(Plot().Get("Integral").visible);
@@ -74,8 +75,8 @@ TEST_F(IntegrateTest, EvenAndOddStepCountsAndLimitsThatGiveFewPoints) {
                           Case{"0.3", 3}, Case{"0.1", 1}, Case{"0.05", 0}}) {
         services.QueueInput(c.answer);
         ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
-        const TextureIntegral expected =
-            IntegrateTexture(s.state.OvlOmega, s.state.OvlMean, 100, 0.1, LeadingNumber(c.answer));
+        const TextureIntegral expected = IntegrateTexture(
+            s.state.Overlap.OvlOmega, s.state.Overlap.OvlMean, 100, 0.1, LeadingNumber(c.answer));
         EXPECT_EQ(expected.N, c.n) << c.answer;
         EXPECT_EQ(Plot().tag, IntegralSummary(expected)) << c.answer;
         EXPECT_EQ(Output().find("NaN"), std::string::npos);
@@ -133,13 +134,13 @@ TEST_F(IntegrateTest, AFineStepOffersADefaultThatIsTakenAtOnce) {
 }
 
 TEST_F(IntegrateTest, WithoutOverlapCurvesTheCommandSaysSo) {
-    s.state.OvlPointCount = 0;
+    s.state.Overlap.Count = 0;
     auto& d = s.DataFace();
     ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
     EXPECT_EQ(DialogLines(), std::vector<std::string>{
                                  "MSGBOX title=Integrate Rocking curve | text=There are no overlap "
                                  "curves to integrate | buttons=OK -> OK (unanswered)"});
-    s.state.OvlPointCount = -3;
+    s.state.Overlap.Count = -3;
     ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
     EXPECT_EQ(Plot().tag, "");
 }
@@ -158,7 +159,8 @@ TEST_F(IntegrateTest, FileDataAppendsTheSummaryLineEachTime) {
         [](int i) { return i < 95 ? 0.0 : 1000.0; });
     services.QueueInput("10");
     ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
-    const TextureIntegral r = IntegrateTexture(s.state.OvlOmega, s.state.OvlMean, 100, 0.1, 10);
+    const TextureIntegral r =
+        IntegrateTexture(s.state.Overlap.OvlOmega, s.state.Overlap.OvlMean, 100, 0.1, 10);
     ASSERT_LT(r.Net, 0);
     EXPECT_EQ(Plot().tag.substr(0, 15), "  Integrals:   ");
     EXPECT_NE(Plot().Get("Integral").Text().find("Integral = -"), std::string::npos);

@@ -67,13 +67,15 @@ class ResultsTest : public ::testing::Test, public TestSession {
     void SetOverlap(int n, double step, Neg neg, Pos pos) {
         AnalysisState& st = s.state;
         st.RockStep = step;
-        st.OvlPointCount = static_cast<std::int16_t>(n);
-        for (CurveArray* a : {&st.OvlOmega, &st.OvlMean, &st.OvlNeg, &st.OvlPos}) a->Redim(0, n);
+        st.Overlap.Count = static_cast<std::int16_t>(n);
+        for (CurveArray* a :
+             {&st.Overlap.OvlOmega, &st.Overlap.OvlMean, &st.Overlap.OvlNeg, &st.Overlap.OvlPos})
+            a->Redim(0, n);
         for (int i = 0; i <= n; ++i) {
-            st.OvlOmega(i) = i * step;
-            st.OvlNeg(i) = neg(i);
-            st.OvlPos(i) = pos(i);
-            st.OvlMean(i) = (neg(i) + pos(i)) / 2;
+            st.Overlap.OvlOmega(i) = i * step;
+            st.Overlap.OvlNeg(i) = neg(i);
+            st.Overlap.OvlPos(i) = pos(i);
+            st.Overlap.OvlMean(i) = (neg(i) + pos(i)) / 2;
         }
     }
 

@@ -139,7 +139,7 @@ TEST_F(StoreResultsTest, AFailurePartWayKeepsTheEarlierSet) {
         Store("first");
         const std::string crc = Crc(), ovl = Ovl(), inf = Inf();
         s.state.CorrSmooth(10) = 9999;
-        s.state.OvlMean(5) = 9999;
+        s.state.Overlap.OvlMean(5) = 9999;
         fs::remove(OutFile(c.blocked));
         fs::create_directories(OutFile(c.blocked));
         const std::size_t dialogsBefore = services.Dialogs().size();

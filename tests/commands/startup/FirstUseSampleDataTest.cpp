@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "commands/datafile/DataFileReader.h"
@@ -77,11 +78,10 @@ TEST(FirstUseSampleData, TheOmegaScanPassesTheChecksAgainstThePeak) {
     ReaderWindow w;
     ASSERT_TRUE(GetPeakData(w.s, SampleDir + "textured peak.xyp"));
     const ScanHeader peak = w.s.state.PeakHeader;
-    int n = 0;
-    double maxInt = 0;
-    int indMax = 0;
-    ASSERT_TRUE(
-        GetScanData(w.s, n, SampleDir + "textured rocking curve.xyp", true, maxInt, indMax));
+    const std::optional<ScanData> scan =
+        GetScanData(w.s, SampleDir + "textured rocking curve.xyp", true);
+    ASSERT_TRUE(scan);
+    const int n = scan->N;
     const auto& st = w.s.state;
     const ScanHeader& rock = st.LastHeader;
     EXPECT_EQ(n, 301);
@@ -92,9 +92,9 @@ TEST(FirstUseSampleData, TheOmegaScanPassesTheChecksAgainstThePeak) {
     EXPECT_EQ(rock.values[IncidentSlot], peak.values[IncidentSlot]);
     EXPECT_EQ(rock.values[ReceivingSlot], peak.values[ReceivingSlot]);
     // The texture peak stands at zero tilt, well above the untextured floor at both ends.
-    EXPECT_NEAR(st.ScanX(indMax), 0, 1.0);
-    EXPECT_GT(maxInt, 20 * st.ScanY(1));
-    EXPECT_GT(maxInt, 20 * st.ScanY(n));
+    EXPECT_NEAR(st.ScanX(scan->IndMax), 0, 1.0);
+    EXPECT_GT(scan->MaxInt, 20 * st.ScanY(1));
+    EXPECT_GT(scan->MaxInt, 20 * st.ScanY(n));
     EXPECT_TRUE(w.services.Dialogs().empty());
 }
 

@@ -37,7 +37,7 @@ TEST(ParameterEntry, DisplacementIsTakenOnLeaving) {
 
     gestures::Type(t.s, d, d.DisplacementBox, "100");
     gestures::Leave(t.s, d, d.DisplacementBox);
-    EXPECT_DOUBLE_EQ(t.s.state.Displacement, 100);
+    EXPECT_DOUBLE_EQ(t.s.state.Geometry.Displacement, 100);
     // 2 s 57.2957795 / (R 1000) cos(t/2) added to the range's two theta.
     EXPECT_NEAR(t.s.state.RangeTwoTheta(1),
                 42 + 2 * 100 * 57.2957795 / 200000 * std::cos(21 / 57.2957795), 1e-12);

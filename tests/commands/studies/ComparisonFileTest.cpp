@@ -53,7 +53,7 @@ TEST_F(ComparisonFileTest, AComparisonPeakGoesThroughThePeakPathAndIntoTheOffset
     Prepare(header + PeakFileText(Sample(other)).substr(PeakFileText({}).find('\n') + 1));
     auto& d = s.DataFace();
     auto& st = s.state;
-    const CurveArray experimental = st.RangeInt;
+    const CurveArray experimental = st.Geometry.RangeInt;
     ReadCompFileCommand(s);
     EXPECT_TRUE(NewDialogs().empty());
     EXPECT_NE(Output().find("Opening Comparison File " + dir.File("comp.xyp") + "\r\n\r\n"),
@@ -65,7 +65,7 @@ TEST_F(ComparisonFileTest, AComparisonPeakGoesThroughThePeakPathAndIntoTheOffset
     EXPECT_EQ(d.ReadCompFile.tag, "True");
     EXPECT_EQ(d.ThetaOffsetBox.Text(), " 2.5");
     EXPECT_DOUBLE_EQ(st.RangeTwoTheta(1), 40.5);
-    EXPECT_EQ(st.RangeInt, experimental);
+    EXPECT_EQ(st.Geometry.RangeInt, experimental);
     ASSERT_EQ(st.CompInt.Count(), st.PeakPointCount);
     EXPECT_GT(st.CompInt(56), 600);  // the comparison peak's top, at 41.6
 

@@ -34,7 +34,7 @@ TEST_F(OffsetTest, OffsetsUpToTheBraggAngleAreComputedAndNamed) {
     Prepare();
     auto& d = s.DataFace();
     auto& st = s.state;
-    const std::int16_t lo = st.PeakLoIndex, hi = st.PeakHiIndex;
+    const std::int16_t lo = st.Geometry.PeakLoIndex, hi = st.Geometry.PeakHiIndex;
     const std::string bragg = PlainNumberText(BoxNumber(d.PeakTwoThetaBox) / 2);
     struct Case {
         std::string offset;
@@ -52,8 +52,8 @@ TEST_F(OffsetTest, OffsetsUpToTheBraggAngleAreComputedAndNamed) {
         EXPECT_EQ(d.OffsetPeakFileBox.Text(), c.file);
         EXPECT_TRUE(d.StoreOffsetPeak.visible);
         EXPECT_EQ(d.OffsetPeak.backColor, colors::DarkCyan);
-        EXPECT_EQ(st.PeakLoIndex, lo);
-        EXPECT_EQ(st.PeakHiIndex, hi);
+        EXPECT_EQ(st.Geometry.PeakLoIndex, lo);
+        EXPECT_EQ(st.Geometry.PeakHiIndex, hi);
     }
     EXPECT_EQ(s.windows.OffsetPlot.caption, "Offset Plot");
 
@@ -72,14 +72,14 @@ TEST_F(OffsetTest, OffsetsUpToTheBraggAngleAreComputedAndNamed) {
             st.OffsetInt(i),
             1 / Rad(0.5) * TwoCircleDefocus(model, Rad(st.RangeTwoTheta(i) / 2), Rad(2.5)));
     }
-    EXPECT_EQ(st.PeakTwoThetaIndex, n);
+    EXPECT_EQ(st.Geometry.PeakTwoThetaIndex, n);
 }
 
 TEST_F(OffsetTest, OffsetsBeyondTheBraggAngleOrNotNumbersAreRefused) {
     Prepare();
     auto& d = s.DataFace();
     auto& st = s.state;
-    const std::int16_t lo = st.PeakLoIndex, hi = st.PeakHiIndex;
+    const std::int16_t lo = st.Geometry.PeakLoIndex, hi = st.Geometry.PeakHiIndex;
     const double bragg = BoxNumber(d.PeakTwoThetaBox) / 2;
     struct Case {
         std::string offset;
@@ -95,8 +95,8 @@ TEST_F(OffsetTest, OffsetsBeyondTheBraggAngleOrNotNumbersAreRefused) {
         EXPECT_EQ(NewTitles(), std::vector<std::string>{c.title}) << c.offset;
         EXPECT_EQ(d.OffsetPeakFileBox.Text(), "unchanged");
         EXPECT_FALSE(d.StoreOffsetPeak.visible);
-        EXPECT_EQ(st.PeakLoIndex, lo);
-        EXPECT_EQ(st.PeakHiIndex, hi);
+        EXPECT_EQ(st.Geometry.PeakLoIndex, lo);
+        EXPECT_EQ(st.Geometry.PeakHiIndex, hi);
     }
 }
 

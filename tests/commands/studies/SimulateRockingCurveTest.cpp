@@ -117,7 +117,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
         EXPECT_EQ(NewTitles(), std::vector<std::string>{c.title}) << c.what;
         EXPECT_EQ(s.state.RockInt, before.RockInt) << c.what;
         EXPECT_EQ(s.state.RockOmega, before.RockOmega) << c.what;
-        EXPECT_EQ(s.state.DivergenceRad, before.DivergenceRad) << c.what;
+        EXPECT_EQ(s.state.Geometry.DivergenceRad, before.Geometry.DivergenceRad) << c.what;
         EXPECT_EQ(s.state.BraggTheta, before.BraggTheta) << c.what;
         EXPECT_EQ(d.PeakTwoThetaBox.Text(), twoTheta) << c.what;
         EXPECT_EQ(d.ReadRockFile.tag, "False") << c.what;
@@ -141,8 +141,8 @@ TEST_F(SimulateTest, AThinFilmWithoutAbsorptionEndsWithoutAWord) {
     d.AbsCoeffBox.SetText("0.1");
     SimulateCommand(s);
     EXPECT_TRUE(NewDialogs().empty());
-    EXPECT_DOUBLE_EQ(s.state.DivergenceRad, 10 * SinD(s.state.BraggTheta) / 200);
-    EXPECT_DOUBLE_EQ(s.state.FilmThickness, 0.5);
+    EXPECT_DOUBLE_EQ(s.state.Geometry.DivergenceRad, 10 * SinD(s.state.BraggTheta) / 200);
+    EXPECT_DOUBLE_EQ(s.state.Geometry.FilmThickness, 0.5);
     EXPECT_EQ(d.ReadRockFile.tag, "Omega");
 }
 

@@ -74,8 +74,8 @@ TEST_F(CorrectionTest, CompletedRunBuildsOverlapAndOffersTheNextCommands) {
               "=0.3\\nEnter center omega value for overlap plot:\\nClick Cancel for no overlap  | "
               "default=0.3 -> 0.3");
     EXPECT_EQ(st.PlotCentre, 0.3);
-    EXPECT_EQ(st.OvlPointCount, 44);  // l = 54 (x = 0.3), n = min(54 - 3 - 2, 98 - 54)
-    EXPECT_NEAR(st.OvlPos(0), st.OvlNeg(0), 1e-9);
+    EXPECT_EQ(st.Overlap.Count, 44);  // l = 54 (x = 0.3), n = min(54 - 3 - 2, 98 - 54)
+    EXPECT_NEAR(st.Overlap.OvlPos(0), st.Overlap.OvlNeg(0), 1e-9);
     EXPECT_EQ(st.PrevCorr, st.CorrSmooth);
     EXPECT_EQ(st.CurveLabel1, "1. Raw data with bgd subtracted:  made-up texture");
     EXPECT_EQ(st.CurveLabel2, "2. R = 200 mm; L = 20  mm; D = 1 \u00b0; TwoTheta = 38.2 \u00b0; ");
@@ -97,9 +97,10 @@ TEST_F(CorrectionTest, CompletedRunBuildsOverlapAndOffersTheNextCommands) {
     EXPECT_EQ(ovl.caption, "Overlap Curve Plot: sample.ovl");
     EXPECT_TRUE(ovl.Get("OvlFrame").visible);
     EXPECT_TRUE(ovl.Get("OverlapOption").Selected());
-    EXPECT_EQ(ovl.Get("OvlFrame").top, static_cast<double>(static_cast<float>(-st.OvlMean(0))));
+    EXPECT_EQ(ovl.Get("OvlFrame").top,
+              static_cast<double>(static_cast<float>(-st.Overlap.OvlMean(0))));
     EXPECT_EQ(ovl.Get("OvlFrame").left,
-              static_cast<double>(static_cast<float>(0.75 * st.OvlOmega(44))));
+              static_cast<double>(static_cast<float>(0.75 * st.Overlap.OvlOmega(44))));
     EXPECT_EQ(s.windows.RockPlot.caption, "Rocking Curve Plot: sample.xyp");
     EXPECT_FALSE(ts.services.Busy());
 }
@@ -152,9 +153,9 @@ TEST_F(CorrectionTest, CentreOutsideTheScanStopsBeforeThePlot) {
 // again; the same answer once more ends the correction with nothing offered for storing.
 TEST_F(CorrectionTest, CentreTooNearTheEndIsAskedAgain) {
     ts.services.QueueInput("-4.7");
-    s.state.OvlPointCount = 12;
+    s.state.Overlap.Count = 12;
     EXPECT_FALSE(FinishCorrection(s));
-    EXPECT_EQ(s.state.OvlPointCount, 12);
+    EXPECT_EQ(s.state.Overlap.Count, 12);
     EXPECT_EQ(LastDialog().rfind("MSGBOX title=Invalid center | text=  -4.7° gives no overlap "
                                  "curves.\\n  The centre must lie from ",
                                  0),
@@ -181,7 +182,7 @@ TEST_F(CorrectionTest, NoScanAndMissingFilmValuesStopAtOnce) {
         LastDialog(),
         "MSGBOX title=Coefficient and/or thickness = 0 | text=Fix problem! | buttons=OK -> OK "
         "(unanswered)");
-    EXPECT_EQ(s.state.SpecimenLength, 0.0);
+    EXPECT_EQ(s.state.Geometry.SpecimenLength, 0.0);
     EXPECT_EQ(s.windows.Output.Text.Text(), "");
     EXPECT_FALSE(ts.services.Busy());
 }

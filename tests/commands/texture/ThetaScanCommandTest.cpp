@@ -20,18 +20,18 @@ class ThetaScanCommand : public ::testing::Test {
         d.SpecimenLengthBox.SetText("20");
         d.DivergenceLengthBox.SetText("0.5");
         d.PeakTwoThetaBox.SetText("41.68");
-        st.DiffRadius = 200;
-        st.SpecimenLength = 20;
-        st.DivergenceRad = 0.5 / 57.2957795;
-        st.PeakStep = 0.01;
+        st.Geometry.DiffRadius = 200;
+        st.Geometry.SpecimenLength = 20;
+        st.Geometry.DivergenceRad = 0.5 / 57.2957795;
+        st.Geometry.PeakStep = 0.01;
         st.RangeStartAngle = 40.68;
-        st.RangeInt.Redim(1, 201);
+        st.Geometry.RangeInt.Redim(1, 201);
         for (int i = 1; i <= 201; ++i) {
             const double x = 40.68 + (i - 1) * 0.01 - 41.68;
-            st.RangeInt(i) = 5000 * std::exp(-4 * std::log(2.0) * x * x / (0.06 * 0.06));
+            st.Geometry.RangeInt(i) = 5000 * std::exp(-4 * std::log(2.0) * x * x / (0.06 * 0.06));
         }
-        st.PeakLoIndex = 60;
-        st.PeakHiIndex = 140;
+        st.Geometry.PeakLoIndex = 60;
+        st.Geometry.PeakHiIndex = 140;
         st.PeakMaxInt = 5000;
         st.BgdAtPeak = 60;
         st.PeakFwhm = 0.06;
@@ -92,7 +92,7 @@ TEST_F(ThetaScanCommand, FixedSlitsReportWithTheDefocusAtTheScansEnds) {
               "\n");
     EXPECT_TRUE(ts.services.Dialogs().empty());
     const AnalysisState& st = s.state;
-    EXPECT_EQ(st.PeakTwoThetaIndex, 101);
+    EXPECT_EQ(st.Geometry.PeakTwoThetaIndex, 101);
     EXPECT_EQ(st.BraggTheta, 20.84);
     EXPECT_EQ(st.CorrOmega, st.RockOmega);
     EXPECT_NEAR(st.IllumLength, 4.906, 1e-3);
@@ -125,7 +125,7 @@ TEST_F(ThetaScanCommand, FixedAreaReport) {
     d.FixedSlitsOption.SetSelectedQuietly(false);
     d.FixedAreaOption.SetSelectedQuietly(true);
     d.DivergenceLengthBox.SetText("10");
-    s.state.FixedIllumLength = 10;
+    s.state.Geometry.FixedIllumLength = 10;
     ASSERT_TRUE(ThetaScan(s));
     const std::string out = Lines(Output());
     EXPECT_NE(out.find("   At symmetric Bragg condition ( 20.84 °) : \n"
@@ -139,13 +139,13 @@ TEST_F(ThetaScanCommand, FixedAreaReport) {
                        "\n"),
               std::string::npos)
         << out;
-    EXPECT_EQ(s.state.FixedIllumLength, 10);
+    EXPECT_EQ(s.state.Geometry.FixedIllumLength, 10);
 }
 
 TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeometry) {
     auto& d = s.DataFace();
     d.SpecimenLengthBox.SetText("3");
-    s.state.SpecimenLength = 3;
+    s.state.Geometry.SpecimenLength = 3;
     ts.services.QueueButton(MsgResult::Cancel);
     EXPECT_FALSE(ThetaScan(s));
     ASSERT_EQ(ts.services.Dialogs().size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(ThetaScanCommand, BackgroundFromTheSimulationTagOrTheMeasuredSideScans) {
 TEST_F(ThetaScanCommand, UndefinedDivisionsReportFiniteNumbers) {
     AnalysisState& st = s.state;
     for (int i = 1; i <= 21; ++i) st.RockInt(i) = 0;  // nothing at omega 0
-    st.SpecimenLength = 0;
+    st.Geometry.SpecimenLength = 0;
     s.DataFace().SpecimenLengthBox.SetText("0");
     st.RockOmega(1) = -40;  // beyond the Bragg angle: no incidence there
     ts.services.QueueButton(MsgResult::OK);
