@@ -89,11 +89,15 @@ target_link_libraries(orivane_batch PUBLIC nlohmann_json::nlohmann_json ${CSV_LI
 # --version, --help and the subcommands itself, with no Qt library loaded, and hands every other
 # command line to the window program (orivane-window, beside it in the build tree, in
 # libexec/orivane once installed). Its subcommands are the files of tools/orivane.
+# `analyze` is compiled once, for the front and for the tests that run it in process.
 find_package(CLI11 CONFIG REQUIRED)
+add_library(orivane_analyze_command OBJECT ${CMAKE_SOURCE_DIR}/tools/orivane/Analyze.cpp)
+target_link_libraries(orivane_analyze_command PUBLIC Orivane::script Orivane::batch CLI11::CLI11)
+target_include_directories(orivane_analyze_command PUBLIC ${CMAKE_SOURCE_DIR}/tools/orivane)
 file(GLOB FRONT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/orivane/*.cpp)
+list(REMOVE_ITEM FRONT_SOURCES ${CMAKE_SOURCE_DIR}/tools/orivane/Analyze.cpp)
 add_executable(orivane ${FRONT_SOURCES})
-target_link_libraries(orivane PRIVATE Orivane::script Orivane::batch)
-target_link_libraries(orivane PRIVATE CLI11::CLI11)
+target_link_libraries(orivane PRIVATE orivane_analyze_command)
 file(RELATIVE_PATH ORIVANE_WINDOW_RELATIVE_DIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orivane)
 target_compile_definitions(orivane PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}"

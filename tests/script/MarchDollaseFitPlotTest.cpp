@@ -26,7 +26,7 @@ std::string PlotBlock(const std::string& transcript, int n) {
 // fit redraws the plot instead of piling a second curve onto it.
 TEST(MarchDollaseFitPlot, DrawsTheFitInItsOwnColourOnceHoweverOftenItIsPressed) {
     testing::ScratchHome home;
-    const std::string data = std::string(ORIVANE_SOURCE_DIR) + "/data";
+    const std::string data = ORIVANE_SOURCE_DIR "/data";
     setenv("ORIVANE_INSTALL_DIR", (data + "/").c_str(), 1);
     const std::string sandbox = home.Dir().Path();
     std::istringstream script("answer " + sandbox +

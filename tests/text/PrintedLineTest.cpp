@@ -77,7 +77,9 @@ TEST(PrintedLine, ColumnsBelowOneMeanTheFirst) {
 
 TEST(PrintedLine, WildColumnIsBounded) {
     const std::string text = PrintedLine().Tab(2000000000).Add("X").Text();
-    EXPECT_EQ(text, std::string(32766, ' ') + "X\r\n");
+    std::string expected(32766, ' ');
+    expected += "X\r\n";
+    EXPECT_EQ(text, expected);
 }
 
 TEST(PrintedLineCharacterCount, CountsUtf8CodePoints) {
