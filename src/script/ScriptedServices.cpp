@@ -21,6 +21,11 @@ const char* ButtonsName(MsgButtons b) {
     return "OK";
 }
 
+MsgResult FirstButton(MsgButtons b) {
+    return b == MsgButtons::YesNoCancel || b == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
+}
+}  // namespace
+
 const char* ResultName(MsgResult r) {
     switch (r) {
         case MsgResult::OK:
@@ -34,11 +39,6 @@ const char* ResultName(MsgResult r) {
     }
     return "OK";
 }
-
-MsgResult FirstButton(MsgButtons b) {
-    return b == MsgButtons::YesNoCancel || b == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
-}
-}  // namespace
 
 std::string EscapeLineBreaks(const std::string& text) {
     std::string out;

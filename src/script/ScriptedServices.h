@@ -74,4 +74,8 @@ class ScriptedServices : public Services {
 // Dialog texts are written on one line, CR LF as "\n".
 std::string EscapeLineBreaks(const std::string& text);
 
+// The word of a dialog button, as the transcript shows the choice and a scenario's `press` names
+// it.
+const char* ResultName(MsgResult r);
+
 }  // namespace orivane

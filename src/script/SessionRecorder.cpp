@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "script/GestureLine.h"
+#include "script/ScriptedServices.h"
 #include "session/FileAccess.h"
 #include "session/FileChannels.h"
 #include "session/SafeFile.h"
@@ -23,20 +24,6 @@ std::string Joined(const std::vector<std::string>& lines) {
         text += NewLine;
     }
     return text;
-}
-
-const char* ButtonWord(MsgResult r) {
-    switch (r) {
-        case MsgResult::Cancel:
-            return "Cancel";
-        case MsgResult::Yes:
-            return "Yes";
-        case MsgResult::No:
-            return "No";
-        case MsgResult::OK:
-            break;
-    }
-    return "OK";
 }
 
 }  // namespace
@@ -196,7 +183,7 @@ void SessionRecorder::Fail(const std::string& text) {
 
 MsgResult SessionRecorder::MessageBox(const MessageRequest& request) {
     const MsgResult result = inner_.MessageBox(request);
-    if (depth_ > 0) answers_.push_back(std::string("press ") + ButtonWord(result));
+    if (depth_ > 0) answers_.push_back(std::string("press ") + ResultName(result));
     return result;
 }
 
