@@ -11,25 +11,34 @@
 
 namespace {
 
-orivane::RockingCurveColumns Columns(int n) {
+// The arrays of a corrected run of n points; the columns point into them.
+struct Run {
+    orivane::CurveArray theta, omega, raw, corrected, smoothed;
     orivane::RockingCurveColumns c;
-    c.Theta.Redim(1, n);
-    c.Omega.Redim(1, n);
-    c.Raw.Redim(1, n);
-    c.Corrected.Redim(1, n);
-    c.Smoothed.Redim(1, n);
-    c.PointCount = n;
-    c.SmoothNum = 5;
+};
+
+void Fill(Run& r, int n) {
+    r.theta.Redim(1, n);
+    r.omega.Redim(1, n);
+    r.raw.Redim(1, n);
+    r.corrected.Redim(1, n);
+    r.smoothed.Redim(1, n);
     for (int i = 1; i <= n; ++i) {
         const double w = -15 + 30.0 * (i - 1) / (n - 1);
-        c.Theta(i) = w + 20.84;
-        c.Omega(i) = w;
-        c.Raw(i) = 60 + 9000 * std::exp(-w * w / 2.5) + i % 5;
-        c.Corrected(i) = c.Raw(i) * (1 + 0.01 * std::cos(w));
-        c.Smoothed(i) = 0.5 * (c.Raw(i) + c.Corrected(i));
+        r.theta(i) = w + 20.84;
+        r.omega(i) = w;
+        r.raw(i) = 60 + 9000 * std::exp(-w * w / 2.5) + i % 5;
+        r.corrected(i) = r.raw(i) * (1 + 0.01 * std::cos(w));
+        r.smoothed(i) = 0.5 * (r.raw(i) + r.corrected(i));
     }
-    c.width = {2.5, -1.25, 1.25, 0.0};
-    return c;
+    r.c.Theta = &r.theta;
+    r.c.Omega = &r.omega;
+    r.c.Raw = &r.raw;
+    r.c.Corrected = &r.corrected;
+    r.c.Smoothed = &r.smoothed;
+    r.c.PointCount = n;
+    r.c.SmoothNum = 5;
+    r.c.width = {2.5, -1.25, 1.25, 0.0};
 }
 
 orivane::OverlapCurves Overlap(int n) {
@@ -51,7 +60,9 @@ orivane::OverlapCurves Overlap(int n) {
 
 void BM_ResultFileTexts(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const orivane::RockingCurveColumns c = Columns(n);
+    Run run;
+    Fill(run, n);
+    const orivane::RockingCurveColumns& c = run.c;
     const orivane::OverlapCurves o = Overlap(n / 2);
     std::size_t bytes = 0;
     for (auto _ : state) {

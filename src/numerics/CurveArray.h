@@ -43,12 +43,16 @@ class CurveArray {
     friend bool operator==(const CurveArray&, const CurveArray&) = default;
 
   private:
+    // The check stays on every access; the message is built out of line, so that the access
+    // itself is small enough to be inlined into the loops over a curve.
     std::size_t Offset(int i) const {
-        if (!Contains(i)) {
-            throw std::out_of_range("index " + std::to_string(i) + " outside " +
-                                    std::to_string(lower_) + ".." + std::to_string(Upper()));
-        }
+        if (!Contains(i)) [[unlikely]]
+            OutOfRange(i);
         return static_cast<std::size_t>(i - lower_);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void OutOfRange(int i) const {
+        throw std::out_of_range("index " + std::to_string(i) + " outside " +
+                                std::to_string(lower_) + ".." + std::to_string(Upper()));
     }
 
     int lower_ = 1;

@@ -87,6 +87,9 @@ class DisplayList {
     std::vector<DrawItem> Items() const;
 
     void clear();
+    // Room for this many more points, so that a long curve drawn next is not copied as the
+    // point array grows.
+    void ReservePoints(std::size_t more) { points_.reserve(points_.size() + more); }
     // Appends a primitive as it is, joining it to the last run where it continues it.
     void push_back(const DrawItem& item);
     void AddPoint(double x, double y, Rgb color, int width);

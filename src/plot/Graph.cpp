@@ -95,8 +95,13 @@ double ArrayMax(const CurveArray& a) {
     return m;
 }
 
-void DrawCurve(PlotSurface& surface, double marginY, const CurveValue& xAt, const CurveValue& yAt,
-               int first, int last, CurveMarks marks) {
+namespace {
+
+// The curve's points by whatever gives them: the arrays are read directly, other sources through
+// their functions.
+template <class X, class Y>
+void DrawCurveBy(PlotSurface& surface, double marginY, const X& xAt, const Y& yAt, int first,
+                 int last, CurveMarks marks) {
     if (first > last) return;
     const double clip = surface.scaleTop / (1 + marginY);
 
@@ -127,13 +132,35 @@ void DrawCurve(PlotSurface& surface, double marginY, const CurveValue& xAt, cons
     }
 }
 
+// The points a graph's curves add to its display list at most: one a value, and one more where
+// a line starts.
+std::size_t GraphPoints(const Graph& graph, int first, int last, bool draw2, bool draw3) {
+    if (first > last) return 64;
+    const auto n = static_cast<std::size_t>(last - first + 2);
+    const std::size_t curves = 1 + (draw2 ? 1 : 0) + (draw3 ? 1 : 0);
+    return curves * n * (graph.points ? 2 : 1) + 64;
+}
+
+}  // namespace
+
+void DrawCurve(PlotSurface& surface, double marginY, const CurveValue& xAt, const CurveValue& yAt,
+               int first, int last, CurveMarks marks) {
+    DrawCurveBy(surface, marginY, xAt, yAt, first, last, marks);
+}
+
 void DrawCurve(PlotSurface& surface, double marginY, const CurveArray& x, const CurveArray& y,
                int first, int last, CurveMarks marks) {
     first = std::max({first, x.Lower(), y.Lower()});
     last = std::min({last, x.Upper(), y.Upper()});
-    DrawCurve(
-        surface, marginY, [&x](int i) { return x(i); }, [&y](int i) { return y(i); }, first, last,
-        marks);
+    if (first > last) return;
+    // Within the range both arrays hold every index, so their values are read without a check.
+    const double* xs = x.Values().data();
+    const double* ys = y.Values().data();
+    const int xLower = x.Lower();
+    const int yLower = y.Lower();
+    DrawCurveBy(
+        surface, marginY, [xs, xLower](int i) { return xs[i - xLower]; },
+        [ys, yLower](int i) { return ys[i - yLower]; }, first, last, marks);
 }
 
 void DrawGraph(PlotSurface& surface, const TextMeasure& measure, const Graph& graph,
@@ -168,12 +195,14 @@ void DrawGraph(PlotSurface& surface, const TextMeasure& measure, const Graph& gr
     const double bigT = (1 + marginY) * frameTop;
     SetScale(surface, xLo - t, -bigT, (xHi - xLo) + 2 * t, bigT - (yLo - frameTop * margins.x));
 
+    const bool draw2 = DrawsCurve(y2);
+    const bool draw3 = DrawsCurve(y3);
+    surface.items.ReservePoints(GraphPoints(graph, first, last, draw2, draw3));
+
     surface.foreColor = PaletteColor(CurveColor1);
     curve(y1, first, last, CurveMarks::Lines);
     PrintLegend(surface, measure, surface.scaleTop, graph.label1);
 
-    const bool draw2 = DrawsCurve(y2);
-    const bool draw3 = DrawsCurve(y3);
     if (draw2) {
         surface.foreColor = PaletteColor(CurveColor2);
         curve(y2, first, last, CurveMarks::Lines);

@@ -17,7 +17,15 @@ std::string Trimmed(const std::string& s) {
 
 std::vector<double> Rows(const CurveArray& y, int first, int last) {
     std::vector<double> values;
-    for (int i = first; i <= last; ++i) values.push_back(y.Contains(i) ? y(i) : Missing);
+    if (last < first) return values;
+    values.resize(static_cast<std::size_t>(last - first + 1), Missing);
+    // The rows the array holds are one stretch of it.
+    const int lo = std::max(first, y.Lower());
+    const int hi = std::min(last, y.Upper());
+    if (lo <= hi) {
+        std::copy(y.Values().begin() + (lo - y.Lower()), y.Values().begin() + (hi - y.Lower() + 1),
+                  values.begin() + (lo - first));
+    }
     return values;
 }
 

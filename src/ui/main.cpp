@@ -9,6 +9,7 @@
 #include "commands/startup/Program.h"
 #include "script/ScriptRunner.h"
 #include "script/SessionRecorder.h"
+#include "session/ProcessHeap.h"
 #include "session/Session.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
@@ -29,6 +30,7 @@ int RunScript(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orivane::PrepareProcessHeap();
     if (argc >= 2 && std::strcmp(argv[1], "--script") == 0) return RunScript(argc, argv);
 
     if (argc >= 2 && std::strcmp(argv[1], "--tour") == 0) return orivane::RunTour(argc, argv);

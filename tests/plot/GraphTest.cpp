@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plot/Graph.h"
+#include "plot/PlotData.h"
 
 namespace orivane {
 namespace {
@@ -102,6 +103,53 @@ TEST(Graph, AZoomedGraphKeepsItsCurvesInsideTheFrameAndItsNumbersBelowIt) {
         const std::optional<DrawItem> text = FindText(p, number);
         ASSERT_TRUE(text.has_value()) << number;
         EXPECT_GE(text->y1, 60) << number;
+    }
+}
+
+// The table of a graph holds the rows of x and curve 1; a curve that lacks some of them shows
+// NaN there, and values of its own outside them are not listed.
+TEST(Graph, ItsDataAreTheRowsOfXAndCurveOneWithGapsWhereACurveEnds) {
+    CurveArray x(1, 6);
+    CurveArray y1(2, 6);
+    CurveArray y2(0, 4);
+    CurveArray y3(4, 9);
+    for (int i = 1; i <= 6; ++i) x(i) = 10.0 * i;
+    for (int i = 2; i <= 6; ++i) y1(i) = i;
+    for (int i = 0; i <= 4; ++i) y2(i) = 100.0 + i;
+    for (int i = 4; i <= 9; ++i) y3(i) = 1000.0 + i;
+    const Graph graph{x, y1, y2, y3, "Omega (\u00b0)", "raw", "", "", 0, false};
+    const PlotData data = GraphData(graph, "cps");
+    ASSERT_EQ(data.columns.size(), 4U);
+    EXPECT_EQ(data.firstIndex, 2);
+    ASSERT_EQ(data.Rows(), 5U);
+    EXPECT_EQ(data.columns[0].name, "Omega");
+    EXPECT_EQ(data.columns[0].unit, "\u00b0");
+    EXPECT_EQ(data.columns[1].name, "raw");
+    EXPECT_EQ(data.columns[2].name, "Curve 2");
+    for (std::size_t r = 0; r < 5; ++r) {
+        const int i = 2 + static_cast<int>(r);
+        EXPECT_EQ(data.columns[0].values[r], 10.0 * i);
+        EXPECT_EQ(data.columns[1].values[r], i);
+        if (i <= 4) {
+            EXPECT_EQ(data.columns[2].values[r], 100.0 + i);
+        } else {
+            EXPECT_TRUE(std::isnan(data.columns[2].values[r])) << "row of index " << i;
+        }
+        if (i >= 4) {
+            EXPECT_EQ(data.columns[3].values[r], 1000.0 + i);
+        } else {
+            EXPECT_TRUE(std::isnan(data.columns[3].values[r])) << "row of index " << i;
+        }
+    }
+
+    // A curve added later that shares none of the rows is all gaps; an empty one too.
+    PlotData more = data;
+    AddCurveData(more, CurveArray(20, 25), "fit", "cps");
+    AddCurveData(more, CurveArray(), "none", "cps");
+    ASSERT_EQ(more.columns.size(), 6U);
+    for (std::size_t c = 4; c < 6; ++c) {
+        ASSERT_EQ(more.columns[c].values.size(), 5U);
+        for (double v : more.columns[c].values) EXPECT_TRUE(std::isnan(v));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Subcommands.h"
 #include "WindowProgram.h"
 #include "script/ScriptRunner.h"
+#include "session/ProcessHeap.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ bool HandledHere(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!HandledHere(argc, argv)) return orivane::ExecWindowProgram(argv);
+    orivane::PrepareProcessHeap();
 
     CLI::App app("Orivane measures crystallographic texture from X-ray diffraction scans.",
                  "orivane");

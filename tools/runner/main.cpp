@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "script/ScriptRunner.h"
+#include "session/ProcessHeap.h"
 
 int main(int argc, char** argv) {
+    orivane::PrepareProcessHeap();
     if (argc != 3 || std::strcmp(argv[1], "--script") != 0) {
         std::cerr << "usage: orivane_headless --script FILE\n";
         return orivane::ScriptFaulty;

@@ -61,6 +61,8 @@ CurveWidth UncorrectedCurveWidth(const CurveArray& x, const CurveArray& y, int c
     return w;
 }
 
+const CurveArray RockingCurveColumns::NoColumn;
+
 CurveLines CurveLineRange(const RockingCurveColumns& c) {
     const int h = c.simulated ? 0 : std::max(0, c.SmoothNum / 2);
     CurveLines r{h + 1, c.PointCount - h};
@@ -73,12 +75,12 @@ CurveLines CurveLineRange(const RockingCurveColumns& c) {
         r.first = std::max(r.first, a.Lower());
         r.last = std::min(r.last, a.Upper());
     };
-    cut(c.Theta);
-    cut(c.Raw);
+    cut(*c.Theta);
+    cut(*c.Raw);
     if (!c.simulated) {
-        cut(c.Omega);
-        cut(c.Corrected);
-        cut(c.Smoothed);
+        cut(*c.Omega);
+        cut(*c.Corrected);
+        cut(*c.Smoothed);
     }
     return r;
 }
@@ -95,14 +97,14 @@ std::string CorrectedCurveFileText(const RockingCurveColumns& c) {
     const NumberPattern theta("0.0#"), omega("###.0##"), intensity("######0.0");
     PrintedLine line;
     for (int i = first; i <= last; ++i) {
-        line.Add("   ").Add(c.Theta(i), theta);
+        line.Add("   ").Add((*c.Theta)(i), theta);
         if (c.simulated) {
-            line.Tab(23).Add(c.Raw(i), intensity);
+            line.Tab(23).Add((*c.Raw)(i), intensity);
         } else {
-            line.Tab(11).Add(c.Omega(i), omega);
-            line.Tab(23).Add(c.Raw(i), intensity);
-            line.Tab(33).Add(c.Corrected(i), intensity);
-            line.Tab(47).Add(c.Smoothed(i), intensity);
+            line.Tab(11).Add((*c.Omega)(i), omega);
+            line.Tab(23).Add((*c.Raw)(i), intensity);
+            line.Tab(33).Add((*c.Corrected)(i), intensity);
+            line.Tab(47).Add((*c.Smoothed)(i), intensity);
         }
         line.MoveTo(text);
     }

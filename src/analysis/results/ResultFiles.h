@@ -30,14 +30,18 @@ struct CurveWidth {
 // written.
 struct RockingCurveColumns {
     bool simulated = false;
-    CurveArray Theta;      // RockOmega
-    CurveArray Omega;      // CorrOmega
-    CurveArray Raw;        // RockNoBgd
-    CurveArray Corrected;  // CorrRough
-    CurveArray Smoothed;   // CorrSmooth
-    int PointCount = 0;    // RockPointCount
+    // The columns are read where they stand (the analysis state's arrays), not copied: each must
+    // outlive the text made from them. A column not given is empty.
+    const CurveArray* Theta = &NoColumn;      // RockOmega
+    const CurveArray* Omega = &NoColumn;      // CorrOmega
+    const CurveArray* Raw = &NoColumn;        // RockNoBgd
+    const CurveArray* Corrected = &NoColumn;  // CorrRough
+    const CurveArray* Smoothed = &NoColumn;   // CorrSmooth
+    int PointCount = 0;                       // RockPointCount
     int SmoothNum = 0;
     CurveWidth width;
+
+    static const CurveArray NoColumn;
 };
 
 // Width and centre of a curve that has not been corrected (a simulated one), measured from its

@@ -97,12 +97,12 @@ RockingCurveColumns CurveColumns(Session& s) {
     const AnalysisState& st = s.state;
     RockingCurveColumns c;
     c.simulated = SimulatedRun(s);
-    c.Theta = st.RockOmega;
-    c.Raw = st.RockNoBgd;
+    c.Theta = &st.RockOmega;
+    c.Raw = &st.RockNoBgd;
     if (!c.simulated) {
-        c.Omega = st.CorrOmega;
-        c.Corrected = st.CorrRough;
-        c.Smoothed = st.CorrSmooth;
+        c.Omega = &st.CorrOmega;
+        c.Corrected = &st.CorrRough;
+        c.Smoothed = &st.CorrSmooth;
     }
     c.PointCount = st.RockPointCount;
     c.SmoothNum = st.SmoothNum;

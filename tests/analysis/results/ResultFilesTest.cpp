@@ -27,18 +27,29 @@ CurveArray Ramp(int n, double first, double step) {
     return a;
 }
 
-RockingCurveColumns Corrected(int n, int smoothNum) {
+// The arrays of a corrected run and the columns that show them.
+struct CorrectedRun {
+    CurveArray theta, omega, raw, corrected, smoothed;
     RockingCurveColumns c;
-    c.Theta = Ramp(n, 10, 0.05);
-    c.Omega = Ramp(n, -2.5, 0.05);
-    c.Raw = Ramp(n, 0.5, 1);
-    c.Corrected = Ramp(n, 1200.25, 10);
-    c.Smoothed = Ramp(n, 1000, 10);
-    c.PointCount = n;
-    c.SmoothNum = smoothNum;
-    c.width = {3.25, -1.625, 1.625, 0.0625};
-    return c;
-}
+
+    CorrectedRun(int n, int smoothNum)
+        : theta(Ramp(n, 10, 0.05)),
+          omega(Ramp(n, -2.5, 0.05)),
+          raw(Ramp(n, 0.5, 1)),
+          corrected(Ramp(n, 1200.25, 10)),
+          smoothed(Ramp(n, 1000, 10)) {
+        c.Theta = &theta;
+        c.Omega = &omega;
+        c.Raw = &raw;
+        c.Corrected = &corrected;
+        c.Smoothed = &smoothed;
+        c.PointCount = n;
+        c.SmoothNum = smoothNum;
+        c.width = {3.25, -1.625, 1.625, 0.0625};
+    }
+    CorrectedRun(const CorrectedRun&) = delete;
+    CorrectedRun& operator=(const CorrectedRun&) = delete;
+};
 
 TEST(ResultFiles, TimeAndDateAsTheInformationFileShowsThem) {
     std::tm t{};
@@ -53,7 +64,7 @@ TEST(ResultFiles, TimeAndDateAsTheInformationFileShowsThem) {
 }
 
 TEST(ResultFiles, CorrectedCurveFileLeavesOutThePointsTheSmoothingDoesNotReach) {
-    const auto lines = Lines(CorrectedCurveFileText(Corrected(100, 5)));
+    const auto lines = Lines(CorrectedCurveFileText(CorrectedRun(100, 5).c));
     ASSERT_EQ(lines.size(), 4U + 96U);  // points 3 to 98
     EXPECT_EQ(lines[0], " Theta   Omega        Raw      Corrected     Smoothed");
     EXPECT_EQ(lines[1], "   FWHM = 3.25 from -1.625 to 1.625");
@@ -64,16 +75,17 @@ TEST(ResultFiles, CorrectedCurveFileLeavesOutThePointsTheSmoothingDoesNotReach) 
     EXPECT_EQ(lines[4], "   10.1   -2.4        2.5       1220.3        1020.0");
     // A value below 1 has no zero before the point under "###.0##".
     EXPECT_EQ(lines[4 + 47].substr(10, 4), "-.05");
-    EXPECT_EQ(Lines(CorrectedCurveFileText(Corrected(100, 1))).size(), 4U + 100U);
-    EXPECT_EQ(Lines(CorrectedCurveFileText(Corrected(100, 0))).size(), 4U + 100U);
+    EXPECT_EQ(Lines(CorrectedCurveFileText(CorrectedRun(100, 1).c)).size(), 4U + 100U);
+    EXPECT_EQ(Lines(CorrectedCurveFileText(CorrectedRun(100, 0).c)).size(), 4U + 100U);
 }
 
 TEST(ResultFiles, ASimulatedCurveFillsOnlyItsOwnColumns) {
-    RockingCurveColumns c = Corrected(3, 7);
+    CorrectedRun run(3, 7);
+    RockingCurveColumns& c = run.c;
     c.simulated = true;
     // Arrays of an earlier correction, shorter or longer, must not show.
-    c.Omega = Ramp(1, 99, 1);
-    c.Corrected = Ramp(9, 99, 1);
+    run.omega = Ramp(1, 99, 1);
+    run.corrected = Ramp(9, 99, 1);
     const auto lines = Lines(CorrectedCurveFileText(c));
     ASSERT_EQ(lines.size(), 7U);  // every point: no smoothing
     EXPECT_EQ(lines[4], "   10.0               0.5");
@@ -81,9 +93,12 @@ TEST(ResultFiles, ASimulatedCurveFillsOnlyItsOwnColumns) {
     EXPECT_EQ(lines[6].find("99"), std::string::npos);
 
     // Without the correction's arrays a corrected run writes no curve lines rather than fail.
-    RockingCurveColumns empty = Corrected(5, 1);
-    empty.Smoothed.Clear();
-    EXPECT_EQ(Lines(CorrectedCurveFileText(empty)).size(), 4U);
+    CorrectedRun empty(5, 1);
+    empty.smoothed.Clear();
+    EXPECT_EQ(Lines(CorrectedCurveFileText(empty.c)).size(), 4U);
+    // A column not given at all is empty too.
+    empty.c.Smoothed = &RockingCurveColumns::NoColumn;
+    EXPECT_EQ(Lines(CorrectedCurveFileText(empty.c)).size(), 4U);
 }
 
 TEST(ResultFiles, OverlapFileColumnsAndAnEmptyRange) {
