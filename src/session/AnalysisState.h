@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/peak/PeakSummary.h"
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/OverlapCurves.h"
@@ -43,21 +44,13 @@ struct AnalysisState {
     std::int16_t BgdClickCount = 0;
     double BgdGradient = 0;
     double BgdIntercept = 0;
-    double BgdAtPeak = 0;
-    double BgdNoise = 0;
     std::int16_t RangeStartIndex = 0;
     double RangeStartAngle = 0;
     double RangeEndAngle = 0;
     CurveArray RangeTwoTheta;
-    std::int16_t PeakMaxIndex = 0;
-    double PeakMaxInt = 0;
-    double PeakMaxTwoTheta = 0;
-    double PeakFwhm = 0;
-    double PeakHalfLeft = 0;
-    double PeakHalfRight = 0;
-    double PeakCentre = 0;
-    double PeakIntegral = 0;
-    double IntegralBreadth = 0;
+    // The peak's numbers, stored whole by the peak computation (as far as it got); the
+    // background selection sets the highest point and the omega scan's read the height.
+    PeakSummary Peak;
     CurveArray CompInt;
     CurveArray OffsetInt{0};  // from index 0
 

@@ -133,6 +133,7 @@ TEST(StateFieldTable, CoversEveryMemberOfTheStateAndOfItsRecords) {
     }
     EXPECT_EQ(members.size(), MemberCount<AnalysisState>());
     const std::map<std::string, std::size_t> records{
+        {"Peak", MemberCount<PeakSummary>()},
         {"Geometry", MemberCount<GeometryParams>()},
         {"Overlap", MemberCount<OverlapCurves>()},
     };

@@ -76,7 +76,7 @@ void SimulateCommand(Session& s) {
     // state as it was.
     const bool ownGrid = d.ReadRockFile.tag == FalseTag;
     const std::string twoThetaText =
-        ownGrid ? FormatNumber(st.PeakCentre, "##0.###") : d.PeakTwoThetaBox.Text();
+        ownGrid ? FormatNumber(st.Peak.Centre, "##0.###") : d.PeakTwoThetaBox.Text();
     SimulationEntries e;
     e.r = BoxNumber(d.TextureFactorBox);
     e.divergenceDeg = BoxNumber(d.DivergenceLengthBox);

@@ -24,7 +24,7 @@ void ReportScanIntensities(Session& s, const ThetaScanGeometry& geo) {
     s.TextOut("   At omega = 0 intensity =  ");
     s.TextOut(FormatNumber(geo.I0, "#####.0") + NewLine);
     s.TextOut("   Compare with max raw peak intensity = " +
-              FormatNumber(a.PeakMaxInt + a.BgdAtPeak, "#####.0") + NewLine);
+              FormatNumber(a.Peak.MaxInt + a.Peak.BgdAtPeak, "#####.0") + NewLine);
     s.TextOut("   Max raw peak intensity / Rocking curve(0) = " +
               FormatNumber(geo.RawPeakOverI0, "0.0###") + NewLine);
 }
@@ -86,9 +86,9 @@ bool ThetaScan(Session& s) {
     // The box is read like every other entry: its leading number, 0 when it holds none.
     in.SpecimenBox = BoxNumber(d.SpecimenLengthBox);
     in.RangeStartAngle = a.RangeStartAngle;
-    in.PeakMaxInt = a.PeakMaxInt;
-    in.BgdAtPeak = a.BgdAtPeak;
-    in.PeakFwhm = a.PeakFwhm;
+    in.PeakMaxInt = a.Peak.MaxInt;
+    in.BgdAtPeak = a.Peak.BgdAtPeak;
+    in.PeakFwhm = a.Peak.Fwhm;
     const bool fixedArea = in.Geometry.FixedArea;
     ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.RockOmega, a.RockInt, N);
 
@@ -98,8 +98,8 @@ bool ThetaScan(Session& s) {
     } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
         kind = BackgroundKind::Measured;
     }
-    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.BgdAtPeak);
-    CorrectedScan corrected = CorrectThetaScan(geo, net, a.PeakMaxInt);
+    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.Peak.BgdAtPeak);
+    CorrectedScan corrected = CorrectThetaScan(geo, net, a.Peak.MaxInt);
     // Nothing of a correction is shown that could not also be written.
     if (const auto u = UnusableCorrectionNumber(geo, corrected, N)) {
         s.Message(UnusableNumberText(*u, "Check the omega scan and the instrument entries."),
@@ -128,15 +128,15 @@ bool ThetaScan(Session& s) {
     }
 
     a.FlatSpecCorr = geo.FlatSpecCorr;
-    ReportIlluminatedLengths(s, geo, a.PeakFwhm);
+    ReportIlluminatedLengths(s, geo, a.Peak.Fwhm);
     ReportDefocusTable(s, geo, fixedArea);
     s.TextOut(NewLine);
 
     TexturePath path;
     path.geo = std::move(geo);
     path.background = kind;
-    path.BgdAtPeak = a.BgdAtPeak;
-    path.PeakMaxInt = a.PeakMaxInt;
+    path.BgdAtPeak = a.Peak.BgdAtPeak;
+    path.PeakMaxInt = a.Peak.MaxInt;
     a.CorrectionPath = std::move(path);
     a.RockNoBgd = std::move(corrected.RockNoBgd);
     a.CorrRough = std::move(corrected.CorrRough);

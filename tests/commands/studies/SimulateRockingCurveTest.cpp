@@ -22,7 +22,7 @@ TEST_F(SimulateTest, RIsOneGivesTheDefocusingCurveOverTheDivergence) {
     SimulateCommand(s);
     EXPECT_TRUE(NewDialogs().empty());
 
-    EXPECT_EQ(d.PeakTwoThetaBox.Text(), FormatNumber(st.PeakCentre, "##0.###"));
+    EXPECT_EQ(d.PeakTwoThetaBox.Text(), FormatNumber(st.Peak.Centre, "##0.###"));
     const double theta = BoxNumber(d.PeakTwoThetaBox) / 2;
     EXPECT_DOUBLE_EQ(st.BraggTheta, theta);
     ASSERT_EQ(st.RockPointCount, RoundToInt32((theta - 2.5) * 20) + 1);
@@ -103,7 +103,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
              s.DataFace().ThicknessBox.SetText("500");
          },
          "No illuminated length"},
-        {"Bragg angle at 2.5 degrees", [](Session& s) { s.state.PeakCentre = 5; },
+        {"Bragg angle at 2.5 degrees", [](Session& s) { s.state.Peak.Centre = 5; },
          "Invalid Bragg angle"},
     };
     for (const Case& c : cases) {

@@ -32,9 +32,9 @@ class ThetaScanCommand : public ::testing::Test {
         }
         st.Geometry.PeakLoIndex = 60;
         st.Geometry.PeakHiIndex = 140;
-        st.PeakMaxInt = 5000;
-        st.BgdAtPeak = 60;
-        st.PeakFwhm = 0.06;
+        st.Peak.MaxInt = 5000;
+        st.Peak.BgdAtPeak = 60;
+        st.Peak.Fwhm = 0.06;
         s.windows.RockPlot.tag = "Rocking Curve Plot: made-up.xyp";
         Scan(-10, 1);
     }
