@@ -9,6 +9,7 @@
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/OverlapCurves.h"
+#include "analysis/texture/SymmetricBeam.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "numerics/CurveArray.h"
@@ -75,13 +76,12 @@ struct AnalysisState {
     GeometryParams Geometry;
     double SavedDivergence = 0;
     double SavedIllumLength = 0;
-    double BraggTheta = 0;
 
     // Theta-scan prediction and correction.
-    double IllumLength = 0;
-    double FlatSpecCorr = 0;
-    double HalfWidthOmegaLo = 0;  // radians
-    double HalfWidthOmegaHi = 0;  // radians
+    // The beam at the Bragg position, stored whole by the correction (the flat-specimen correction
+    // only once the user goes on past an oversized beam); the offset-peak study and the
+    // simulation set the Bragg angle of their own.
+    SymmetricBeam Beam;
     CurveArray CorrOmega;
     CurveArray RockNoBgd;
     CurveArray CorrRough;

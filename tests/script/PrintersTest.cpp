@@ -135,6 +135,7 @@ TEST(StateFieldTable, CoversEveryMemberOfTheStateAndOfItsRecords) {
     const std::map<std::string, std::size_t> records{
         {"Peak", MemberCount<PeakSummary>()},
         {"Geometry", MemberCount<GeometryParams>()},
+        {"Beam", MemberCount<SymmetricBeam>()},
         {"Overlap", MemberCount<OverlapCurves>()},
     };
     for (const std::string& member : members) {

@@ -67,11 +67,11 @@ InfoHeadValues HeadValues(Session& s, const std::string& comment) {
     v.PeakCentre = st.Peak.Centre;
     v.PeakTwoTheta = LeadingNumber(d.PeakTwoThetaBox.Text());
     v.FixedIllumLength = st.Geometry.FixedIllumLength;
-    v.BraggTheta = st.BraggTheta;
-    v.IllumLength = st.IllumLength;
-    v.FlatSpecCorr = st.FlatSpecCorr;
-    v.HalfWidthOmegaLo = st.HalfWidthOmegaLo;
-    v.HalfWidthOmegaHi = st.HalfWidthOmegaHi;
+    v.BraggTheta = st.Beam.BraggTheta;
+    v.IllumLength = st.Beam.IllumLength;
+    v.FlatSpecCorr = st.Beam.FlatSpecCorr;
+    v.HalfWidthOmegaLo = st.Beam.HalfWidthOmegaLo;
+    v.HalfWidthOmegaHi = st.Beam.HalfWidthOmegaHi;
     v.RockPath = JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text());
     v.ThicknessText = d.ThicknessBox.Text();
     v.AbsCoeff = LeadingNumber(d.AbsCoeffBox.Text());

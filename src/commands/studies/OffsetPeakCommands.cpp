@@ -65,9 +65,9 @@ void OffsetPeakCommand(Session& s) {
         st.Geometry.FilmThickness = BoxNumber(d.ThicknessBox) / 1000;
         if (st.Geometry.AbsCoeff == 0 || st.Geometry.FilmThickness == 0) return;
     }
-    st.BraggTheta = BoxNumber(d.PeakTwoThetaBox) / 2;
+    st.Beam.BraggTheta = BoxNumber(d.PeakTwoThetaBox) / 2;
     if (const auto fault =
-            CheckOffset(d.ThetaOffsetBox.Text(), st.BraggTheta, st.Geometry.DivergenceRad)) {
+            CheckOffset(d.ThetaOffsetBox.Text(), st.Beam.BraggTheta, st.Geometry.DivergenceRad)) {
         s.Message(fault->text, fault->title, MsgButtons::OK);
         return;
     }

@@ -35,7 +35,7 @@ std::string Trimmed(const std::string& text) {
 // curve's (its count and step unchanged).
 CurveArray SimulationAngles(AnalysisState& st, bool ownGrid) {
     if (ownGrid) {
-        st.RockOmega = OwnSimulationGrid(st.BraggTheta);
+        st.RockOmega = OwnSimulationGrid(st.Beam.BraggTheta);
         st.RockPointCount = static_cast<std::int16_t>(st.RockOmega.Upper());
         st.RockStep = OwnGridStep;
         return st.RockOmega;
@@ -82,7 +82,7 @@ void SimulateCommand(Session& s) {
     e.divergenceDeg = BoxNumber(d.DivergenceLengthBox);
     e.braggTheta = LeadingNumber(twoThetaText) / 2;
     e.thinFilm = d.ThinFilmOption.Selected();
-    e.illumLength = st.IllumLength;
+    e.illumLength = st.Beam.IllumLength;
     e.diffRadius = BoxNumber(d.DiffRadBox);
     e.ownGrid = ownGrid;
     e.measuredCount = std::min<int>(st.RockPointCount, st.RockOmega.Upper());
@@ -94,7 +94,7 @@ void SimulateCommand(Session& s) {
         st.Geometry.DivergenceRad = Rad(e.divergenceDeg);
         st.Geometry.DiffRadius = e.diffRadius;
         if (ownGrid) d.PeakTwoThetaBox.SetText(twoThetaText);
-        st.BraggTheta = e.braggTheta;
+        st.Beam.BraggTheta = e.braggTheta;
         if (e.thinFilm) {
             st.Geometry.AbsCoeff = absCoeff;
             st.Geometry.FilmThickness = thickness;

@@ -30,12 +30,12 @@ void ReportScanIntensities(Session& s, const ThetaScanGeometry& geo) {
 }
 
 void ReportIlluminatedLengths(Session& s, const ThetaScanGeometry& geo, double peakFwhm) {
-    s.TextOut("   - total illuminated area is " + FormatNumber(geo.IllumLength, "##.0#") + " mm" +
-              NewLine);
+    s.TextOut("   - total illuminated area is " + FormatNumber(geo.Beam.IllumLength, "##.0#") +
+              " mm" + NewLine);
     s.TextOut("   - specimen illuminated area is  " + FormatNumber(geo.H, "##.0#") + " mm" +
               NewLine);
     s.TextOut("   - flat specimen correction at end of illuminated area = " +
-              FormatNumber(geo.FlatSpecCorr, "#.0###") + " degrees" + NewLine +
+              FormatNumber(geo.Beam.FlatSpecCorr, "#.0###") + " degrees" + NewLine +
               "   Note also:" + NewLine + "   - whole specimen illuminated when omega =  " +
               FormatNumber(geo.WholeSpecimenOmega, "###.0#") + NewLine +
               "   - defocus at end of total illuminated area is half-peakwidth (" +
@@ -43,8 +43,8 @@ void ReportIlluminatedLengths(Session& s, const ThetaScanGeometry& geo, double p
 }
 
 void ReportDefocusTable(Session& s, const ThetaScanGeometry& geo, bool fixedArea) {
-    const std::string lo = FormatNumber(Deg(geo.HalfWidthOmegaLo), "###.0#");
-    const std::string hi = FormatNumber(Deg(geo.HalfWidthOmegaHi), "##.0#");
+    const std::string lo = FormatNumber(Deg(geo.Beam.HalfWidthOmegaLo), "###.0#");
+    const std::string hi = FormatNumber(Deg(geo.Beam.HalfWidthOmegaHi), "##.0#");
     if (!fixedArea) {
         s.TextOut("     when omega = " + lo + " deg (area: " + FormatNumber(geo.AreaLo, "##.0#") +
                   " mm) and " + hi + " deg (area: " + FormatNumber(geo.AreaHi, "##.0#") + " mm) " +
@@ -108,16 +108,16 @@ bool ThetaScan(Session& s) {
     }
 
     // The geometry the correction used, with the peak point it chose and, with a fixed area, the
-    // illuminated length it held.
+    // illuminated length it held, and the beam at the Bragg position; its flat-specimen
+    // correction stands only once the user goes on past an oversized beam.
     a.Geometry = geo.Geometry;
-    a.BraggTheta = geo.BraggTheta;
     a.CorrOmega = geo.CorrOmega;
+    SymmetricBeam beam = geo.Beam;
+    beam.FlatSpecCorr = a.Beam.FlatSpecCorr;
+    a.Beam = beam;
     ReportScanIntensities(s, geo);
     s.TextOut(NewLine + std::string("   At symmetric Bragg condition ( ") +
-              FormatNumber(geo.BraggTheta, "##.0#") + " °) : " + NewLine);
-    a.IllumLength = geo.IllumLength;
-    a.HalfWidthOmegaLo = geo.HalfWidthOmegaLo;
-    a.HalfWidthOmegaHi = geo.HalfWidthOmegaHi;
+              FormatNumber(geo.Beam.BraggTheta, "##.0#") + " °) : " + NewLine);
 
     if (geo.BeamLongerThanSpecimen) {
         const MsgResult answer =
@@ -127,7 +127,7 @@ bool ThetaScan(Session& s) {
         if (answer == MsgResult::Cancel) return false;
     }
 
-    a.FlatSpecCorr = geo.FlatSpecCorr;
+    a.Beam = geo.Beam;
     ReportIlluminatedLengths(s, geo, a.Peak.Fwhm);
     ReportDefocusTable(s, geo, fixedArea);
     s.TextOut(NewLine);
