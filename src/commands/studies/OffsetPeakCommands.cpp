@@ -11,6 +11,7 @@
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -68,7 +69,8 @@ void OffsetPeakCommand(Session& s) {
     st.Beam.BraggTheta = BoxNumber(d.PeakTwoThetaBox) / 2;
     if (const auto fault =
             CheckOffset(d.ThetaOffsetBox.Text(), st.Beam.BraggTheta, st.Geometry.DivergenceRad)) {
-        s.Message(fault->text, fault->title, MsgButtons::OK);
+        const StudyFaultMessage m = MessageOf(*fault, d.ThetaOffsetBox.Text());
+        s.Message(m.text, m.title, MsgButtons::OK);
         return;
     }
     const double offset = *OffsetNumber(d.ThetaOffsetBox.Text());

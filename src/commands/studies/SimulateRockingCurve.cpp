@@ -11,6 +11,7 @@
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/report/WidthReport.h"
+#include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -107,7 +108,8 @@ void SimulateCommand(Session& s) {
     }
     const SimulationSetup setup = CheckSimulation(e);
     if (setup.fault) {
-        s.Message(setup.fault->text, setup.fault->title, MsgButtons::OK);
+        const StudyFaultMessage m = MessageOf(*setup.fault);
+        s.Message(m.text, m.title, MsgButtons::OK);
         return;
     }
     // The curve is computed from the entries before any of them is stored, so that a result
