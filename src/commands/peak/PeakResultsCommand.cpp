@@ -12,6 +12,7 @@
 #include "commands/peak/ResultsBox.h"
 #include "commands/peak/StateBackground.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/UnusableNumberMessage.h"
 #include "commands/report/WidthReport.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"

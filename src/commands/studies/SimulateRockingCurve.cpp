@@ -10,6 +10,7 @@
 #include "analysis/texture/GeometryModel.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/UnusableNumberMessage.h"
 #include "commands/report/WidthReport.h"
 #include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"

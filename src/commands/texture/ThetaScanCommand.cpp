@@ -6,6 +6,7 @@
 #include "analysis/texture/ThetaScanComputation.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "commands/modes/Modes.h"
+#include "commands/report/UnusableNumberMessage.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
