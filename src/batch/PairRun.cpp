@@ -128,18 +128,18 @@ void ReadPeak(PairSession& p, const PairInput& pair, PairRecord& r) {
     p.Click(d, d.ReadPeakFile);
     if (plot.tag != GetBgdTag) PairSession::Stop("Read Peak File did not open the selection");
     // A right click accepts the proposed background line.
-    p.RightClick(plot, s.state.PeakMaxTwoTheta, 0);
+    p.RightClick(plot, s.state.Peak.MaxTwoTheta, 0);
     if (plot.tag != FileTag) PairSession::Stop("the peak results were not computed");
     p.Click(plot, plot.PrintToLog);
     if (!plot.tag.empty()) PairSession::Stop("the peak results were not filed in the log");
 
     const AnalysisState& st = s.state;
-    r.peakCentre = st.PeakCentre;
-    r.dSpacing = DSpac(st.PeakCentre);
-    r.peakFwhm = st.PeakFwhm;
-    r.integralBreadth = st.IntegralBreadth;
-    r.peakMaxIntensity = st.PeakMaxInt;
-    r.backgroundAtPeak = st.BgdAtPeak;
+    r.peakCentre = st.Peak.Centre;
+    r.dSpacing = DSpac(st.Peak.Centre);
+    r.peakFwhm = st.Peak.Fwhm;
+    r.integralBreadth = st.Peak.IntegralBreadth;
+    r.peakMaxIntensity = st.Peak.MaxInt;
+    r.backgroundAtPeak = st.Peak.BgdAtPeak;
 }
 
 void ReadAndCorrectRock(PairSession& p, const PairInput& pair, const AnalysisOptions& o,

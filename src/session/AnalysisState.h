@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "analysis/peak/PeakSummary.h"
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/OverlapCurves.h"
+#include "analysis/texture/SymmetricBeam.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "numerics/CurveArray.h"
@@ -43,21 +45,13 @@ struct AnalysisState {
     std::int16_t BgdClickCount = 0;
     double BgdGradient = 0;
     double BgdIntercept = 0;
-    double BgdAtPeak = 0;
-    double BgdNoise = 0;
     std::int16_t RangeStartIndex = 0;
     double RangeStartAngle = 0;
     double RangeEndAngle = 0;
     CurveArray RangeTwoTheta;
-    std::int16_t PeakMaxIndex = 0;
-    double PeakMaxInt = 0;
-    double PeakMaxTwoTheta = 0;
-    double PeakFwhm = 0;
-    double PeakHalfLeft = 0;
-    double PeakHalfRight = 0;
-    double PeakCentre = 0;
-    double PeakIntegral = 0;
-    double IntegralBreadth = 0;
+    // The peak's numbers, stored whole by the peak computation (as far as it got); the
+    // background selection sets the highest point and the omega scan's read the height.
+    PeakSummary Peak;
     CurveArray CompInt;
     CurveArray OffsetInt{0};  // from index 0
 
@@ -82,13 +76,12 @@ struct AnalysisState {
     GeometryParams Geometry;
     double SavedDivergence = 0;
     double SavedIllumLength = 0;
-    double BraggTheta = 0;
 
     // Theta-scan prediction and correction.
-    double IllumLength = 0;
-    double FlatSpecCorr = 0;
-    double HalfWidthOmegaLo = 0;  // radians
-    double HalfWidthOmegaHi = 0;  // radians
+    // The beam at the Bragg position, stored whole by the correction (the flat-specimen correction
+    // only once the user goes on past an oversized beam); the offset-peak study and the
+    // simulation set the Bragg angle of their own.
+    SymmetricBeam Beam;
     CurveArray CorrOmega;
     CurveArray RockNoBgd;
     CurveArray CorrRough;

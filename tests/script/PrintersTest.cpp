@@ -133,7 +133,9 @@ TEST(StateFieldTable, CoversEveryMemberOfTheStateAndOfItsRecords) {
     }
     EXPECT_EQ(members.size(), MemberCount<AnalysisState>());
     const std::map<std::string, std::size_t> records{
+        {"Peak", MemberCount<PeakSummary>()},
         {"Geometry", MemberCount<GeometryParams>()},
+        {"Beam", MemberCount<SymmetricBeam>()},
         {"Overlap", MemberCount<OverlapCurves>()},
     };
     for (const std::string& member : members) {

@@ -138,7 +138,7 @@ std::string OverlapFileText(const OverlapCurves& o, const CurveWidth& w) {
 }
 
 std::string InfoFileHead(const InfoHeadValues& v) {
-    const double peakTop = v.PeakMaxInt + v.BgdAtPeak;
+    const double peakTop = v.Peak.MaxInt + v.Peak.BgdAtPeak;
     std::string t;
     t += Line("Initial Information:   This info file stored: " + StoreTimeText(v.time) + "  on " +
               StoreDateText(v.time));
@@ -154,21 +154,21 @@ std::string InfoFileHead(const InfoHeadValues& v) {
     t += Line("   RAW PEAK DATA:    START ANGLE = " + FN(v.RangeStartAngle, "###.0##") +
               "    END ANGLE = " + FN(v.RangeEndAngle, "###.0##"));
     t += Line("                     HIGHEST INTENSITY = " + FN(peakTop, "######.0") + "  AT " +
-              FN(v.PeakMaxTwoTheta, "###.000") + " DEGREES");
-    t += Line("   Background intensity of peak = " + FN(v.BgdAtPeak, "###.0##"));
-    t += Line("   FWHM  = " + FN(v.PeakFwhm, "#0.000") + " degrees,  from " +
-              FN(v.PeakHalfLeft, "###.000") + "  to " + FN(v.PeakHalfRight, "###.000"));
-    t += Line("   Peak middle is:                              " + FN(v.PeakCentre, "##.000"));
+              FN(v.Peak.MaxTwoTheta, "###.000") + " DEGREES");
+    t += Line("   Background intensity of peak = " + FN(v.Peak.BgdAtPeak, "###.0##"));
+    t += Line("   FWHM  = " + FN(v.Peak.Fwhm, "#0.000") + " degrees,  from " +
+              FN(v.Peak.HalfLeft, "###.000") + "  to " + FN(v.Peak.HalfRight, "###.000"));
+    t += Line("   Peak middle is:                              " + FN(v.Peak.Centre, "##.000"));
     t += Line("   Peak center used in correction calculation:  " + FN(v.PeakTwoTheta, "##.000"));
     t += Line(v.FixedArea
                   ? "   Length illuminated fixed at " + FN(v.FixedIllumLength, "##.0#") + " mm"
-                  : "   Length illuminated at Bragg Angle (" + FN(v.BraggTheta, "##.0#") +
-                        " \u00b0 ): " + FN(v.IllumLength, "#0.0#") + " mm");
+                  : "   Length illuminated at Bragg Angle (" + FN(v.Beam.BraggTheta, "##.0#") +
+                        " \u00b0 ): " + FN(v.Beam.IllumLength, "#0.0#") + " mm");
     t += Line("   At Bragg angle, flat specimen correction at end = " +
-              FN(v.FlatSpecCorr, "0.0###") + " degrees");
+              FN(v.Beam.FlatSpecCorr, "0.0###") + " degrees");
     t += Line("   Defocus at end of illuminated area = half-peakwidth");
-    t += Line("   when omega = " + FN(Deg(v.HalfWidthOmegaLo), "##0.0##") + " and " +
-              FN(Deg(v.HalfWidthOmegaHi), "#0.0##"));
+    t += Line("   when omega = " + FN(Deg(v.Beam.HalfWidthOmegaLo), "##0.0##") + " and " +
+              FN(Deg(v.Beam.HalfWidthOmegaHi), "#0.0##"));
     t += Line("");
     t += Line("Rocking curve file is: " + v.RockPath);
     if (v.PointsLine) {

@@ -3,7 +3,9 @@
 #include <ctime>
 #include <string>
 
+#include "analysis/peak/PeakSummary.h"
 #include "analysis/texture/OverlapCurves.h"
+#include "analysis/texture/SymmetricBeam.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -70,11 +72,11 @@ struct InfoHeadValues {
     bool ThinFilm = false;
     std::string Comment;
     std::string PeakPath;  // input directory joined with the peak name
-    double RangeStartAngle = 0, RangeEndAngle = 0, PeakMaxInt = 0, BgdAtPeak = 0,
-           PeakMaxTwoTheta = 0, PeakFwhm = 0, PeakHalfLeft = 0, PeakHalfRight = 0, PeakCentre = 0;
+    double RangeStartAngle = 0, RangeEndAngle = 0;
+    PeakSummary Peak;
     double PeakTwoTheta = 0;  // the number in the two-theta box
-    double FixedIllumLength = 0, BraggTheta = 0, IllumLength = 0, FlatSpecCorr = 0;
-    double HalfWidthOmegaLo = 0, HalfWidthOmegaHi = 0;  // radians
+    double FixedIllumLength = 0;
+    SymmetricBeam Beam;
     std::string RockPath;  // input directory joined with the rocking curve's name
     // The line of the points read, written for a simulated curve: its count and first and last
     // scan angle.

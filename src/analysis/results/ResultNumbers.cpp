@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "text/NewLine.h"
-#include "text/NumberText.h"
-
 namespace orivane {
 
 namespace {
@@ -32,24 +29,6 @@ std::optional<UnusableNumber> FirstUnusable(std::string_view what, const CurveAr
 std::optional<UnusableNumber> Unusable(std::string_view what, double value, double largest) {
     if (Usable(value, largest)) return std::nullopt;
     return UnusableNumber{std::string(what), 0, value, std::nullopt};
-}
-
-std::string UnusableNumberText(const UnusableNumber& u, std::string_view check) {
-    std::string text = "The " + u.what;
-    if (u.angle) {
-        text += " at " + PlainNumberText(*u.angle) + "\u00b0";
-    } else if (u.index != 0) {
-        text += " at point " + std::to_string(u.index);
-    }
-    text += " is ";
-    if (std::isnan(u.value)) {
-        text += "not a number";
-    } else if (std::isinf(u.value)) {
-        text += "infinite";
-    } else {
-        text += PlainNumberText(u.value) + ", too large to be shown or stored";
-    }
-    return text + ": no result is given." + NewLine + std::string(check);
 }
 
 }  // namespace orivane

@@ -30,9 +30,4 @@ std::optional<UnusableNumber> FirstUnusable(std::string_view what, const CurveAr
                                             const CurveArray* angles = nullptr);
 std::optional<UnusableNumber> Unusable(std::string_view what, double value, double largest);
 
-// The message and title a command shows when it stops at such a number; `check` says what the
-// user should look at.
-std::string UnusableNumberText(const UnusableNumber& u, std::string_view check);
-inline constexpr const char* UnusableNumberTitle = "Result out of range";
-
 }  // namespace orivane

@@ -68,16 +68,10 @@ std::optional<double> OffsetNumber(std::string_view text) {
 
 std::optional<StudyFault> CheckOffset(std::string_view offsetText, double braggTheta,
                                       double divergenceRad) {
-    if (!(divergenceRad > 0) || !std::isfinite(divergenceRad)) return DivergenceFault();
+    if (!(divergenceRad > 0) || !std::isfinite(divergenceRad)) return StudyFault::NoDivergence;
     const std::optional<double> offset = OffsetNumber(offsetText);
-    if (!offset) {
-        return StudyFault{"The theta offset \"" + std::string(offsetText) +
-                              "\" is not a number. Enter the offset in degrees.",
-                          "Invalid theta offset"};
-    }
-    if (Rad(braggTheta) < std::abs(Rad(*offset))) {
-        return StudyFault{"Offset greater than Bragg angle!!!!", "Orivane"};
-    }
+    if (!offset) return StudyFault::OffsetNotANumber;
+    if (Rad(braggTheta) < std::abs(Rad(*offset))) return StudyFault::OffsetBeyondBraggAngle;
     return std::nullopt;
 }
 

@@ -11,24 +11,15 @@
 
 namespace orivane {
 
-namespace {
-StudyFault Refuse(std::string text, std::string title) {
-    return StudyFault{std::move(text), std::move(title)};
-}
-}  // namespace
-
 SimulationSetup CheckSimulation(const SimulationEntries& e) {
     SimulationSetup setup;
     if (!(e.r > 0) || !std::isfinite(e.r)) {
-        setup.fault = Refuse("The M-D r value must be a number greater than 0", "Invalid r value");
+        setup.fault = StudyFault::NoTextureFactor;
         return setup;
     }
     if (e.thinFilm) {
         if (!(e.illumLength > 0)) {
-            setup.fault =
-                Refuse("A thin film simulation needs the illuminated length at the Bragg angle." +
-                           std::string("\r\n") + "Correct a texture scan first.",
-                       "No illuminated length");
+            setup.fault = StudyFault::NoIlluminatedLength;
             return setup;
         }
         setup.divergenceRad = e.illumLength * SinD(e.braggTheta) / e.diffRadius;
@@ -36,18 +27,15 @@ SimulationSetup CheckSimulation(const SimulationEntries& e) {
         setup.divergenceRad = Rad(e.divergenceDeg);
     }
     if (!(setup.divergenceRad > 0) || !std::isfinite(setup.divergenceRad)) {
-        setup.fault = DivergenceFault();
+        setup.fault = StudyFault::NoDivergence;
         return setup;
     }
     if (e.ownGrid && !(e.braggTheta > OwnGridStart)) {
-        setup.fault = Refuse("The Bragg angle must be above 2.5° (peak two theta above 5°)" +
-                                 std::string("\r\n") + "to build the simulated scan angles",
-                             "Invalid Bragg angle");
+        setup.fault = StudyFault::BraggAngleTooLow;
         return setup;
     }
     if (!e.ownGrid && e.measuredCount < 1) {
-        setup.fault =
-            Refuse("The rocking curve holds no angles to simulate on", "No rocking curve");
+        setup.fault = StudyFault::NoRockingCurve;
         return setup;
     }
     return setup;

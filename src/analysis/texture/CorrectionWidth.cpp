@@ -4,7 +4,6 @@
 
 #include "analysis/texture/CorrectionParabola.h"
 #include "numerics/HalfMaximum.h"
-#include "text/NewLine.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -32,14 +31,11 @@ CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smoo
     if (!(height > 0.0) || !std::isfinite(height) || smooth(SmoothBeg) > half ||
         smooth(SmoothEnd) > half) {
         out.outcome = CorrectedWidth::Outcome::NotPeaked;
-        out.Report.push_back("   FWHM cannot be calculated");
-        out.Message = std::string("Rocking curve is not peaked") + NewLine;
         out.RockOmegaLeft = previousLeft;
         out.RockOmegaRight = previousRight;
         return out;
     }
 
-    out.Report.push_back("   For raw rocking curve:");
     out.RockCentre = previousCentre;
     out.RockOmegaLeft = previousLeft;
     out.RockOmegaRight = previousRight;
@@ -59,14 +55,7 @@ CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smoo
     if (out.Search.Found) out.RockCentre = out.Search.MidX;
     const double w = out.Search.Width();
     out.Fwhm = w;
-    if (w != 0.0) {
-        out.outcome = CorrectedWidth::Outcome::Measured;
-        out.Message =
-            "Center of rocking curve =" + FormatNumber(out.RockCentre, "#0.0##") + NewLine;
-    } else {
-        out.outcome = CorrectedWidth::Outcome::Noisy;
-        out.Message = std::string("Rocking curve too noisy to calculate FWHM") + NewLine;
-    }
+    out.outcome = w != 0.0 ? CorrectedWidth::Outcome::Measured : CorrectedWidth::Outcome::Noisy;
     return out;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "numerics/CurveArray.h"
 #include "numerics/HalfMaximum.h"
 
@@ -24,9 +21,7 @@ struct CorrectedWidth {
     double RockCentre = 0;
     double RockOmegaLeft = 0;
     double RockOmegaRight = 0;
-    std::vector<std::string> Report;  // lines for the output window, before the search's own
-    HalfMaxWidth Search;              // the half-height search, when the curve is peaked
-    std::string Message;              // the first line(s) of the centre question, ending in CR LF
+    HalfMaxWidth Search;  // the half-height search, when the curve is peaked
 };
 
 // The previous centre and half-height positions are what a run that measures no width leaves

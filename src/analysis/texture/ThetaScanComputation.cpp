@@ -41,8 +41,8 @@ double IntensityAtOmegaZero(const CurveArray& CorrOmega, const CurveArray& RockI
 void FillDefocusTables(ThetaScanGeometry& r, const ThetaScanInput& in, int N, double theta) {
     const GeometryParams& g = r.Geometry;
     if (!g.FixedArea) {
-        r.AreaLo = FootprintOrSpecimen(g, theta + r.HalfWidthOmegaLo);
-        r.AreaHi = FootprintOrSpecimen(g, theta + r.HalfWidthOmegaHi);
+        r.AreaLo = FootprintOrSpecimen(g, theta + r.Beam.HalfWidthOmegaLo);
+        r.AreaHi = FootprintOrSpecimen(g, theta + r.Beam.HalfWidthOmegaHi);
         // The two ends of the scan, whatever its direction, each with the beam's two edge rays.
         const double D = in.DivergenceBox;
         if (N > 0) {
@@ -81,8 +81,8 @@ ThetaScanGeometry PredictThetaScan(ThetaScanInput in, const CurveArray& RockOmeg
             ? std::int16_t{1}
             : static_cast<std::int16_t>(RoundToInt16((T - in.RangeStartAngle) / g.PeakStep) + 1);
     g.PeakTwoThetaIndex = r.PeakTwoThetaIndex;
-    r.BraggTheta = T / 2;
-    const double theta = Rad(r.BraggTheta);
+    r.Beam.BraggTheta = T / 2;
+    const double theta = Rad(r.Beam.BraggTheta);
     r.ThetaR = theta;
 
     r.CorrOmega.Redim(1, N);
@@ -90,36 +90,36 @@ ThetaScanGeometry PredictThetaScan(ThetaScanInput in, const CurveArray& RockOmeg
     // positive side is in absolute theta.
     const bool absoluteTheta = N > 0 && RockOmega(1) > 0 && RockOmega(N) > 0;
     for (int i = 1; i <= N; ++i) {
-        r.CorrOmega(i) = absoluteTheta ? RockOmega(i) - r.BraggTheta : RockOmega(i);
+        r.CorrOmega(i) = absoluteTheta ? RockOmega(i) - r.Beam.BraggTheta : RockOmega(i);
     }
     r.I0 = IntensityAtOmegaZero(r.CorrOmega, RockInt);
     r.RawPeakOverI0 = r.I0 == 0.0 ? 0.0 : (in.PeakMaxInt + in.BgdAtPeak) / r.I0;
 
     // No specimen at all is never wholly lit before the beam stands upright.
     const double alphaW = L == 0.0 ? 90.0 : ArcSinD(R * delta / L);
-    r.WholeSpecimenOmega = alphaW - r.BraggTheta;
+    r.WholeSpecimenOmega = alphaW - r.Beam.BraggTheta;
 
     const double w = Rad(in.PeakFwhm);
     bool unboundedBeam = false;
     if (!g.FixedArea) {
         unboundedBeam = !IllumAreaBounded(g, theta);
-        r.IllumLength = FootprintOrSpecimen(g, theta);
-        r.HalfWidthOmegaLo = -ArcTanQuotient(w * std::tan(theta), 2 * delta + w);
-        r.HalfWidthOmegaHi = ArcTanQuotient(w * std::tan(theta), 2 * delta - w);
+        r.Beam.IllumLength = FootprintOrSpecimen(g, theta);
+        r.Beam.HalfWidthOmegaLo = -ArcTanQuotient(w * std::tan(theta), 2 * delta + w);
+        r.Beam.HalfWidthOmegaHi = ArcTanQuotient(w * std::tan(theta), 2 * delta - w);
     } else {
         r.FixedIllumLength = in.DivergenceBox;
         g.FixedIllumLength = r.FixedIllumLength;
-        r.IllumLength = r.FixedIllumLength;
+        r.Beam.IllumLength = r.FixedIllumLength;
         const double den = r.FixedIllumLength * 2 * std::cos(theta);
         // The program has always taken this ratio in single precision.
         const float a = den == 0.0 ? 1.0f : static_cast<float>(R * 2 * w / den);
-        r.HalfWidthOmegaLo = -Rad(ArcSinD(static_cast<double>(a)));
-        r.HalfWidthOmegaHi = -r.HalfWidthOmegaLo;
+        r.Beam.HalfWidthOmegaLo = -Rad(ArcSinD(static_cast<double>(a)));
+        r.Beam.HalfWidthOmegaHi = -r.Beam.HalfWidthOmegaLo;
     }
 
-    r.BeamLongerThanSpecimen = unboundedBeam || r.IllumLength > L;
-    r.H = r.BeamLongerThanSpecimen ? L : r.IllumLength;
-    r.FlatSpecCorr = DelTwoTheta(g, r.H / 2, theta, 0);
+    r.BeamLongerThanSpecimen = unboundedBeam || r.Beam.IllumLength > L;
+    r.H = r.BeamLongerThanSpecimen ? L : r.Beam.IllumLength;
+    r.Beam.FlatSpecCorr = DelTwoTheta(g, r.H / 2, theta, 0);
 
     FillDefocusTables(r, in, N, theta);
     return r;
@@ -194,9 +194,9 @@ std::optional<UnusableNumber> UnusableCorrectionNumber(const ThetaScanGeometry& 
         double value;
     } reported[] = {{"intensity at omega 0", geo.I0},
                     {"ratio of peak to omega-0 intensity", geo.RawPeakOverI0},
-                    {"illuminated length", geo.IllumLength},
+                    {"illuminated length", geo.Beam.IllumLength},
                     {"illuminated specimen length", geo.H},
-                    {"flat specimen correction", geo.FlatSpecCorr},
+                    {"flat specimen correction", geo.Beam.FlatSpecCorr},
                     {"tilt that lights the whole specimen", geo.WholeSpecimenOmega},
                     {"illuminated area at the low half-width tilt", geo.AreaLo},
                     {"illuminated area at the high half-width tilt", geo.AreaHi}};

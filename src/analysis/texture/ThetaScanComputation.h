@@ -6,6 +6,7 @@
 
 #include "analysis/results/ResultNumbers.h"
 #include "analysis/texture/GeometryModel.h"
+#include "analysis/texture/SymmetricBeam.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -41,19 +42,15 @@ struct TiltDefocus {
 struct ThetaScanGeometry {
     GeometryParams Geometry;  // the input's, with PeakTwoThetaIndex (and FixedIllumLength) set
     std::int16_t PeakTwoThetaIndex = 0;
-    double BraggTheta = 0;          // degrees
+    SymmetricBeam Beam;
     double ThetaR = 0;              // radians
     CurveArray CorrOmega;           // 1..N, degrees
     double I0 = 0;                  // scan intensity nearest omega 0 (0: none found)
     double RawPeakOverI0 = 0;       // (PeakMaxInt + BgdAtPeak) / I0; 0 when I0 is 0
     double WholeSpecimenOmega = 0;  // tilt at which the whole specimen is lit, degrees
-    double IllumLength = 0;         // mm
     double FixedIllumLength = 0;    // mm, fixed area only
-    double HalfWidthOmegaLo = 0;    // radians
-    double HalfWidthOmegaHi = 0;    // radians
     bool BeamLongerThanSpecimen = false;
     double H = 0;                        // illuminated specimen length, mm
-    double FlatSpecCorr = 0;             // degrees
     double AreaLo = 0, AreaHi = 0;       // fixed slits: footprints at the half-width tilts, mm
     std::vector<EdgeDefocus> EdgeTable;  // fixed slits: four lines
     std::vector<TiltDefocus> TiltTable;  // fixed area: two lines

@@ -178,7 +178,7 @@ void ShowOffsetBoxes(Session& s) {
     d.TextureFactorLabel.caption = "Texture Factor";
     d.TextureFactorBox.SetText("1");
     d.PeakTwoThetaBox.visible = true;
-    d.PeakTwoThetaBox.SetText(PaddedNumberText(s.state.PeakMaxTwoTheta));
+    d.PeakTwoThetaBox.SetText(PaddedNumberText(s.state.Peak.MaxTwoTheta));
     d.RockLabel.caption = "Comparison File Name";
     d.TwoThetaLabel.caption = "       Peak       two theta\u00b0";
 }

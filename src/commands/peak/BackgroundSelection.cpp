@@ -44,9 +44,9 @@ void PrepareBgdSub(Session& s, int Ind) {
         return;
     }
 
-    st.PeakMaxIndex = static_cast<std::int16_t>(MaxIndex(st.PeakInt).Index);
+    st.Peak.MaxIndex = static_cast<std::int16_t>(MaxIndex(st.PeakInt).Index);
     // A scan with no positive intensity has no maximum to name.
-    st.PeakMaxTwoTheta = st.PeakMaxIndex > 0 ? st.PeakTwoTheta(st.PeakMaxIndex) : 0;
+    st.Peak.MaxTwoTheta = st.Peak.MaxIndex > 0 ? st.PeakTwoTheta(st.Peak.MaxIndex) : 0;
 
     const QuietWindow low = CalcBgd(st.PeakInt, 1, RoundToInt32(count / 10.0));
     const double b = low.level;

@@ -29,7 +29,7 @@ void FinishComparisonPeak(Session& s, int start, int e) {
     CascadeWindow(s, plot, 350);
 
     d.ThetaOffsetBox.SetText(PaddedNumberText(st.PeakHeader.values[DThetaSlot]));
-    d.PeakTwoThetaBox.SetText(PlainNumberText(st.PeakMaxTwoTheta));
+    d.PeakTwoThetaBox.SetText(PlainNumberText(st.Peak.MaxTwoTheta));
     d.PeakTwoThetaBox.visible = true;
     if (BoxNumber(d.TextureFactorBox) == 0) {
         d.TextureFactorBox.foreColor = NeedsValueRed;

@@ -32,16 +32,17 @@ std::string PeakLogRecord(const AnalysisState& st, const std::string& name) {
     const int a = CharacterCount(name);
     PrintedLine line;
     WriteAtColumn(line, name, 1);
-    WriteAtColumn(line, FormatNumber(st.PeakCentre, " #00.000"), a + 2);
-    WriteAtColumn(line, FormatNumber(DSpac(st.PeakCentre), "0.00000"), a + 13);
-    WriteAtColumn(line, FormatNumber(st.PeakFwhm, "0.000"), a + 22);
-    WriteAtColumn(line, FormatNumber(st.IntegralBreadth, "0.0000"), a + 29);
-    WriteAtColumn(line, FormatNumber(st.PeakIntegral, "####0.0"), a + 38);
-    WriteAtColumn(line, FormatNumber(st.PeakMaxInt, "#####.0"), a + 48);
-    WriteAtColumn(line, FormatNumber(st.BgdAtPeak, "##0.0#"), a + 58);
-    WriteAtColumn(line, FormatNumber(st.BgdNoise, "##0.0#"), a + 66);
+    WriteAtColumn(line, FormatNumber(st.Peak.Centre, " #00.000"), a + 2);
+    WriteAtColumn(line, FormatNumber(DSpac(st.Peak.Centre), "0.00000"), a + 13);
+    WriteAtColumn(line, FormatNumber(st.Peak.Fwhm, "0.000"), a + 22);
+    WriteAtColumn(line, FormatNumber(st.Peak.IntegralBreadth, "0.0000"), a + 29);
+    WriteAtColumn(line, FormatNumber(st.Peak.Integral, "####0.0"), a + 38);
+    WriteAtColumn(line, FormatNumber(st.Peak.MaxInt, "#####.0"), a + 48);
+    WriteAtColumn(line, FormatNumber(st.Peak.BgdAtPeak, "##0.0#"), a + 58);
+    WriteAtColumn(line, FormatNumber(st.Peak.BgdNoise, "##0.0#"), a + 66);
     WriteAtColumn(
-        line, FormatNumber(ReciprocalBreadth(st.PeakCentre, st.IntegralBreadth), "0.0000"), a + 74);
+        line, FormatNumber(ReciprocalBreadth(st.Peak.Centre, st.Peak.IntegralBreadth), "0.0000"),
+        a + 74);
     WriteAtColumn(line, st.PeakHeader.comment, a + 84);
     return line.Text();
 }

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "analysis/peak/PeakResultsComputation.h"
+#include "analysis/peak/PeakSummary.h"
 #include "analysis/results/ResultNumbers.h"
 #include "commands/modes/Modes.h"
 #include "commands/peak/ResultsBox.h"
 #include "commands/peak/StateBackground.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/UnusableNumberMessage.h"
 #include "commands/report/WidthReport.h"
 #include "numerics/ArrayCopy.h"
 #include "readers/LineText.h"
@@ -45,48 +47,36 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     };
     if (r.fault == PeakFault::NotFinite && r.maxIndex == 0) return refuse();
     // The state takes the results as far as the computation got.
+    st.Peak = SummaryAfter(st.Peak, r);
     st.Geometry.RangeInt = std::move(r.net);
-    st.PeakMaxIndex = static_cast<std::int16_t>(r.maxIndex);
-    st.PeakMaxInt = r.highestNet;
     if (r.fault == PeakFault::NoMaximum) return PeakOutcome::NoPeak;
-    st.PeakMaxTwoTheta = r.maxTwoTheta;
-    st.BgdAtPeak = r.bgdAtPeak;
     report("   Background gradient = " + FormatNumber(st.BgdGradient, "###.0###") + " cps/degree");
-    report("   Background intensity at peak (from user)= " + FormatNumber(st.BgdAtPeak, "####.0#"));
+    report("   Background intensity at peak (from user)= " + FormatNumber(r.bgdAtPeak, "####.0#"));
     if (r.fault == PeakFault::NoNoiseWindow) return PeakOutcome::NoPeak;
     st.Geometry.PeakLoIndex = static_cast<std::int16_t>(r.loIndex);
     st.Geometry.PeakHiIndex = static_cast<std::int16_t>(r.hiIndex);
     if (r.fault == PeakFault::NoLimits) return PeakOutcome::NoPeak;
 
     for (const std::string& line : WidthReportLines(r.width)) report(line);
-    if (r.centre) st.PeakCentre = *r.centre;
-    if (r.halfLeft) st.PeakHalfLeft = *r.halfLeft;
-    if (r.halfRight) st.PeakHalfRight = *r.halfRight;
     if (r.searchedFwhm) st.Fwhm = *r.searchedFwhm;
-    st.PeakFwhm = r.fwhm;
-    if (r.fault == PeakFault::NoWidth) return PeakOutcome::NoPeak;
-    st.PeakMaxInt = r.maxInt;
-    if (r.fault == PeakFault::NoIntensityAtCentre) return PeakOutcome::NoPeak;
-    st.BgdNoise = r.bgdNoise;
-    st.PeakIntegral = r.integral;
-    st.IntegralBreadth = r.breadth;
-    if (r.fault == PeakFault::NotFinite) return refuse();
+    if (r.fault != PeakFault::None) {
+        return r.fault == PeakFault::NotFinite ? refuse() : PeakOutcome::NoPeak;
+    }
 
+    const PeakSummary& p = st.Peak;
     report("   Background intensity at peak (calculated)= " +
            FormatNumber(r.bgdCalculated, "####0.0#"));
-    report("   Standard deviation of background = " + FormatNumber(st.BgdNoise, "##0.0#"));
+    report("   Standard deviation of background = " + FormatNumber(p.BgdNoise, "##0.0#"));
     report("   Background has been subtracted");
     report("   Background subtracted peak has intensity > " + FormatNumber(r.threshold, "#0.0") +
            " cps (background + 3 SD, at most 10% of max) from" +
            FormatNumber(st.RangeTwoTheta(st.Geometry.PeakLoIndex), " ##.0#°") + " to" +
            FormatNumber(st.RangeTwoTheta(st.Geometry.PeakHiIndex), " ##.0#°"));
-    report("   Integral of peak over this range is " +
-           FormatNumber(st.PeakIntegral, "####0.0# cps°"));
-    report("   Integral breadth of peak is " + FormatNumber(st.IntegralBreadth, "0.0###°"));
+    report("   Integral of peak over this range is " + FormatNumber(p.Integral, "####0.0# cps°"));
+    report("   Integral breadth of peak is " + FormatNumber(p.IntegralBreadth, "0.0###°"));
     report("   Maximum peak intensity (background subtracted) = " +
-           FormatNumber(st.PeakMaxInt, "#####.0"));
-    report("   TwoTheta at peak maximum:             " +
-           FormatNumber(st.PeakMaxTwoTheta, " ##.0##°"));
+           FormatNumber(p.MaxInt, "#####.0"));
+    report("   TwoTheta at peak maximum:             " + FormatNumber(p.MaxTwoTheta, " ##.0##°"));
 
     PlotPeakProfile(s, 0);
     ShowResultsBox(s);
@@ -99,8 +89,8 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     } else if (d.OffsetPeakOption.Selected()) {
         d.ReadCompFile.backColor = colors::Cyan;
     }
-    if (BoxNumber(d.PeakTwoThetaBox) != st.PeakMaxTwoTheta) {
-        d.PeakTwoThetaBox.SetText(PaddedNumberText(st.PeakMaxTwoTheta));
+    if (BoxNumber(d.PeakTwoThetaBox) != st.Peak.MaxTwoTheta) {
+        d.PeakTwoThetaBox.SetText(PaddedNumberText(st.Peak.MaxTwoTheta));
     }
     d.PeakNameBox.foreColor = colors::Black;
     return PeakOutcome::Computed;

@@ -30,19 +30,19 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 std::string ResultsBoxText(const AnalysisState& st) {
-    const double d = DSpac(st.PeakCentre);
-    const double reciprocal = ReciprocalBreadth(st.PeakCentre, st.IntegralBreadth);
+    const double d = DSpac(st.Peak.Centre);
+    const double reciprocal = ReciprocalBreadth(st.Peak.Centre, st.Peak.IntegralBreadth);
     std::string text;
     for (const std::string& line : {
-             "Peak center = " + FormatNumber(st.PeakCentre, " ##.000°"),
+             "Peak center = " + FormatNumber(st.Peak.Centre, " ##.000°"),
              "d spacing  = " + FormatNumber(d, " ##.00000 nm"),
-             "MaxInt w/o bgd = " + FormatNumber(st.PeakMaxInt, "#####.0 cps"),
-             "Background (user) = " + FormatNumber(st.BgdAtPeak, "##0.0# cps"),
-             "Noise in bgd = " + FormatNumber(st.BgdNoise, "##0.0# cps"),
-             "Peak integral = " + FormatNumber(st.PeakIntegral, "####0.0 cps°"),
-             "Integral breadth = " + FormatNumber(st.IntegralBreadth, "0.0###°"),
+             "MaxInt w/o bgd = " + FormatNumber(st.Peak.MaxInt, "#####.0 cps"),
+             "Background (user) = " + FormatNumber(st.Peak.BgdAtPeak, "##0.0# cps"),
+             "Noise in bgd = " + FormatNumber(st.Peak.BgdNoise, "##0.0# cps"),
+             "Peak integral = " + FormatNumber(st.Peak.Integral, "####0.0 cps°"),
+             "Integral breadth = " + FormatNumber(st.Peak.IntegralBreadth, "0.0###°"),
              "          = " + FormatNumber(reciprocal, "0.0### nm^-1"),
-             "FWHM = " + FormatNumber(st.PeakFwhm, "#0.00#°"),
+             "FWHM = " + FormatNumber(st.Peak.Fwhm, "#0.00#°"),
          }) {
         text += line + NewLine;
     }

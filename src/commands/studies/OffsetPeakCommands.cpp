@@ -11,6 +11,8 @@
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/UnusableNumberMessage.h"
+#include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -65,10 +67,11 @@ void OffsetPeakCommand(Session& s) {
         st.Geometry.FilmThickness = BoxNumber(d.ThicknessBox) / 1000;
         if (st.Geometry.AbsCoeff == 0 || st.Geometry.FilmThickness == 0) return;
     }
-    st.BraggTheta = BoxNumber(d.PeakTwoThetaBox) / 2;
+    st.Beam.BraggTheta = BoxNumber(d.PeakTwoThetaBox) / 2;
     if (const auto fault =
-            CheckOffset(d.ThetaOffsetBox.Text(), st.BraggTheta, st.Geometry.DivergenceRad)) {
-        s.Message(fault->text, fault->title, MsgButtons::OK);
+            CheckOffset(d.ThetaOffsetBox.Text(), st.Beam.BraggTheta, st.Geometry.DivergenceRad)) {
+        const StudyFaultMessage m = MessageOf(*fault, d.ThetaOffsetBox.Text());
+        s.Message(m.text, m.title, MsgButtons::OK);
         return;
     }
     const double offset = *OffsetNumber(d.ThetaOffsetBox.Text());

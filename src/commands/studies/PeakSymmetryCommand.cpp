@@ -40,8 +40,8 @@ std::optional<SymmetryCurves> Fold(const AnalysisState& st, double centre, doubl
 // finds one, and the present centre otherwise.
 std::optional<double> AskCentre(Session& s, double range) {
     const AnalysisState& st = s.state;
-    const std::optional<double> zero = FindSymmetryZero(st.RangeTwoTheta, st.Geometry.RangeInt,
-                                                        st.Geometry.PeakStep, st.PeakCentre, range);
+    const std::optional<double> zero = FindSymmetryZero(
+        st.RangeTwoTheta, st.Geometry.RangeInt, st.Geometry.PeakStep, st.Peak.Centre, range);
     const std::string prompt =
         "Bragg peak two theta that gives zero for integral of asymmetric part = " +
         FormatNumber(zero.value_or(st.SymmCentre), "#0.00##") + NewLine +
@@ -71,7 +71,7 @@ void PeakSymmetryCommand(Session& s) {
         yMax = TakeNumber(request);
         if (range == 0) range = 4 * st.Fwhm;
     }
-    if (Contains(plot.tag, NewPeakTag)) st.SymmCentre = st.PeakCentre;
+    if (Contains(plot.tag, NewPeakTag)) st.SymmCentre = st.Peak.Centre;
 
     std::optional<SymmetryCurves> curves;
     if (Contains(plot.tag, "Max")) curves = Fold(st, st.SymmCentre, range);

@@ -10,7 +10,9 @@
 #include "analysis/texture/GeometryModel.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/UnusableNumberMessage.h"
 #include "commands/report/WidthReport.h"
+#include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -35,7 +37,7 @@ std::string Trimmed(const std::string& text) {
 // curve's (its count and step unchanged).
 CurveArray SimulationAngles(AnalysisState& st, bool ownGrid) {
     if (ownGrid) {
-        st.RockOmega = OwnSimulationGrid(st.BraggTheta);
+        st.RockOmega = OwnSimulationGrid(st.Beam.BraggTheta);
         st.RockPointCount = static_cast<std::int16_t>(st.RockOmega.Upper());
         st.RockStep = OwnGridStep;
         return st.RockOmega;
@@ -76,13 +78,13 @@ void SimulateCommand(Session& s) {
     // state as it was.
     const bool ownGrid = d.ReadRockFile.tag == FalseTag;
     const std::string twoThetaText =
-        ownGrid ? FormatNumber(st.PeakCentre, "##0.###") : d.PeakTwoThetaBox.Text();
+        ownGrid ? FormatNumber(st.Peak.Centre, "##0.###") : d.PeakTwoThetaBox.Text();
     SimulationEntries e;
     e.r = BoxNumber(d.TextureFactorBox);
     e.divergenceDeg = BoxNumber(d.DivergenceLengthBox);
     e.braggTheta = LeadingNumber(twoThetaText) / 2;
     e.thinFilm = d.ThinFilmOption.Selected();
-    e.illumLength = st.IllumLength;
+    e.illumLength = st.Beam.IllumLength;
     e.diffRadius = BoxNumber(d.DiffRadBox);
     e.ownGrid = ownGrid;
     e.measuredCount = std::min<int>(st.RockPointCount, st.RockOmega.Upper());
@@ -94,7 +96,7 @@ void SimulateCommand(Session& s) {
         st.Geometry.DivergenceRad = Rad(e.divergenceDeg);
         st.Geometry.DiffRadius = e.diffRadius;
         if (ownGrid) d.PeakTwoThetaBox.SetText(twoThetaText);
-        st.BraggTheta = e.braggTheta;
+        st.Beam.BraggTheta = e.braggTheta;
         if (e.thinFilm) {
             st.Geometry.AbsCoeff = absCoeff;
             st.Geometry.FilmThickness = thickness;
@@ -107,7 +109,8 @@ void SimulateCommand(Session& s) {
     }
     const SimulationSetup setup = CheckSimulation(e);
     if (setup.fault) {
-        s.Message(setup.fault->text, setup.fault->title, MsgButtons::OK);
+        const StudyFaultMessage m = MessageOf(*setup.fault);
+        s.Message(m.text, m.title, MsgButtons::OK);
         return;
     }
     // The curve is computed from the entries before any of them is stored, so that a result

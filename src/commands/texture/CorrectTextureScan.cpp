@@ -10,6 +10,7 @@
 #include "analysis/texture/OverlapCurves.h"
 #include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/CorrectedWidthReport.h"
 #include "commands/report/WidthReport.h"
 #include "commands/texture/CorrectAutoIntegration.h"
 #include "commands/texture/OverlapPlot.h"
@@ -82,7 +83,7 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
     const CorrectedWidth width = MeasureCorrectedWidth(
         st.CorrOmega, st.CorrSmooth, st.SmoothBeg, st.SmoothEnd, smoothed.IMax, height,
         st.RockCentre, st.RockOmegaLeft, st.RockOmegaRight);
-    for (const std::string& line : width.Report) s.AppendOutput(line);
+    for (const std::string& line : CorrectedWidthReportLines(width)) s.AppendOutput(line);
     for (const std::string& line : WidthReportLines(width.Search)) s.AppendOutput(line);
     st.Fwhm = width.Fwhm;
     st.RockCentre = width.RockCentre;
@@ -96,7 +97,7 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
     if (d.ThinFilmOption.Selected()) {
         st.CurveLabel2 += FilmLabel(d.ThicknessBox.Text(), d.AbsCoeffBox.Text());
     }
-    return width.Message;
+    return CentreQuestionOpening(width);
 }
 
 // Everything but the hand-over to the integration, under the hourglass; false when the run

@@ -53,7 +53,7 @@ std::string Lines(std::initializer_list<std::string> lines) {
 // A scan whose angles are not centred where the peak says may be a wrong file; the user may
 // still read it, normally or on its own. Gives false for Cancel.
 bool ConfirmRange(Session& s, double A, double B, bool& fileOnly) {
-    const double twoTheta = s.state.PeakMaxTwoTheta;
+    const double twoTheta = s.state.Peak.MaxTwoTheta;
     if (OmegaRangeCentred(twoTheta, A, B)) return true;
     const MsgResult answer = s.Message(
         Lines({"Peak two theta = " + PaddedNumberText(twoTheta) + "°, and therefore",
@@ -98,10 +98,10 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     double g = BoxNumber(d.PeakTwoThetaBox);
     if (asked && !TwoThetaAnswered(s, answer, g)) return false;
     if (g == 0) return false;
-    if (TwoThetaMatchesPeak(st.PeakMaxTwoTheta, g)) return true;
+    if (TwoThetaMatchesPeak(st.Peak.MaxTwoTheta, g)) return true;
 
     answer =
-        s.Input(Lines({"Two theta at peak maximum =" + FormatNumber(st.PeakMaxTwoTheta, "##0.0##"),
+        s.Input(Lines({"Two theta at peak maximum =" + FormatNumber(st.Peak.MaxTwoTheta, "##0.0##"),
                        "Two theta read from rocking curve file =" + d.PeakTwoThetaBox.Text(),
                        "Enter two theta used for collecting omega scan: "}),
                 "Peak and Omega scan two theta values do not match", PlainNumberText(g));
@@ -116,14 +116,14 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     }
     d.PeakTwoThetaBox.SetText(PaddedNumberText(g));
     double p = st.Geometry.RangeInt(point.index);
-    if (!IntensityMatchesPeak(st.PeakMaxInt, p)) {
+    if (!IntensityMatchesPeak(st.Peak.MaxInt, p)) {
         p = LeadingNumber(s.Input(
-            Lines({"Intensity at peak maximum =" + FormatNumber(st.PeakMaxInt, "#####0.0##"),
+            Lines({"Intensity at peak maximum =" + FormatNumber(st.Peak.MaxInt, "#####0.0##"),
                    "Intensity at RC two theta =" + FormatNumber(p, "#####0.0#"),
                    "Enter peak intensity at texture scan two theta value: "}),
             "Intensities do not match ", FormatNumber(p, "#####0.0##")));
     }
-    st.PeakMaxInt = p;
+    st.Peak.MaxInt = p;
     return true;
 }
 
@@ -272,8 +272,8 @@ void ReadOmegaScanCommand(Session& s) {
         d.ReadRockFile.tag = OmegaTag;
         d.PeakTwoThetaBox.visible = true;
         if (!MatchTwoTheta(s, A, B)) return;
-        s.TextOut("   Background intensity at peak = " + FormatNumber(st.BgdAtPeak, "####.0#") +
-                  NewLine);
+        s.TextOut("   Background intensity at peak = " +
+                  FormatNumber(st.Peak.BgdAtPeak, "####.0#") + NewLine);
         if (d.FixedSlitsOption.Selected() && !MatchSlits(s)) return;
     }
 

@@ -6,6 +6,7 @@
 #include "analysis/texture/ThetaScanComputation.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "commands/modes/Modes.h"
+#include "commands/report/UnusableNumberMessage.h"
 #include "commands/texture/GeometryModelSession.h"
 #include "numerics/Angles.h"
 #include "session/BoxNumber.h"
@@ -24,18 +25,18 @@ void ReportScanIntensities(Session& s, const ThetaScanGeometry& geo) {
     s.TextOut("   At omega = 0 intensity =  ");
     s.TextOut(FormatNumber(geo.I0, "#####.0") + NewLine);
     s.TextOut("   Compare with max raw peak intensity = " +
-              FormatNumber(a.PeakMaxInt + a.BgdAtPeak, "#####.0") + NewLine);
+              FormatNumber(a.Peak.MaxInt + a.Peak.BgdAtPeak, "#####.0") + NewLine);
     s.TextOut("   Max raw peak intensity / Rocking curve(0) = " +
               FormatNumber(geo.RawPeakOverI0, "0.0###") + NewLine);
 }
 
 void ReportIlluminatedLengths(Session& s, const ThetaScanGeometry& geo, double peakFwhm) {
-    s.TextOut("   - total illuminated area is " + FormatNumber(geo.IllumLength, "##.0#") + " mm" +
-              NewLine);
+    s.TextOut("   - total illuminated area is " + FormatNumber(geo.Beam.IllumLength, "##.0#") +
+              " mm" + NewLine);
     s.TextOut("   - specimen illuminated area is  " + FormatNumber(geo.H, "##.0#") + " mm" +
               NewLine);
     s.TextOut("   - flat specimen correction at end of illuminated area = " +
-              FormatNumber(geo.FlatSpecCorr, "#.0###") + " degrees" + NewLine +
+              FormatNumber(geo.Beam.FlatSpecCorr, "#.0###") + " degrees" + NewLine +
               "   Note also:" + NewLine + "   - whole specimen illuminated when omega =  " +
               FormatNumber(geo.WholeSpecimenOmega, "###.0#") + NewLine +
               "   - defocus at end of total illuminated area is half-peakwidth (" +
@@ -43,8 +44,8 @@ void ReportIlluminatedLengths(Session& s, const ThetaScanGeometry& geo, double p
 }
 
 void ReportDefocusTable(Session& s, const ThetaScanGeometry& geo, bool fixedArea) {
-    const std::string lo = FormatNumber(Deg(geo.HalfWidthOmegaLo), "###.0#");
-    const std::string hi = FormatNumber(Deg(geo.HalfWidthOmegaHi), "##.0#");
+    const std::string lo = FormatNumber(Deg(geo.Beam.HalfWidthOmegaLo), "###.0#");
+    const std::string hi = FormatNumber(Deg(geo.Beam.HalfWidthOmegaHi), "##.0#");
     if (!fixedArea) {
         s.TextOut("     when omega = " + lo + " deg (area: " + FormatNumber(geo.AreaLo, "##.0#") +
                   " mm) and " + hi + " deg (area: " + FormatNumber(geo.AreaHi, "##.0#") + " mm) " +
@@ -86,9 +87,9 @@ bool ThetaScan(Session& s) {
     // The box is read like every other entry: its leading number, 0 when it holds none.
     in.SpecimenBox = BoxNumber(d.SpecimenLengthBox);
     in.RangeStartAngle = a.RangeStartAngle;
-    in.PeakMaxInt = a.PeakMaxInt;
-    in.BgdAtPeak = a.BgdAtPeak;
-    in.PeakFwhm = a.PeakFwhm;
+    in.PeakMaxInt = a.Peak.MaxInt;
+    in.BgdAtPeak = a.Peak.BgdAtPeak;
+    in.PeakFwhm = a.Peak.Fwhm;
     const bool fixedArea = in.Geometry.FixedArea;
     ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.RockOmega, a.RockInt, N);
 
@@ -98,8 +99,8 @@ bool ThetaScan(Session& s) {
     } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
         kind = BackgroundKind::Measured;
     }
-    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.BgdAtPeak);
-    CorrectedScan corrected = CorrectThetaScan(geo, net, a.PeakMaxInt);
+    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.Peak.BgdAtPeak);
+    CorrectedScan corrected = CorrectThetaScan(geo, net, a.Peak.MaxInt);
     // Nothing of a correction is shown that could not also be written.
     if (const auto u = UnusableCorrectionNumber(geo, corrected, N)) {
         s.Message(UnusableNumberText(*u, "Check the omega scan and the instrument entries."),
@@ -108,16 +109,16 @@ bool ThetaScan(Session& s) {
     }
 
     // The geometry the correction used, with the peak point it chose and, with a fixed area, the
-    // illuminated length it held.
+    // illuminated length it held, and the beam at the Bragg position; its flat-specimen
+    // correction stands only once the user goes on past an oversized beam.
     a.Geometry = geo.Geometry;
-    a.BraggTheta = geo.BraggTheta;
     a.CorrOmega = geo.CorrOmega;
+    SymmetricBeam beam = geo.Beam;
+    beam.FlatSpecCorr = a.Beam.FlatSpecCorr;
+    a.Beam = beam;
     ReportScanIntensities(s, geo);
     s.TextOut(NewLine + std::string("   At symmetric Bragg condition ( ") +
-              FormatNumber(geo.BraggTheta, "##.0#") + " °) : " + NewLine);
-    a.IllumLength = geo.IllumLength;
-    a.HalfWidthOmegaLo = geo.HalfWidthOmegaLo;
-    a.HalfWidthOmegaHi = geo.HalfWidthOmegaHi;
+              FormatNumber(geo.Beam.BraggTheta, "##.0#") + " °) : " + NewLine);
 
     if (geo.BeamLongerThanSpecimen) {
         const MsgResult answer =
@@ -127,16 +128,16 @@ bool ThetaScan(Session& s) {
         if (answer == MsgResult::Cancel) return false;
     }
 
-    a.FlatSpecCorr = geo.FlatSpecCorr;
-    ReportIlluminatedLengths(s, geo, a.PeakFwhm);
+    a.Beam = geo.Beam;
+    ReportIlluminatedLengths(s, geo, a.Peak.Fwhm);
     ReportDefocusTable(s, geo, fixedArea);
     s.TextOut(NewLine);
 
     TexturePath path;
     path.geo = std::move(geo);
     path.background = kind;
-    path.BgdAtPeak = a.BgdAtPeak;
-    path.PeakMaxInt = a.PeakMaxInt;
+    path.BgdAtPeak = a.Peak.BgdAtPeak;
+    path.PeakMaxInt = a.Peak.MaxInt;
     a.CorrectionPath = std::move(path);
     a.RockNoBgd = std::move(corrected.RockNoBgd);
     a.CorrRough = std::move(corrected.CorrRough);

@@ -17,20 +17,12 @@ TEST(ResultNumbers, FirstUnusableNamesThePointAndItsAngle) {
         double bad;
         double largest;
         bool found;
-        const char* text;
     };
     const Case cases[] = {
-        {nan, LargestReportedNumber, true, "The peak intensity at 41.2\u00b0 is not a number"},
-        {inf, LargestReportedNumber, true, "The peak intensity at 41.2\u00b0 is infinite"},
-        {-inf, LargestReportedNumber, true, "The peak intensity at 41.2\u00b0 is infinite"},
-        {9e307, LargestReportedNumber, true,
-         "The peak intensity at 41.2\u00b0 is 9E+307, too large to be shown or stored"},
-        {2e7, LargestColumnIntensity, true,
-         "The peak intensity at 41.2\u00b0 is 20000000, too large to be shown or stored"},
-        {-2e7, LargestColumnIntensity, true,
-         "The peak intensity at 41.2\u00b0 is -20000000, too large to be shown or stored"},
-        {9999999, LargestColumnIntensity, false, ""},
-        {1e14, LargestReportedNumber, false, ""},
+        {nan, LargestReportedNumber, true},       {inf, LargestReportedNumber, true},
+        {-inf, LargestReportedNumber, true},      {9e307, LargestReportedNumber, true},
+        {2e7, LargestColumnIntensity, true},      {-2e7, LargestColumnIntensity, true},
+        {9999999, LargestColumnIntensity, false}, {1e14, LargestReportedNumber, false},
     };
     for (const Case& c : cases) {
         CurveArray angles(1, 4);
@@ -45,8 +37,13 @@ TEST(ResultNumbers, FirstUnusableNamesThePointAndItsAngle) {
         ASSERT_EQ(u.has_value(), c.found) << c.bad;
         if (!c.found) continue;
         EXPECT_EQ(u->index, 2);
-        EXPECT_EQ(UnusableNumberText(*u, "Check.").rfind(c.text, 0), 0u)
-            << UnusableNumberText(*u, "Check.");
+        EXPECT_EQ(u->what, "peak intensity");
+        EXPECT_EQ(u->angle, 41.2);
+        if (std::isnan(c.bad)) {
+            EXPECT_TRUE(std::isnan(u->value));
+        } else {
+            EXPECT_EQ(u->value, c.bad);
+        }
     }
 }
 

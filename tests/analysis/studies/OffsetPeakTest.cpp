@@ -30,18 +30,10 @@ TEST(CheckOffset, AcceptsOffsetsUpToTheBraggAngleEitherWay) {
         EXPECT_FALSE(CheckOffset(ok, 20, 0.01)) << ok;
     }
     for (const char* tooLarge : {"20.01", "-25"}) {
-        const auto fault = CheckOffset(tooLarge, 20, 0.01);
-        ASSERT_TRUE(fault) << tooLarge;
-        EXPECT_EQ(fault->text, "Offset greater than Bragg angle!!!!");
-        EXPECT_EQ(fault->title, "Orivane");
+        EXPECT_EQ(CheckOffset(tooLarge, 20, 0.01), StudyFault::OffsetBeyondBraggAngle) << tooLarge;
     }
-    const auto notNumber = CheckOffset("2.5x", 20, 0.01);
-    ASSERT_TRUE(notNumber);
-    EXPECT_EQ(notNumber->title, "Invalid theta offset");
-    EXPECT_NE(notNumber->text.find("\"2.5x\""), std::string::npos);
-    const auto noDivergence = CheckOffset("2", 20, 0);
-    ASSERT_TRUE(noDivergence);
-    EXPECT_EQ(noDivergence->title, "Invalid divergence");
+    EXPECT_EQ(CheckOffset("2.5x", 20, 0.01), StudyFault::OffsetNotANumber);
+    EXPECT_EQ(CheckOffset("2", 20, 0), StudyFault::NoDivergence);
 }
 
 TEST(CalcOffsetPeak, PassesEveryPointThroughTheModelAtItsOwnTheta) {

@@ -28,44 +28,43 @@ TEST(CheckSimulation, RefusesWhatWouldMakeTheCurveUndefined) {
     struct Case {
         const char* what;
         void (*change)(SimulationEntries&);
-        const char* title;
+        StudyFault fault;
     };
     const std::vector<Case> cases{
-        {"r zero or no number", [](SimulationEntries& e) { e.r = 0; }, "Invalid r value"},
-        {"r negative", [](SimulationEntries& e) { e.r = -0.5; }, "Invalid r value"},
-        {"no divergence", [](SimulationEntries& e) { e.divergenceDeg = 0; }, "Invalid divergence"},
+        {"r zero or no number", [](SimulationEntries& e) { e.r = 0; }, StudyFault::NoTextureFactor},
+        {"r negative", [](SimulationEntries& e) { e.r = -0.5; }, StudyFault::NoTextureFactor},
+        {"no divergence", [](SimulationEntries& e) { e.divergenceDeg = 0; },
+         StudyFault::NoDivergence},
         {"negative divergence", [](SimulationEntries& e) { e.divergenceDeg = -1; },
-         "Invalid divergence"},
+         StudyFault::NoDivergence},
         {"thin film before a prediction",
          [](SimulationEntries& e) {
              e.thinFilm = true;
              e.illumLength = 0;
          },
-         "No illuminated length"},
+         StudyFault::NoIlluminatedLength},
         {"thin film on no radius",
          [](SimulationEntries& e) {
              e.thinFilm = true;
              e.diffRadius = 0;
          },
-         "Invalid divergence"},
+         StudyFault::NoDivergence},
         {"Bragg angle of 2.5 on the own grid", [](SimulationEntries& e) { e.braggTheta = 2.5; },
-         "Invalid Bragg angle"},
+         StudyFault::BraggAngleTooLow},
         {"Bragg angle below 2.5 on the own grid", [](SimulationEntries& e) { e.braggTheta = 1; },
-         "Invalid Bragg angle"},
+         StudyFault::BraggAngleTooLow},
         {"a rocking curve without points",
          [](SimulationEntries& e) {
              e.ownGrid = false;
              e.measuredCount = 0;
          },
-         "No rocking curve"},
+         StudyFault::NoRockingCurve},
     };
     for (const Case& c : cases) {
         SimulationEntries e = Good();
         c.change(e);
         const SimulationSetup setup = CheckSimulation(e);
-        ASSERT_TRUE(setup.fault.has_value()) << c.what;
-        EXPECT_EQ(setup.fault->title, c.title) << c.what;
-        EXPECT_FALSE(setup.fault->text.empty());
+        EXPECT_EQ(setup.fault, c.fault) << c.what;
     }
 }
 

@@ -142,11 +142,9 @@ TEST(MeasureCorrectedWidth, MeasuredPeakReportsWidthAndCentre) {
     EXPECT_NEAR(w.RockCentre, 0.3, 1e-9);
     EXPECT_NEAR(w.RockOmegaLeft, -0.45, 1e-9);
     EXPECT_NEAR(w.RockOmegaRight, 1.05, 1e-9);
-    EXPECT_EQ(w.Report, std::vector<std::string>{"   For raw rocking curve:"});
     ASSERT_TRUE(w.Search.Found);
     EXPECT_EQ(w.Search.Fwhm, w.Fwhm);
     EXPECT_EQ(w.Search.MidX, w.RockCentre);
-    EXPECT_EQ(w.Message, "Center of rocking curve =0.3\r\n");
 }
 
 TEST(MeasureCorrectedWidth, DescendingScanHasTheSameWidthAndCentre) {
@@ -171,8 +169,6 @@ TEST(MeasureCorrectedWidth, CurvesWithoutAHalfHeightOnBothEnds) {
     EXPECT_EQ(high.outcome, CorrectedWidth::Outcome::NotPeaked);
     EXPECT_EQ(high.Fwhm, 0.0);
     EXPECT_EQ(high.RockCentre, 0.0);
-    EXPECT_EQ(high.Report, std::vector<std::string>{"   FWHM cannot be calculated"});
-    EXPECT_EQ(high.Message, "Rocking curve is not peaked\r\n");
 
     // A height of zero or below, or not a number, has no half height: not peaked either.
     for (double height : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(),
@@ -183,13 +179,11 @@ TEST(MeasureCorrectedWidth, CurvesWithoutAHalfHeightOnBothEnds) {
         EXPECT_EQ(w.RockCentre, 0.0);
     }
 
-    // No width measured: the centre keeps its previous value, the message says why.
+    // No width measured: the centre keeps its previous value.
     const CorrectedWidth noisy = MeasureCorrectedWidth(t.x, t.y, 2, 60, 2, 100, 9, 8, 7);
     EXPECT_EQ(noisy.outcome, CorrectedWidth::Outcome::Noisy);
     EXPECT_EQ(noisy.Fwhm, 0.0);
     EXPECT_EQ(noisy.RockCentre, 9.0);
-    EXPECT_EQ(noisy.Message, "Rocking curve too noisy to calculate FWHM\r\n");
-    EXPECT_EQ(noisy.Report, std::vector<std::string>{"   For raw rocking curve:"});
     EXPECT_FALSE(noisy.Search.Found);
 }
 

@@ -39,7 +39,7 @@ TEST(PredictThetaScan, AbsoluteThetaBecomesOmegaAndIntensityNearestZero) {
     const Scan scan = Ramp(20.5, 0.3, 14);  // last point 24.4
     const ThetaScanGeometry geo =
         PredictThetaScan(Instrument(), scan.omega, scan.intensity, scan.N);
-    EXPECT_DOUBLE_EQ(geo.BraggTheta, 22.5);
+    EXPECT_DOUBLE_EQ(geo.Beam.BraggTheta, 22.5);
     EXPECT_DOUBLE_EQ(geo.CorrOmega(1), -2.0);
     EXPECT_NEAR(geo.CorrOmega(14), 1.9, 1e-12);
     // Points at -0.2 (index 7) and +0.1 (index 8): the one past zero is nearer.
@@ -104,14 +104,14 @@ TEST(PredictThetaScan, FixedSlitFootprintAndHalfWidthTilts) {
     const Scan scan = Ramp(-2, 0.5, 9);
     const double theta = Rad(22.5), d = Rad(0.5), w = Rad(0.3);
     ThetaScanGeometry geo = PredictThetaScan(in, scan.omega, scan.intensity, scan.N);
-    EXPECT_DOUBLE_EQ(geo.IllumLength, IllumArea(in.Geometry, theta));
+    EXPECT_DOUBLE_EQ(geo.Beam.IllumLength, IllumArea(in.Geometry, theta));
     EXPECT_FALSE(geo.BeamLongerThanSpecimen);
-    EXPECT_DOUBLE_EQ(geo.H, geo.IllumLength);
-    EXPECT_DOUBLE_EQ(geo.HalfWidthOmegaLo, -std::atan(w * std::tan(theta) / (2 * d + w)));
-    EXPECT_DOUBLE_EQ(geo.HalfWidthOmegaHi, std::atan(w * std::tan(theta) / (2 * d - w)));
-    EXPECT_DOUBLE_EQ(geo.FlatSpecCorr, DelTwoTheta(in.Geometry, geo.H / 2, theta, 0));
+    EXPECT_DOUBLE_EQ(geo.H, geo.Beam.IllumLength);
+    EXPECT_DOUBLE_EQ(geo.Beam.HalfWidthOmegaLo, -std::atan(w * std::tan(theta) / (2 * d + w)));
+    EXPECT_DOUBLE_EQ(geo.Beam.HalfWidthOmegaHi, std::atan(w * std::tan(theta) / (2 * d - w)));
+    EXPECT_DOUBLE_EQ(geo.Beam.FlatSpecCorr, DelTwoTheta(in.Geometry, geo.H / 2, theta, 0));
     EXPECT_DOUBLE_EQ(geo.WholeSpecimenOmega, ArcSinD(200 * d / 20) - 22.5);
-    EXPECT_DOUBLE_EQ(geo.AreaLo, IllumArea(in.Geometry, theta + geo.HalfWidthOmegaLo));
+    EXPECT_DOUBLE_EQ(geo.AreaLo, IllumArea(in.Geometry, theta + geo.Beam.HalfWidthOmegaLo));
 
     // A specimen shorter than the footprint: the specimen is what is lit.
     in.Geometry.SpecimenLength = 3;
@@ -125,7 +125,7 @@ TEST(PredictThetaScan, FixedSlitFootprintAndHalfWidthTilts) {
     in.Geometry.SpecimenLength = 20;
     geo = PredictThetaScan(in, scan.omega, scan.intensity, scan.N);
     EXPECT_TRUE(geo.BeamLongerThanSpecimen);
-    EXPECT_EQ(geo.IllumLength, 20);
+    EXPECT_EQ(geo.Beam.IllumLength, 20);
     EXPECT_EQ(geo.H, 20);
 
     // No specimen length: lit only when the beam stands upright; no division by zero.
@@ -182,12 +182,12 @@ TEST(PredictThetaScan, FixedAreaTableAtMinusAndPlusFifteenDegrees) {
     const ThetaScanGeometry geo = PredictThetaScan(in, scan.omega, scan.intensity, scan.N);
     EXPECT_EQ(geo.FixedIllumLength, 12);
     EXPECT_EQ(geo.Geometry.FixedIllumLength, 12);
-    EXPECT_EQ(geo.IllumLength, 12);
+    EXPECT_EQ(geo.Beam.IllumLength, 12);
     EXPECT_EQ(geo.H, 12);
     const double theta = Rad(22.5);
     const float a = static_cast<float>(200 * 2 * Rad(0.3) / (12 * 2 * std::cos(theta)));
-    EXPECT_DOUBLE_EQ(geo.HalfWidthOmegaLo, -Rad(ArcSinD(a)));
-    EXPECT_DOUBLE_EQ(geo.HalfWidthOmegaHi, Rad(ArcSinD(a)));
+    EXPECT_DOUBLE_EQ(geo.Beam.HalfWidthOmegaLo, -Rad(ArcSinD(a)));
+    EXPECT_DOUBLE_EQ(geo.Beam.HalfWidthOmegaHi, Rad(ArcSinD(a)));
     ASSERT_EQ(geo.TiltTable.size(), 2u);
     EXPECT_EQ(geo.EdgeTable.size(), 0u);
     EXPECT_NEAR(Deg(geo.TiltTable[0].OmegaRad), -15, 1e-6);
@@ -198,7 +198,7 @@ TEST(PredictThetaScan, FixedAreaTableAtMinusAndPlusFifteenDegrees) {
     // No fixed length: the half-width tilts stand upright instead of dividing by zero.
     in.DivergenceBox = 0;
     const ThetaScanGeometry none = PredictThetaScan(in, scan.omega, scan.intensity, scan.N);
-    EXPECT_DOUBLE_EQ(none.HalfWidthOmegaHi, Rad(90));
+    EXPECT_DOUBLE_EQ(none.Beam.HalfWidthOmegaHi, Rad(90));
 }
 
 TEST(RemoveBackground, ThreeSources) {

@@ -23,7 +23,7 @@ struct ReadyWindow : TestSession {
         d.SpecimenLengthBox.SetText("20");
         d.DivergenceLengthBox.SetText("0.68");
         d.PeakTwoThetaBox.SetText("41.68");
-        s.state.PeakMaxTwoTheta = 41.68;
+        s.state.Peak.MaxTwoTheta = 41.68;
     }
     void Click(Control& c) { gestures::Click(s, d, c); }
     void Type(Control& c, const std::string& text) { gestures::Type(s, d, c, text); }

@@ -46,8 +46,8 @@ TEST_F(PeakTest, ReadPeakFileReportsAndArmsTheSelection) {
     EXPECT_EQ(st.CurveLabel1, "1. Raw data w/o bgd:  Made-up peak");
     EXPECT_EQ(st.BgdClickCount, 0);
     EXPECT_EQ(st.BgdPlotScale, 1.5);
-    EXPECT_EQ(st.PeakMaxIndex, 51);
-    EXPECT_DOUBLE_EQ(st.PeakMaxTwoTheta, 41.0);
+    EXPECT_EQ(st.Peak.MaxIndex, 51);
+    EXPECT_DOUBLE_EQ(st.Peak.MaxTwoTheta, 41.0);
 
     // The red line runs over the whole scan through the quiet ends: the true background here.
     EXPECT_EQ(st.BgdPointX(1), 40.0);

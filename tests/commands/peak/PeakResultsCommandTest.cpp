@@ -41,8 +41,8 @@ TEST_F(PeakTest, TheAcceptedRedLineGivesTheResults) {
     EXPECT_EQ(st.RangeStartIndex, 1);
     EXPECT_EQ(st.Geometry.RangeInt.Upper(), 101);
     EXPECT_EQ(st.RangeTwoTheta, st.PeakTwoTheta);  // no displacement
-    EXPECT_NEAR(st.PeakCentre, 41.0, 1e-3);
-    EXPECT_NEAR(st.PeakIntegral, 1000 * 0.2 * 1.0644670, 0.2);  // the Gaussian's area
+    EXPECT_NEAR(st.Peak.Centre, 41.0, 1e-3);
+    EXPECT_NEAR(st.Peak.Integral, 1000 * 0.2 * 1.0644670, 0.2);  // the Gaussian's area
 
     PlotWindow& plot = s.windows.PeakPlot;
     const Control& box = plot.Get("PeakData");
@@ -119,7 +119,7 @@ TEST_F(PeakTest, ShiftRightClickSetsAZeroBackground) {
         Down(RightButton, ShiftKey, 41.5, 300);
         reports.push_back(LinesFrom("   BACKGROUND and RANGE SELECTION"));
         EXPECT_EQ(s.state.BgdGradient, 0);
-        EXPECT_EQ(s.state.BgdAtPeak, 0);
+        EXPECT_EQ(s.state.Peak.BgdAtPeak, 0);
         EXPECT_EQ(s.state.RangeStartIndex, 1);
         EXPECT_EQ(s.state.Geometry.RangeInt.Upper(), 101);
         EXPECT_EQ(s.windows.PeakPlot.tag, "File");
@@ -243,7 +243,7 @@ TEST_F(PeakTest, TheDisplacementShiftsTwoTheta) {
     for (int i : {1, 51, 101}) EXPECT_DOUBLE_EQ(st.RangeTwoTheta(i), shifted(st.PeakTwoTheta(i)));
 
     DblClick(41, 300);
-    EXPECT_NEAR(st.PeakCentre, shifted(41.0), 2e-3);
+    EXPECT_NEAR(st.Peak.Centre, shifted(41.0), 2e-3);
     EXPECT_EQ(s.windows.PeakPlot.PeakData.Text().substr(0, 23), "Peak center =  41.054°");
     EXPECT_TRUE(NewDialogs().empty());
 

@@ -36,7 +36,7 @@ TEST_F(SymmetryTest, ASymmetricPeakGivesAZeroIntegral) {
     ASSERT_EQ(dialogs.size(), 1u);
     // The prompt names the centre the search finds, the default is the peak's centre.
     EXPECT_NE(dialogs[0].find("asymmetric part = 41.00"), std::string::npos) << dialogs[0];
-    EXPECT_NE(dialogs[0].find("default=" + FormatNumber(s.state.PeakCentre, "#0.00##")),
+    EXPECT_NE(dialogs[0].find("default=" + FormatNumber(s.state.Peak.Centre, "#0.00##")),
               std::string::npos);
     EXPECT_DOUBLE_EQ(s.state.SymmCentre, 41);
     EXPECT_EQ(s.state.SymmPointCount, 49);
@@ -62,7 +62,7 @@ TEST_F(SymmetryTest, ACentreLeavingNoOffsetOnOneSideIsAskedAgain) {
     ts.services.QueueInput("");
     PeakSymmetryCommand(s);
     EXPECT_EQ(s.windows.SymmPlot.surface.items.size(), drawn);
-    EXPECT_DOUBLE_EQ(s.state.SymmCentre, s.state.PeakCentre);
+    EXPECT_DOUBLE_EQ(s.state.SymmCentre, s.state.Peak.Centre);
 }
 
 // A left press zooms to the offset and value pressed without asking; a right press asks for the

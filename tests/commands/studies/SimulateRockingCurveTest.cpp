@@ -22,9 +22,9 @@ TEST_F(SimulateTest, RIsOneGivesTheDefocusingCurveOverTheDivergence) {
     SimulateCommand(s);
     EXPECT_TRUE(NewDialogs().empty());
 
-    EXPECT_EQ(d.PeakTwoThetaBox.Text(), FormatNumber(st.PeakCentre, "##0.###"));
+    EXPECT_EQ(d.PeakTwoThetaBox.Text(), FormatNumber(st.Peak.Centre, "##0.###"));
     const double theta = BoxNumber(d.PeakTwoThetaBox) / 2;
-    EXPECT_DOUBLE_EQ(st.BraggTheta, theta);
+    EXPECT_DOUBLE_EQ(st.Beam.BraggTheta, theta);
     ASSERT_EQ(st.RockPointCount, RoundToInt32((theta - 2.5) * 20) + 1);
     EXPECT_DOUBLE_EQ(st.RockOmega(1), 2.5);
     EXPECT_DOUBLE_EQ(st.RockStep, 0.1);
@@ -103,7 +103,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
              s.DataFace().ThicknessBox.SetText("500");
          },
          "No illuminated length"},
-        {"Bragg angle at 2.5 degrees", [](Session& s) { s.state.PeakCentre = 5; },
+        {"Bragg angle at 2.5 degrees", [](Session& s) { s.state.Peak.Centre = 5; },
          "Invalid Bragg angle"},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
         EXPECT_EQ(s.state.RockInt, before.RockInt) << c.what;
         EXPECT_EQ(s.state.RockOmega, before.RockOmega) << c.what;
         EXPECT_EQ(s.state.Geometry.DivergenceRad, before.Geometry.DivergenceRad) << c.what;
-        EXPECT_EQ(s.state.BraggTheta, before.BraggTheta) << c.what;
+        EXPECT_EQ(s.state.Beam.BraggTheta, before.Beam.BraggTheta) << c.what;
         EXPECT_EQ(d.PeakTwoThetaBox.Text(), twoTheta) << c.what;
         EXPECT_EQ(d.ReadRockFile.tag, "False") << c.what;
         EXPECT_FALSE(d.StoreResults.visible) << c.what;
@@ -132,7 +132,7 @@ TEST_F(SimulateTest, AThinFilmWithoutAbsorptionEndsWithoutAWord) {
     d.ThinFilmOption.Select();
     d.AbsCoeffBox.SetText("0");
     d.ThicknessBox.SetText("500");
-    s.state.IllumLength = 10;
+    s.state.Beam.IllumLength = 10;
     SimulateCommand(s);
     EXPECT_TRUE(NewDialogs().empty());
     EXPECT_TRUE(s.state.RockInt.Empty());
@@ -141,7 +141,7 @@ TEST_F(SimulateTest, AThinFilmWithoutAbsorptionEndsWithoutAWord) {
     d.AbsCoeffBox.SetText("0.1");
     SimulateCommand(s);
     EXPECT_TRUE(NewDialogs().empty());
-    EXPECT_DOUBLE_EQ(s.state.Geometry.DivergenceRad, 10 * SinD(s.state.BraggTheta) / 200);
+    EXPECT_DOUBLE_EQ(s.state.Geometry.DivergenceRad, 10 * SinD(s.state.Beam.BraggTheta) / 200);
     EXPECT_DOUBLE_EQ(s.state.Geometry.FilmThickness, 0.5);
     EXPECT_EQ(d.ReadRockFile.tag, "Omega");
 }

@@ -32,9 +32,9 @@ class ThetaScanCommand : public ::testing::Test {
         }
         st.Geometry.PeakLoIndex = 60;
         st.Geometry.PeakHiIndex = 140;
-        st.PeakMaxInt = 5000;
-        st.BgdAtPeak = 60;
-        st.PeakFwhm = 0.06;
+        st.Peak.MaxInt = 5000;
+        st.Peak.BgdAtPeak = 60;
+        st.Peak.Fwhm = 0.06;
         s.windows.RockPlot.tag = "Rocking Curve Plot: made-up.xyp";
         Scan(-10, 1);
     }
@@ -93,10 +93,10 @@ TEST_F(ThetaScanCommand, FixedSlitsReportWithTheDefocusAtTheScansEnds) {
     EXPECT_TRUE(ts.services.Dialogs().empty());
     const AnalysisState& st = s.state;
     EXPECT_EQ(st.Geometry.PeakTwoThetaIndex, 101);
-    EXPECT_EQ(st.BraggTheta, 20.84);
+    EXPECT_EQ(st.Beam.BraggTheta, 20.84);
     EXPECT_EQ(st.CorrOmega, st.RockOmega);
-    EXPECT_NEAR(st.IllumLength, 4.906, 1e-3);
-    EXPECT_NEAR(st.FlatSpecCorr, 0.0057, 1e-4);
+    EXPECT_NEAR(st.Beam.IllumLength, 4.906, 1e-3);
+    EXPECT_NEAR(st.Beam.FlatSpecCorr, 0.0057, 1e-4);
     EXPECT_EQ(st.CorrSmooth, CurveArray(1, 21));
     EXPECT_EQ(st.PrevCorr.Count(), 21);
     // The background is gone at the symmetric point, where the whole beam on the specimen
@@ -146,6 +146,7 @@ TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeomet
     auto& d = s.DataFace();
     d.SpecimenLengthBox.SetText("3");
     s.state.Geometry.SpecimenLength = 3;
+    s.state.Beam.FlatSpecCorr = 0.5;  // an earlier correction's
     ts.services.QueueButton(MsgResult::Cancel);
     EXPECT_FALSE(ThetaScan(s));
     ASSERT_EQ(ts.services.Dialogs().size(), 1u);
@@ -156,13 +157,15 @@ TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeomet
         Lines(Output()).ends_with("1.6536\n\n   At symmetric Bragg condition ( 20.84 °) : \n"))
         << Output();
     EXPECT_EQ(s.state.CorrOmega, s.state.RockOmega);
-    EXPECT_NEAR(s.state.IllumLength, 4.906, 1e-3);
+    EXPECT_NEAR(s.state.Beam.IllumLength, 4.906, 1e-3);
+    EXPECT_EQ(s.state.Beam.FlatSpecCorr, 0.5);
     EXPECT_EQ(s.state.CorrRough, CurveArray(1, 21));
 
     // OK goes on with the specimen as the lit length.
     s.windows.Output.Text.SetText("");
     ts.services.QueueButton(MsgResult::OK);
     EXPECT_TRUE(ThetaScan(s));
+    EXPECT_NE(s.state.Beam.FlatSpecCorr, 0.5);
     EXPECT_NE(Lines(Output()).find("   - total illuminated area is 4.91 mm\n"
                                    "   - specimen illuminated area is  3.0 mm\n"),
               std::string::npos);
