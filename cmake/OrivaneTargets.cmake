@@ -35,6 +35,29 @@ function(orivane_layer dir)
 endfunction()
 
 orivane_layer(text)
+# Opening a library when it is first needed (SharedLibrary).
+target_link_libraries(orivane_text PUBLIC ${CMAKE_DL_LIBS})
+
+# orivane_load_when_needed(TARGET PKG DEFINE): TARGET compiles against the headers of the
+# pkg-config module found as PKG but does not link it; it opens the library at run time by the
+# soname given to its code as DEFINE. cairo and libzip are loaded so: between them they bring
+# some twenty libraries whose loading would cost every run, though few runs need them.
+function(orivane_load_when_needed target pkg define)
+  target_include_directories(${target} PRIVATE ${${pkg}_INCLUDE_DIRS})
+  list(GET ${pkg}_LINK_LIBRARIES 0 library)
+  get_filename_component(real ${library} REALPATH)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${real} OUTPUT_VARIABLE dump ERROR_QUIET)
+  if(dump MATCHES "SONAME +([^ \n]+)")
+    set(soname ${CMAKE_MATCH_1})
+  else()
+    message(FATAL_ERROR "No soname found in ${real} (${pkg})")
+  endif()
+  target_compile_definitions(${target} PRIVATE ${define}="${soname}")
+  # The package holding it, which dpkg-shlibdeps cannot see in what the programs link: Debian
+  # names a library's package after its soname (libcairo.so.2 in libcairo2).
+  string(REPLACE ".so." "" package ${soname})
+  set_property(GLOBAL APPEND PROPERTY ORIVANE_LOADED_PACKAGES ${package})
+endfunction()
 orivane_layer(numerics USES text)
 # The vector sine of the geometry model's rays, and the threads its scan is shared among.
 find_package(Threads REQUIRED)
@@ -47,13 +70,14 @@ orivane_layer(readers USES text)
 find_package(pugixml REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-target_link_libraries(orivane_readers PRIVATE PkgConfig::LIBZIP PUBLIC pugixml::pugixml)
+target_link_libraries(orivane_readers PUBLIC pugixml::pugixml)
+orivane_load_when_needed(orivane_readers LIBZIP ORIVANE_LIBZIP_SONAME)
 orivane_layer(plot USES numerics text)
 # Pictures of the plots: a display list drawn through cairo (Debian libcairo2-dev) as PNG, SVG
 # and PDF, with no window system, so that the window and the headless hosts make the same files.
 orivane_layer(export USES plot numerics text)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-target_link_libraries(orivane_export PRIVATE PkgConfig::CAIRO)
+orivane_load_when_needed(orivane_export CAIRO ORIVANE_CAIRO_SONAME)
 orivane_layer(analysis USES readers numerics text)
 # The geometry model's rays, eight at a time, must give the bits of the ray-by-ray form: no
 # product fused with a sum there.

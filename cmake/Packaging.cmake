@@ -1,6 +1,7 @@
 # `cpack -G DEB` in the build tree: the Debian package `orivane` of everything `cmake --install`
 # places, under /usr. Its dependencies are the packages of the shared libraries the programs load,
-# found by dpkg-shlibdeps (Debian dpkg-dev), so they follow whatever the build linked.
+# found by dpkg-shlibdeps (Debian dpkg-dev), so they follow whatever the build linked, and those
+# of the libraries the programs open when first needed.
 set(CPACK_PACKAGE_NAME orivane)
 set(CPACK_PACKAGE_VENDOR "The Orivane developers")
 set(CPACK_PACKAGE_CONTACT "The Orivane developers <developers@orivane.org>")
@@ -21,6 +22,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries opened only when needed (cairo, libzip) are named here.
+get_property(loaded GLOBAL PROPERTY ORIVANE_LOADED_PACKAGES)
+list(JOIN loaded ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt's display plugins (xcb) come with its GUI library's package, which the window's libraries
 # bring in.
 include(CPack)

@@ -2,15 +2,12 @@
 // vector surfaces, and no window system, so the headless hosts render as the window does.
 #include "export/PlotPicture.h"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
-#include <cairo.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
 
+#include "export/CairoCalls.h"
 #include "export/PlotTextLayout.h"
 
 namespace orivane {
@@ -42,34 +39,36 @@ double Clamp(double pixel) {
 }
 
 struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    const CairoCalls* c;
+    void operator()(cairo_surface_t* s) const { c->surface_destroy(s); }
 };
 struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    const CairoCalls* c;
+    void operator()(cairo_t* cr) const { c->destroy(cr); }
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
 
-void SetColor(cairo_t* cr, Rgb c) {
-    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+void SetColor(const CairoCalls& c, cairo_t* cr, Rgb color) {
+    c.set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
 }
 
 // Paints the list as the plot window's widget does: each point and vertex on a whole pixel (the
 // widget rounds them so), lines through pixel centres so that a one-pixel frame stays sharp.
-void Paint(cairo_t* cr, const PlotSurface& s, double width, double height) {
+void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width, double height) {
     const auto px = [&](const PlotPoint& p) {
         return std::pair{std::round(Clamp((p.x - s.scaleLeft) / Extent(s.scaleWidth) * width)),
                          std::round(Clamp((p.y - s.scaleTop) / Extent(s.scaleHeight) * height))};
     };
-    SetColor(cr, s.backColor);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    SetColor(c, cr, s.backColor);
+    c.paint(cr);
+    c.select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     PlotTextLayout layout(
         width, height,
-        [cr](const std::string& line, double pixels) {
-            cairo_set_font_size(cr, pixels);
+        [&c, cr](const std::string& line, double pixels) {
+            c.set_font_size(cr, pixels);
             cairo_text_extents_t e;
-            cairo_text_extents(cr, line.c_str(), &e);
+            c.text_extents(cr, line.c_str(), &e);
             return e.x_advance;
         },
         LineFactor);
@@ -79,50 +78,50 @@ void Paint(cairo_t* cr, const PlotSurface& s, double width, double height) {
     for (const DisplayList::Run& run : list.Runs()) {
         const PlotPoint* first = points.data() + run.first;
         const int pen = std::max(1, run.width);
-        SetColor(cr, run.color);
+        SetColor(c, cr, run.color);
         switch (run.kind) {
             case DrawItem::Kind::Point: {
                 for (std::uint32_t i = 0; i < run.count; ++i) {
                     const auto [x, y] = px(first[i]);
                     if (pen == 1) {
-                        cairo_rectangle(cr, x, y, 1, 1);
+                        c.rectangle(cr, x, y, 1, 1);
                     } else {
-                        cairo_rectangle(cr, x - pen / 2.0, y - pen / 2.0, pen, pen);
+                        c.rectangle(cr, x - pen / 2.0, y - pen / 2.0, pen, pen);
                     }
                 }
-                cairo_fill(cr);
+                c.fill(cr);
                 break;
             }
             case DrawItem::Kind::Line: {
                 if (run.count == 0) break;
                 const double centre = pen % 2 == 1 ? 0.5 : 0.0;
-                cairo_set_line_width(cr, pen);
-                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                c.set_line_width(cr, pen);
+                c.set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                c.set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 for (std::uint32_t i = 0; i < run.count; ++i) {
                     const auto [x, y] = px(first[i]);
                     if (i == 0) {
-                        cairo_move_to(cr, x + centre, y + centre);
+                        c.move_to(cr, x + centre, y + centre);
                     } else {
-                        cairo_line_to(cr, x + centre, y + centre);
+                        c.line_to(cr, x + centre, y + centre);
                     }
                 }
-                cairo_stroke(cr);
+                c.stroke(cr);
                 break;
             }
             case DrawItem::Kind::Text: {
                 const auto [x, y] = px(*first);
                 const PlacedText placed =
                     layout.Place(list.Text(run), x, y, run.fontSize, run.color != s.backColor);
-                cairo_set_font_size(cr, placed.fontPixels);
+                c.set_font_size(cr, placed.fontPixels);
                 cairo_font_extents_t font;
-                cairo_font_extents(cr, &font);
+                c.font_extents(cr, &font);
                 double top = placed.box.y;
                 for (const std::string& line : placed.lines) {
                     if (!line.empty()) {
-                        cairo_move_to(cr, placed.box.x, top + font.ascent);
-                        cairo_show_text(cr, line.c_str());
-                        cairo_new_path(cr);
+                        c.move_to(cr, placed.box.x, top + font.ascent);
+                        c.show_text(cr, line.c_str());
+                        c.new_path(cr);
                     }
                     top += placed.lineHeight;
                 }
@@ -144,8 +143,8 @@ void OwnSurfaceId(std::string& svg) {
     svg.replace(digits, end - digits, "1");
 }
 
-std::string StatusText(cairo_status_t status) {
-    return cairo_status_to_string(status);
+std::string StatusText(const CairoCalls& c, cairo_status_t status) {
+    return c.status_to_string(status);
 }
 
 }  // namespace
@@ -175,49 +174,52 @@ Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const Pictu
                           " pixels wide and high";
         return picture;
     }
+    const CairoCalls* calls = CairoLibrary(picture.failure);
+    if (calls == nullptr) return picture;
+    const CairoCalls& c = *calls;
     const double w = size.width;
     const double h = size.height;
-    SurfacePtr target;
+    SurfacePtr target(nullptr, SurfaceDeleter{&c});
     switch (format) {
         case PictureFormat::Png:
-            target.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+            target.reset(c.image_surface_create(CAIRO_FORMAT_RGB24,
                                                     static_cast<int>(std::lround(w * scale)),
                                                     static_cast<int>(std::lround(h * scale))));
             break;
         case PictureFormat::Svg:
-            target.reset(cairo_svg_surface_create_for_stream(Append, &picture.bytes, w, h));
+            target.reset(c.svg_surface_create_for_stream(Append, &picture.bytes, w, h));
             break;
         case PictureFormat::Pdf:
-            target.reset(cairo_pdf_surface_create_for_stream(Append, &picture.bytes, w, h));
-            cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Orivane");
+            target.reset(c.pdf_surface_create_for_stream(Append, &picture.bytes, w, h));
+            c.pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATOR, "Orivane");
             // No creation time: the same plot gives the same file.
-            cairo_pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
+            c.pdf_surface_set_metadata(target.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
             break;
     }
-    if (const cairo_status_t st = cairo_surface_status(target.get()); st != CAIRO_STATUS_SUCCESS) {
-        picture.failure = StatusText(st);
+    if (const cairo_status_t st = c.surface_status(target.get()); st != CAIRO_STATUS_SUCCESS) {
+        picture.failure = StatusText(c, st);
         return picture;
     }
     {
-        ContextPtr cr(cairo_create(target.get()));
-        cairo_scale(cr.get(), scale, scale);
-        Paint(cr.get(), surface, w, h);
-        if (const cairo_status_t st = cairo_status(cr.get()); st != CAIRO_STATUS_SUCCESS) {
-            picture.failure = StatusText(st);
+        ContextPtr cr(c.create(target.get()), ContextDeleter{&c});
+        c.scale(cr.get(), scale, scale);
+        Paint(c, cr.get(), surface, w, h);
+        if (const cairo_status_t st = c.status(cr.get()); st != CAIRO_STATUS_SUCCESS) {
+            picture.failure = StatusText(c, st);
             picture.bytes.clear();
             return picture;
         }
     }
     if (format == PictureFormat::Png) {
-        cairo_surface_flush(target.get());
+        c.surface_flush(target.get());
         const cairo_status_t st =
-            cairo_surface_write_to_png_stream(target.get(), Append, &picture.bytes);
-        if (st != CAIRO_STATUS_SUCCESS) picture.failure = StatusText(st);
+            c.surface_write_to_png_stream(target.get(), Append, &picture.bytes);
+        if (st != CAIRO_STATUS_SUCCESS) picture.failure = StatusText(c, st);
     } else {
-        cairo_surface_finish(target.get());
-        if (const cairo_status_t st = cairo_surface_status(target.get());
+        c.surface_finish(target.get());
+        if (const cairo_status_t st = c.surface_status(target.get());
             st != CAIRO_STATUS_SUCCESS) {
-            picture.failure = StatusText(st);
+            picture.failure = StatusText(c, st);
         }
     }
     if (!picture.Ok()) picture.bytes.clear();

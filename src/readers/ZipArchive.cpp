@@ -1,22 +1,23 @@
 #include "readers/ZipArchive.h"
 
-#include <zip.h>
+#include "readers/ZipCalls.h"
 
 namespace orivane {
 
 struct ZipArchive::Handle {
+    const ZipCalls* z = nullptr;
     zip_t* archive = nullptr;
     ~Handle() {
-        if (archive != nullptr) zip_discard(archive);
+        if (archive != nullptr) z->discard(archive);
     }
 };
 
 namespace {
-std::string ZipErrorText(int code) {
+std::string ZipErrorText(const ZipCalls& z, int code) {
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    z.error_init_with_code(&error, code);
+    std::string text = z.error_strerror(&error);
+    z.error_fini(&error);
     return text;
 }
 }  // namespace
@@ -28,32 +29,36 @@ ZipArchive::~ZipArchive() = default;
 
 std::unique_ptr<ZipArchive> ZipArchive::Open(std::string_view bytes, std::string& error,
                                              ZipLimits limits) {
+    const ZipCalls* calls = ZipLibrary(error);
+    if (calls == nullptr) return nullptr;
+    const ZipCalls& z = *calls;
     zip_error_t zerror;
-    zip_error_init(&zerror);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerror);
+    z.error_init(&zerror);
+    zip_source_t* source = z.source_buffer_create(bytes.data(), bytes.size(), 0, &zerror);
     if (source == nullptr) {
-        error = std::string("not a zip archive: ") + zip_error_strerror(&zerror);
-        zip_error_fini(&zerror);
+        error = std::string("not a zip archive: ") + z.error_strerror(&zerror);
+        z.error_fini(&zerror);
         return nullptr;
     }
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror);
+    zip_t* archive = z.open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror);
     if (archive == nullptr) {
-        error = std::string("not a readable zip archive: ") + zip_error_strerror(&zerror);
-        zip_error_fini(&zerror);
-        zip_source_free(source);
+        error = std::string("not a readable zip archive: ") + z.error_strerror(&zerror);
+        z.error_fini(&zerror);
+        z.source_free(source);
         return nullptr;
     }
-    zip_error_fini(&zerror);
+    z.error_fini(&zerror);
     auto handle = std::make_unique<Handle>();
+    handle->z = &z;
     handle->archive = archive;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = z.get_num_entries(archive, 0);
     if (count < 0 || static_cast<std::size_t>(count) > limits.maxEntries) {
         error = "the zip archive holds more than " + std::to_string(limits.maxEntries) + " entries";
         return nullptr;
     }
     std::unique_ptr<ZipArchive> zip(new ZipArchive(std::move(handle), limits));
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const char* name = z.get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         zip->names_.emplace_back(name == nullptr ? "" : name);
     }
     return zip;
@@ -68,23 +73,24 @@ bool ZipArchive::Has(std::string_view name) const {
 
 bool ZipArchive::Read(std::string_view name, std::string& out, std::string& error) {
     out.clear();
+    const ZipCalls& z = *handle_->z;
     const std::string entry(name);
-    const zip_int64_t index = zip_name_locate(handle_->archive, entry.c_str(), 0);
+    const zip_int64_t index = z.name_locate(handle_->archive, entry.c_str(), 0);
     if (index < 0) {
         error = "the zip archive has no entry " + entry;
         return false;
     }
-    zip_file_t* file = zip_fopen_index(handle_->archive, static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* file = z.fopen_index(handle_->archive, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr) {
-        error = "entry " + entry + " cannot be unpacked: " + zip_strerror(handle_->archive);
+        error = "entry " + entry + " cannot be unpacked: " + z.strerror(handle_->archive);
         return false;
     }
     char chunk[65536];
     bool ok = true;
     for (;;) {
-        const zip_int64_t got = zip_fread(file, chunk, sizeof chunk);
+        const zip_int64_t got = z.fread(file, chunk, sizeof chunk);
         if (got < 0) {
-            error = "entry " + entry + " cannot be unpacked: " + zip_file_strerror(file);
+            error = "entry " + entry + " cannot be unpacked: " + z.file_strerror(file);
             ok = false;
             break;
         }
@@ -105,10 +111,10 @@ bool ZipArchive::Read(std::string_view name, std::string& out, std::string& erro
         unpacked_ += n;
         out.append(chunk, n);
     }
-    const int closed = zip_fclose(file);
+    const int closed = z.fclose(file);
     if (ok && closed != 0) {
         // A checksum that does not match is found at the close.
-        error = "entry " + entry + " is damaged: " + ZipErrorText(closed);
+        error = "entry " + entry + " is damaged: " + ZipErrorText(z, closed);
         ok = false;
     }
     if (!ok) out.clear();
