@@ -26,8 +26,7 @@ LoadedCairo Load() {
         library.Bind(c.surface_status, "cairo_surface_status", error) &&
         library.Bind(c.surface_flush, "cairo_surface_flush", error) &&
         library.Bind(c.surface_finish, "cairo_surface_finish", error) &&
-        library.Bind(c.surface_write_to_png_stream, "cairo_surface_write_to_png_stream",
-                     error) &&
+        library.Bind(c.surface_write_to_png_stream, "cairo_surface_write_to_png_stream", error) &&
         library.Bind(c.surface_destroy, "cairo_surface_destroy", error) &&
         library.Bind(c.create, "cairo_create", error) &&
         library.Bind(c.destroy, "cairo_destroy", error) &&

@@ -183,8 +183,8 @@ Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const Pictu
     switch (format) {
         case PictureFormat::Png:
             target.reset(c.image_surface_create(CAIRO_FORMAT_RGB24,
-                                                    static_cast<int>(std::lround(w * scale)),
-                                                    static_cast<int>(std::lround(h * scale))));
+                                                static_cast<int>(std::lround(w * scale)),
+                                                static_cast<int>(std::lround(h * scale))));
             break;
         case PictureFormat::Svg:
             target.reset(c.svg_surface_create_for_stream(Append, &picture.bytes, w, h));
@@ -217,8 +217,7 @@ Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const Pictu
         if (st != CAIRO_STATUS_SUCCESS) picture.failure = StatusText(c, st);
     } else {
         c.surface_finish(target.get());
-        if (const cairo_status_t st = c.surface_status(target.get());
-            st != CAIRO_STATUS_SUCCESS) {
+        if (const cairo_status_t st = c.surface_status(target.get()); st != CAIRO_STATUS_SUCCESS) {
             picture.failure = StatusText(c, st);
         }
     }

@@ -1,8 +1,8 @@
-#include "text/SharedLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "text/SharedLibrary.h"
 
 namespace orivane {
 namespace {
