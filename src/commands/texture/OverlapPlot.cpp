@@ -47,11 +47,6 @@ bool MakeOverlapCurves(Session& s) {
 void PlotOverlapCurves(Session& s) {
     BusyPointer busy(s);
     AnalysisState& st = s.state;
-    PlotWindow& rock = s.windows.RockPlot;
-    PlotGraph(s, rock, st.CorrOmega, st.RockNoBgd, st.CorrSmooth, st.PrevCorr, "Omega (\u00b0)",
-              st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
-    rock.caption = rock.tag;
-    CascadeWindow(s, rock, 350);
     s.windows.BringToFront(s.windows.DataFace);
 
     const OverlapLegends legends =

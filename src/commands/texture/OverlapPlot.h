@@ -10,8 +10,9 @@ class Session;
 // range) it says so, leaves the earlier profiles in place and gives false.
 bool MakeOverlapCurves(Session& s);
 
-// Redraws the corrected rocking curve on RockPlot and the stored overlap curves on OvlPlot with
-// their legends.
+// Draws the stored overlap curves on OvlPlot with their legends. The corrected rocking curve
+// they were folded from is on RockPlot already, drawn before the overlap centre was asked; the
+// curves and labels it shows have not changed since, so it is not drawn again.
 void PlotOverlapCurves(Session& s);
 
 }  // namespace orivane
