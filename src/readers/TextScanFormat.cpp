@@ -81,11 +81,14 @@ ScanFault ReadDataLine(std::string_view raw, int lineNumber, XyScan& scan) {
     return ScanFault::None;
 }
 
-// At least n characters: a character takes at most 4 bytes, so a line that long need not be
-// counted.
+// At least n characters. A character takes one to four bytes, so a line of 4 n bytes has them;
+// a shorter one is counted only up to n.
 bool HasCharacters(std::string_view line, int n) {
     if (line.size() >= static_cast<std::size_t>(4 * n)) return true;
-    return CharacterCount(line) >= n;
+    std::size_t at = 0;
+    int seen = 0;
+    for (; seen < n && at < line.size(); ++seen) at += CharacterAt(line, at).length;
+    return seen >= n;
 }
 
 // Number lines with at least one digit: lines of blanks and tabs after the data are no loss.
