@@ -176,7 +176,9 @@ void ScriptInterpreter::Query(const ScriptCommand& c) {
             if (IsDataTableName(c.text)) {
                 if (c.width > 0) throw ScriptError("a data table has no size: " + c.text);
                 bool saved = false;
+                if (recorder_ != nullptr) recorder_->BeginExport();
                 RunEvent(session_, [&] { saved = SavePlotData(session_, plot, c.text); });
+                if (recorder_ != nullptr) recorder_->EndDataExport(c.target, c.text);
                 if (saved) out_ << "EXPORT " << c.target << ' ' << c.text << '\n';
                 break;
             }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "commands/plot/PlotExport.h"
 #include "script/GestureLine.h"
 #include "script/ScriptedServices.h"
 #include "session/FileAccess.h"
@@ -89,15 +90,7 @@ void SessionRecorder::BeginExport() {
 
 void SessionRecorder::EndExport(const std::string& window, int width, int height,
                                 std::string path) {
-    if (path.empty()) {
-        // The runner's export asks no file dialog: the chosen file goes into its line instead.
-        for (auto it = answers_.rbegin(); it != answers_.rend(); ++it) {
-            if (it->rfind("choose", 0) != 0) continue;
-            path = it->size() > 7 ? it->substr(7) : std::string();
-            answers_.erase(std::next(it).base());
-            break;
-        }
-    }
+    if (path.empty()) path = TakeChosenPath();
     if (path.empty()) {
         // Cancelled: nothing was written, and the replay need not do anything.
         AbandonScope();
@@ -105,6 +98,28 @@ void SessionRecorder::EndExport(const std::string& window, int width, int height
     }
     EndScope("export " + window + ' ' + std::to_string(width) + 'x' + std::to_string(height) + ' ' +
              path);
+}
+
+void SessionRecorder::EndDataExport(const std::string& window, std::string path) {
+    if (path.empty()) path = TakeChosenPath();
+    // The runner writes a data table to a .csv name only (any other is a picture's): a table
+    // saved under another name stays out of the recording, as a cancelled one does.
+    if (path.empty() || !IsDataTableName(path)) {
+        AbandonScope();
+        return;
+    }
+    EndScope("export " + window + ' ' + path);
+}
+
+std::string SessionRecorder::TakeChosenPath() {
+    // The runner's export asks no file dialog: the chosen file goes into its line instead.
+    for (auto it = answers_.rbegin(); it != answers_.rend(); ++it) {
+        if (it->rfind("choose", 0) != 0) continue;
+        std::string path = it->size() > 7 ? it->substr(7) : std::string();
+        answers_.erase(std::next(it).base());
+        return path;
+    }
+    return {};
 }
 
 void SessionRecorder::Emit(std::vector<std::string> lines) {

@@ -41,6 +41,9 @@ class SessionRecorder : public Services {
     // window at the given size in pixels. Given a path, the export asked no dialog for it.
     void BeginExport();
     void EndExport(const std::string& window, int width, int height, std::string path = {});
+    // "Save Data As...", bracketed by BeginExport: the runner's `export` of the window's data
+    // table to the file, which must be a .csv for the runner to write a table to it.
+    void EndDataExport(const std::string& window, std::string path = {});
 
     // Recording can begin while the session since the start-up is still held in memory.
     bool CanBegin() const { return !recording_ && kept_; }
@@ -77,6 +80,8 @@ class SessionRecorder : public Services {
     void Emit(std::vector<std::string> lines);
     bool Append(const std::vector<std::string>& lines);
     void AbandonScope();
+    // The file a dialog of the open scope was answered with, taken out of its answers.
+    std::string TakeChosenPath();
     void Fail(const std::string& text);
 
     Services& inner_;

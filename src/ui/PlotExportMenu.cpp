@@ -40,7 +40,10 @@ void AddPlotExportActions(QMenu& menu, ViewContext& context, PlotWindow& window)
     data->setObjectName(QStringLiteral("SaveDataAs"));
     QObject::connect(data, &QAction::triggered, &menu, [c, w] {
         c->Gesture([c, w] {
+            SessionRecorder* recorder = c->recorder();
+            if (recorder != nullptr) recorder->BeginExport();
             SavePlotDataAs(c->session(), *w);
+            if (recorder != nullptr) recorder->EndDataExport(w->Name());
             return true;
         });
     });

@@ -111,7 +111,7 @@ TEST_F(SessionRecord, TheReplayGivesTheSameTranscriptAndFiles) {
                               "answer Sample data\n"
                               "click StoreResults\n"
                               "export OvlPlot 320x200 " +
-                              out + "/overlap.svg\n"),
+                              out + "/overlap.svg\nexport IRCPlot " + out + "/integral.csv\n"),
                   0)
             << transcript.str();
         window.recorder().Stop();
@@ -121,6 +121,7 @@ TEST_F(SessionRecord, TheReplayGivesTheSameTranscriptAndFiles) {
     const std::map<std::string, std::string> written = TakeWrittenFiles();
     ASSERT_TRUE(written.contains("textured rocking curve.inf")) << transcript.str();
     ASSERT_TRUE(written.contains("overlap.svg"));
+    ASSERT_TRUE(written.contains("integral.csv"));
     ASSERT_FALSE(written.at("Orivane.Log").empty());
 
     const std::string script = ReadAll(recording);
