@@ -31,4 +31,29 @@ class SharedLibrary {
     void* handle_ = nullptr;
 };
 
+// A library's calls (a struct of function pointers), bound once: either all of them, or none
+// and the reason.
+template <class Calls>
+struct LoadedCalls {
+    Calls calls{};
+    std::string error;
+
+    // The calls, or null with `failure` set to the reason.
+    const Calls* Get(std::string& failure) const {
+        if (error.empty()) return &calls;
+        failure = error;
+        return nullptr;
+    }
+};
+
+// Opens the library and binds its calls through `bind(library, calls, error)`, which returns
+// false at the first call the library lacks.
+template <class Calls, class Bind>
+LoadedCalls<Calls> LoadCalls(const char* soname, Bind bind) {
+    LoadedCalls<Calls> loaded;
+    const SharedLibrary library(soname, loaded.error);
+    if (library.Loaded() && !bind(library, loaded.calls, loaded.error)) loaded.calls = {};
+    return loaded;
+}
+
 }  // namespace orivane

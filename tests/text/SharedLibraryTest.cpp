@@ -32,5 +32,28 @@ TEST(SharedLibrary, SaysWhatIsMissing) {
     EXPECT_EQ(error, "libm.so.6 has no function orivane_no_such_function");
 }
 
+// A library's calls come all or not at all.
+TEST(SharedLibrary, LoadsCallsWholeOrNotAtAll) {
+    struct Maths {
+        double (*cosine)(double);
+        double (*other)(double);
+    };
+    const auto bind = [](const char* second) {
+        return [second](const SharedLibrary& library, Maths& m, std::string& error) {
+            return library.Bind(m.cosine, "cos", error) && library.Bind(m.other, second, error);
+        };
+    };
+    std::string error;
+    const auto whole = LoadCalls<Maths>("libm.so.6", bind("sin"));
+    const Maths* maths = whole.Get(error);
+    ASSERT_NE(maths, nullptr) << error;
+    EXPECT_EQ(maths->other(0.5), std::sin(0.5));
+
+    const auto part = LoadCalls<Maths>("libm.so.6", bind("orivane_no_such_function"));
+    EXPECT_EQ(part.Get(error), nullptr);
+    EXPECT_EQ(part.calls.cosine, nullptr);
+    EXPECT_EQ(error, "libm.so.6 has no function orivane_no_such_function");
+}
+
 }  // namespace
 }  // namespace orivane
