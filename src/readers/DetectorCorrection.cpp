@@ -14,9 +14,12 @@ std::optional<double> Factor(std::string_view coefficient, std::string_view expo
     return *c * std::pow(10.0, *e);
 }
 
-void AddTerm(const std::optional<double>& factor, double I, int power, double& corrected) {
+// `power` is I squared or cubed, as products: a call of pow a point was a seventh of reading a
+// long scan. The cube's two roundings differ from pow's one by an ulp at most, so the corrected
+// value is pow's or within a few ulps of it.
+void AddTerm(const std::optional<double>& factor, double power, double& corrected) {
     if (!factor) return;
-    const double term = *factor * std::pow(I, power);
+    const double term = *factor * power;
     if (std::isfinite(term) && std::isfinite(corrected + term)) corrected += term;
 }
 }  // namespace
@@ -28,8 +31,9 @@ DetectorCorrection ParseDetectorCorrection(std::string_view a, std::string_view 
 
 double ApplyDetectorCorrection(const DetectorCorrection& correction, double I) {
     double corrected = I;
-    AddTerm(correction.squareFactor, I, 2, corrected);
-    AddTerm(correction.cubeFactor, I, 3, corrected);
+    const double square = I * I;
+    AddTerm(correction.squareFactor, square, corrected);
+    AddTerm(correction.cubeFactor, square * I, corrected);
     return corrected;
 }
 

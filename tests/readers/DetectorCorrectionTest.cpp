@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -41,6 +42,22 @@ TEST(DetectorCorrection, ParsedOnceAppliedToEveryIntensity) {
         EXPECT_TRUE(std::isfinite(corrected));
         EXPECT_NEAR(corrected, c.expected, std::abs(c.expected) * 1e-13)
             << c.a << " " << c.aExp << " " << c.b << " " << c.bExp << " I=" << c.I;
+    }
+}
+
+// The terms are taken as products rather than through pow: over the intensities of real scans
+// (whole counts and rates with fractions, up to ten million) the corrected value stays within a
+// few ulps of pow's.
+TEST(DetectorCorrection, ProductsAgreeWithPowers) {
+    const DetectorCorrection correction = ParseDetectorCorrection("4", "-7", "2.3", "-12");
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double fraction = static_cast<double>(state >> 11) * 0x1.0p-53;
+        const double I = i % 2 == 0 ? std::floor(fraction * 1e7) : fraction * 1e7;
+        const double byPowers =
+            I + *correction.squareFactor * std::pow(I, 2) + *correction.cubeFactor * std::pow(I, 3);
+        ASSERT_NEAR(ApplyDetectorCorrection(correction, I), byPowers, byPowers * 1e-15) << I;
     }
 }
 
