@@ -1,6 +1,7 @@
 #include "readers/TextScanFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -55,9 +56,13 @@ std::string_view TakeField(std::string_view& rest, char sep) {
 // apart: `noNumber`. An empty field (or one of blanks and tabs) is a missing number and reads 0;
 // a number followed by other characters keeps its leading number.
 double FieldNumber(std::string_view field, bool& noNumber) {
-    const std::optional<double> value = ReadLeadingNumber(field);
-    noNumber = !value && field.find_first_not_of(" \t\n") != std::string_view::npos;
-    return value.value_or(0.0);
+    const double value = LeadingNumberOrNaN(field);
+    if (!std::isnan(value)) {
+        noNumber = false;
+        return value;
+    }
+    noNumber = field.find_first_not_of(" \t\n") != std::string_view::npos;
+    return 0.0;
 }
 
 // Reads the numbers of one data line into the scan.

@@ -195,10 +195,16 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    const double value = LeadingNumberOrNaN(text);
+    if (std::isnan(value)) return std::nullopt;
+    return value;
+}
+
+double LeadingNumberOrNaN(std::string_view text) {
+    if (text.empty()) return std::numeric_limits<double>::quiet_NaN();
     double value = 0.0;
     if (QuickNumber(text, value)) return value;
-    return ReadLeadingNumberDigitByDigit(text);
+    return ReadLeadingNumberDigitByDigit(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::optional<double> ReadLeadingNumberDigitByDigit(std::string_view text) {

@@ -38,6 +38,11 @@ std::string PlainNumberText(double value);
 double LeadingNumber(std::string_view text);
 // The same grammar, telling apart a text without a number (nothing) from one whose number is 0.
 std::optional<double> ReadLeadingNumber(std::string_view text);
+// The same, with NaN for a text without a number (the grammar never reads a NaN), for the
+// readers' loops: a double comes back in a register, while the optional comes back through
+// memory in a way the processor cannot forward at once, which cost reading a long scan a third
+// of its time.
+double LeadingNumberOrNaN(std::string_view text);
 // The same read character by character, without the quick route most numbers take: the reference
 // the quick route is checked against.
 std::optional<double> ReadLeadingNumberDigitByDigit(std::string_view text);
