@@ -64,13 +64,13 @@ find_package(Threads REQUIRED)
 find_library(SLEEF_LIBRARY sleef REQUIRED)
 target_link_libraries(orivane_numerics PUBLIC ${SLEEF_LIBRARY} Threads::Threads)
 orivane_layer(readers USES text)
-# Instruments' files: XML through pugixml, zip archives through libzip (Debian libpugixml-dev,
-# libzip-dev). libzip through pkg-config: Debian's CMake file of libzip also wants its
-# command-line tools.
+# Instruments' files: XML through pugixml (its static library, which spares the start the loading
+# of one more C++ library), zip archives through libzip (Debian libpugixml-dev, libzip-dev).
+# libzip through pkg-config: Debian's CMake file of libzip also wants its command-line tools.
 find_package(pugixml REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-target_link_libraries(orivane_readers PUBLIC pugixml::pugixml)
+target_link_libraries(orivane_readers PUBLIC pugixml::static)
 orivane_load_when_needed(orivane_readers LIBZIP ORIVANE_LIBZIP_SONAME)
 orivane_layer(plot USES numerics text)
 # Pictures of the plots: a display list drawn through cairo (Debian libcairo2-dev) as PNG, SVG
@@ -127,6 +127,15 @@ file(RELATIVE_PATH ORIVANE_WINDOW_RELATIVE_DIR ${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(orivane PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}"
                                            ORIVANE_WINDOW_RELATIVE_DIR="${ORIVANE_WINDOW_RELATIVE_DIR}")
 install(TARGETS orivane orivane_headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A good part of the start of the programs without a window is the dynamic loader binding the C++
+# runtime's symbols (about 2 of 8 ms on the development machine), so they take the runtime into
+# the program, as every program takes pugixml. Not under the sanitizers, whose runtime must see
+# the C++ runtime's allocations, and not for the window program, which shares it with Qt.
+if(NOT ORIVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  foreach(program orivane orivane_headless)
+    target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc)
+  endforeach()
+endif()
 
 if(ORIVANE_BUILD_UI)
   add_subdirectory(src/ui)
