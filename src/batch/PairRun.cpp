@@ -10,6 +10,7 @@
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "batch/HeadlessHost.h"
 #include "commands/plot/PlotExport.h"
+#include "commands/report/UncertaintyText.h"
 #include "commands/startup/Program.h"
 #include "export/PlotPicture.h"
 #include "readers/LineText.h"
