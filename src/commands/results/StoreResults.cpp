@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/results/ResultFiles.h"
+#include "commands/modes/Modes.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
@@ -133,6 +134,7 @@ Filing MakeInfoFile(Session& s) {
 }
 
 void StoreResultsClick(Session& s) {
+    if (RefuseEntries(s)) return;
     auto& d = s.DataFace();
     // The result files of one analysis stand together or not at all: each is completed under its
     // temporary name and they take their names only when every one of them has been written. A

@@ -201,6 +201,7 @@ bool FinishCorrection(Session& s) {
 }
 
 void CorrectTextureScanCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     if (s.state.RockPointCount == 0) {
         s.Message("Correct problem", "No texture data!!");
         return;
