@@ -48,6 +48,7 @@ class Session {
                       const std::string& defaultText = {}, std::optional<double> leftTwips = {},
                       std::optional<double> topTwips = {});
     std::string OpenFile(const OpenFileRequest& request);
+    SaveFileChoice SaveFile(const SaveFileRequest& request);
 
     // Hourglass pointer on the frame window.
     void SetBusy(bool busy);
