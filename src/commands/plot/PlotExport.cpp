@@ -41,6 +41,21 @@ std::string ProposedName(const PlotWindow& w, const char* extension) {
 
 }  // namespace
 
+std::vector<PictureBox> ResultsBoxes(const PlotWindow& w) {
+    std::vector<PictureBox> boxes;
+    for (const char* name : {"PeakData", "Integral", "MDFitBox"}) {
+        const Control* c = w.Find(name);
+        if (c == nullptr || !c->visible || c->Text().empty()) continue;
+        boxes.push_back(PictureBox{c->Text(), c->left, c->top, c->width, c->height, c->fontSize,
+                                   c->foreColor, c->backColor});
+    }
+    return boxes;
+}
+
+Picture PlotPicture(const PlotWindow& w, PictureFormat format, const PictureSize& size) {
+    return RenderPlot(w.surface, format, size, ResultsBoxes(w));
+}
+
 PictureSize WindowPictureSize(const PlotWindow& w) {
     PictureSize size;
     size.width = std::max(1, static_cast<int>(std::lround(ClientWidthTwips(w) / 15.0)));
@@ -65,7 +80,7 @@ bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
     }
     PictureSize chosen = size.value_or(WindowPictureSize(w));
     chosen.scale = PictureScaleOf(path);
-    const Picture picture = RenderPlot(w.surface, *format, chosen);
+    const Picture picture = PlotPicture(w, *format, chosen);
     if (!picture.Ok()) {
         s.Refuse(QuestionId::PlotNotDrawn, "The plot could not be drawn: " + picture.failure,
                  PictureTitle);

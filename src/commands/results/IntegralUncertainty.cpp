@@ -5,6 +5,8 @@
 
 #include "analysis/results/ResultFiles.h"
 #include "analysis/studies/MarchDollaseFit.h"
+#include "commands/report/MarchDollaseFitText.h"
+#include "commands/report/UncertaintyText.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"

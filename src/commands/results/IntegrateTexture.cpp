@@ -11,6 +11,8 @@
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/IntegralText.h"
+#include "commands/report/UncertaintyText.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"

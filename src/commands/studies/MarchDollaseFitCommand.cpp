@@ -7,6 +7,7 @@
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/MarchDollaseFitText.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "plot/PlotData.h"
 #include "text/NewLine.h"

@@ -11,6 +11,7 @@
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/OffsetFileLines.h"
 #include "commands/report/UnusableNumberMessage.h"
 #include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"
