@@ -122,7 +122,8 @@ bool IsDataTableName(const std::string& path) {
 
 std::string SavePlotAs(Session& s, const PlotWindow& w) {
     if (w.surface.items.empty()) {
-        s.Message(PlotName(w) + " shows no plot yet: nothing to save", PictureTitle);
+        s.Refuse(QuestionId::NoPlotToSave, PlotName(w) + " shows no plot yet: nothing to save",
+                 PictureTitle);
         return {};
     }
     const std::string path =
@@ -133,7 +134,8 @@ std::string SavePlotAs(Session& s, const PlotWindow& w) {
 
 std::string SavePlotDataAs(Session& s, const PlotWindow& w) {
     if (w.ShownData() == nullptr) {
-        s.Message(PlotName(w) + " shows no graph: there is no data to save", DataTitle);
+        s.Refuse(QuestionId::NoDataToSave,
+                 PlotName(w) + " shows no graph: there is no data to save", DataTitle);
         return {};
     }
     const std::string path = ChooseSaveName(s, DataTitle, DataTypes, ProposedName(s, w, ".csv"));

@@ -61,7 +61,10 @@ std::string ChooseSaveName(Session& s, const std::string& title, std::span<const
     std::string name = proposed;
     for (;;) {
         const SaveFileChoice choice = s.SaveFile({title, Filter(types), dir, name});
-        if (choice.path.empty()) return {};
+        if (choice.path.empty()) {
+            s.Cancelled(QuestionId::SaveFileName);
+            return {};
+        }
         const std::size_t type = std::min<std::size_t>(
             static_cast<std::size_t>(std::max(0, choice.type)), types.size() - 1);
         std::string path = choice.path;
@@ -71,17 +74,22 @@ std::string ChooseSaveName(Session& s, const std::string& title, std::span<const
         } else if (*typed != type) {
             const std::string suggested = WithEnding(path, types, type);
             const MsgResult answer =
-                s.Message(FileNameOf(path) + " ends in " + types[*typed].ending +
+                s.Message(QuestionId::SaveFileEnding,
+                          FileNameOf(path) + " ends in " + types[*typed].ending +
                               ", but the type chosen is " + types[type].description + "." +
                               NewLine + "Save it as " + FileNameOf(suggested) + "?" + NewLine +
                               "(No saves it as typed, as " + types[*typed].description + ")",
                           title, MsgButtons::YesNoCancel, MsgIcon::Question);
-            if (answer == MsgResult::Cancel) return {};
+            if (answer == MsgResult::Cancel) {
+                s.Cancelled(QuestionId::SaveFileEnding);
+                return {};
+            }
             if (answer == MsgResult::Yes) path = suggested;
         }
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) return path;
         const MsgResult replace = s.Message(
+            QuestionId::ReplaceFile,
             FileNameOf(path) + " already exists." + NewLine + "Do you want to replace it?", title,
             MsgButtons::YesNo, MsgIcon::Exclamation);
         if (replace == MsgResult::Yes) return path;
