@@ -50,13 +50,13 @@ class HeadlessHost : public Services {
     const std::string& TopAnswer() const { return topAnswer_; }
 
   private:
-    // The answer an option gives to an input box of this title; none when no option answers it.
-    std::optional<std::string> OptionAnswer(const std::string& title) const;
+    // The answer an option gives to this question; none when no option answers it.
+    std::optional<std::string> OptionAnswer(QuestionId question) const;
     [[noreturn]] static void Fail(const std::string& title, const std::string& text);
 
     const AnalysisOptions& options_;
     std::optional<std::string> comment_;
-    std::string lastAnswered_;  // title of the last input box answered from an option
+    QuestionId lastAnswered_ = QuestionId::None;  // the last question answered from an option
     std::string centreAnswer_, topAnswer_;
     bool tolerate_ = false;
     std::string tolerated_;

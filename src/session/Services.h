@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "session/QuestionId.h"
+
 namespace orivane {
 
 enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
@@ -15,6 +17,7 @@ struct MessageRequest {
     std::string title;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
+    QuestionId question = QuestionId::None;
 };
 
 struct InputRequest {
@@ -23,6 +26,7 @@ struct InputRequest {
     std::string defaultText;
     std::optional<double> leftTwips;  // position of the box on the screen, when given
     std::optional<double> topTwips;
+    QuestionId question = QuestionId::None;
 };
 
 struct OpenFileRequest {

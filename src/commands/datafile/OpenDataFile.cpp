@@ -95,7 +95,7 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines) {
 std::int16_t OpenDataFile(Session& s, const std::string& path) {
     const DataFileCount lines = LoadDataFile(s, path).lines;
     if (lines.over != LineLimit::None) {
-        s.Message(RefusalText(path, lines), "Problem with data file", MsgButtons::OK);
+        s.Refuse(QuestionId::DataFileRefused, RefusalText(path, lines), "Problem with data file");
     }
     return lines.count;
 }

@@ -27,7 +27,8 @@ std::string PlotName(const PlotWindow& w) {
 
 bool Write(Session& s, const std::string& path, const std::string& bytes) {
     if (const int error = ReplaceFileContents(path, bytes); error != 0) {
-        s.Message(FileErrorText(error), FileErrorTitle(error, path, FileOperation::Writing));
+        s.Refuse(QuestionId::PlotFileError, FileErrorText(error),
+                 FileErrorTitle(error, path, FileOperation::Writing));
         return false;
     }
     return true;
@@ -66,20 +67,23 @@ bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
                 std::optional<PictureSize> size) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) {
-        s.Message("Cannot save a plot as " + path + std::string(NewLine) +
-                      "Give the file name the extension .png, .svg or .pdf",
-                  PictureTitle);
+        s.Refuse(QuestionId::PictureName,
+                 "Cannot save a plot as " + path + std::string(NewLine) +
+                     "Give the file name the extension .png, .svg or .pdf",
+                 PictureTitle);
         return false;
     }
     if (w.surface.items.empty()) {
-        s.Message(PlotName(w) + " shows no plot yet: nothing to save", PictureTitle);
+        s.Refuse(QuestionId::NoPlotToSave, PlotName(w) + " shows no plot yet: nothing to save",
+                 PictureTitle);
         return false;
     }
     PictureSize chosen = size.value_or(WindowPictureSize(w));
     chosen.scale = PictureScaleOf(path);
     const Picture picture = PlotPicture(w, *format, chosen);
     if (!picture.Ok()) {
-        s.Message("The plot could not be drawn: " + picture.failure, PictureTitle);
+        s.Refuse(QuestionId::PlotNotDrawn, "The plot could not be drawn: " + picture.failure,
+                 PictureTitle);
         return false;
     }
     return Write(s, path, picture.bytes);
@@ -88,7 +92,8 @@ bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
 std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w) {
     const PlotData* data = w.ShownData();
     if (data == nullptr) {
-        s.Message(PlotName(w) + " shows no graph: there is no data to copy", "Copy Data");
+        s.Refuse(QuestionId::NoDataToCopy,
+                 PlotName(w) + " shows no graph: there is no data to copy", "Copy Data");
         return std::nullopt;
     }
     return TabSeparatedData(*data);
@@ -97,7 +102,8 @@ std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w) {
 bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path) {
     const PlotData* data = w.ShownData();
     if (data == nullptr) {
-        s.Message(PlotName(w) + " shows no graph: there is no data to save", DataTitle);
+        s.Refuse(QuestionId::NoDataToSave,
+                 PlotName(w) + " shows no graph: there is no data to save", DataTitle);
         return false;
     }
     return Write(s, path, CommaSeparatedData(*data));
