@@ -106,9 +106,10 @@ bool EntriesInRange(Session& s) {
 bool RefuseEntries(Session& s) {
     if (EntriesInRange(s)) return false;
     HideCommands(s);
-    s.Message("  " + s.windows.DataFace.statusText + NewLine +
-                  "  Correct the entry and run the command again",
-              "Invalid entry", MsgButtons::OK);
+    s.Refuse(QuestionId::EntryRefused,
+             "  " + s.windows.DataFace.statusText + NewLine +
+                 "  Correct the entry and run the command again",
+             "Invalid entry");
     return true;
 }
 

@@ -126,7 +126,8 @@ void CheckSettingsEntries(Session& s) {
         // A value the file holds is never a placeholder: one that holds no number is refused.
         const std::string why =
             v.check.state == EntryState::Missing ? "must be a number" : v.check.why;
-        s.Message("The settings file " + TrimBlanks(d.IniFileBox.Text()) + " holds \"" +
+        s.Message(QuestionId::SettingsValueRefused,
+                  "The settings file " + TrimBlanks(d.IniFileBox.Text()) + " holds \"" +
                       v.box.Text() + "\" on its second line, which cannot be used:" + NewLine +
                       v.name + " " + why + "." + NewLine + "The default " + v.fallback +
                       " is used instead; the folders and file names are kept.",
