@@ -101,20 +101,22 @@ add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
 target_link_libraries(orivane_headless PRIVATE Orivane::script)
 
 # The batch host of `orivane analyze`: a session per pair with its questions answered from the
-# options, a thread pool and one writer that files the pairs in input order.
+# options, a thread pool and one writer that files the pairs in input order. The options and their
+# checks are CLI11's, here, so that the command and the Python module refuse the same values with
+# the same messages.
+find_package(CLI11 CONFIG REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
 find_package(Threads REQUIRED)
 orivane_layer(batch USES commands session analysis readers numerics text)
 target_link_libraries(orivane_batch PUBLIC nlohmann_json::nlohmann_json ${CSV_LIBRARY}
-                                           Threads::Threads)
+                                           Threads::Threads CLI11::CLI11)
 
 # `orivane`: the one program a user starts. A plain C++ front that runs the scenario runner,
 # --version, --help and the subcommands itself, with no Qt library loaded, and hands every other
 # command line to the window program (orivane-window, beside it in the build tree, in
 # libexec/orivane once installed). Its subcommands are the files of tools/orivane.
 # `analyze` is compiled once, for the front and for the tests that run it in process.
-find_package(CLI11 CONFIG REQUIRED)
 add_library(orivane_analyze_command OBJECT ${CMAKE_SOURCE_DIR}/tools/orivane/Analyze.cpp)
 target_link_libraries(orivane_analyze_command PUBLIC Orivane::script Orivane::batch CLI11::CLI11)
 target_include_directories(orivane_analyze_command PUBLIC ${CMAKE_SOURCE_DIR}/tools/orivane)
