@@ -149,8 +149,8 @@ void File(std::vector<PairOutcome>& window, const std::string& logPath) {
         PairRecord& r = filed[k]->record;
         if (commits[k].error != 0) {
             r.ok = false;
-            r.reason = "file error " + std::to_string(commits[k].error) + " storing " +
-                       commits[k].target;
+            r.reason =
+                "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
         } else if (!FileLogLines(logPath, *filed[k])) {
             r.ok = false;
             r.reason = "the results could not be appended to the log " + logPath;
@@ -200,8 +200,10 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
                         FailedRecord(pairs[i], std::string("internal error: ") + e.what());
                 }
                 for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-                    if (it->is_directory(ec)) fs::remove_all(it->path(), ec);
-                    else fs::remove(it->path(), ec);
+                    if (it->is_directory(ec))
+                        fs::remove_all(it->path(), ec);
+                    else
+                        fs::remove(it->path(), ec);
                 }
                 ec.clear();
             }

@@ -53,7 +53,7 @@ class SafeFile {
 
     int fd_ = -1;
     bool scratch_ = false;  // the target's folder is thrown away with the process's run
-    int failure_ = 0;  // errno of the first failed write
+    int failure_ = 0;       // errno of the first failed write
     long long size_ = 0;
     std::string target_;
     std::string temporary_;

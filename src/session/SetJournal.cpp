@@ -79,8 +79,7 @@ bool ReadRenames(const fs::path& path, std::vector<HeldFile>& renames) {
     body.remove_prefix(kHead.size());
     body.remove_suffix(kEnd.size());
     std::vector<std::string> names;
-    for (std::size_t end = body.find('\0'); end != std::string_view::npos;
-         end = body.find('\0')) {
+    for (std::size_t end = body.find('\0'); end != std::string_view::npos; end = body.find('\0')) {
         names.emplace_back(body.substr(0, end));
         body.remove_prefix(end + 1);
     }
@@ -154,7 +153,8 @@ void CompleteJournals(const std::string& directory) {
     std::vector<fs::path> found;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (WriterEnded(WriterOfHiddenFile(name, std::string(kSuffix)))) found.push_back(it->path());
+        if (WriterEnded(WriterOfHiddenFile(name, std::string(kSuffix))))
+            found.push_back(it->path());
     }
     for (const fs::path& journal : found) {
         std::vector<HeldFile> renames;
