@@ -275,7 +275,7 @@ void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& 
         if (!w->visible || w->surface.items.empty()) continue;
         const std::string path =
             JoinPath(o.plotsDir, base + "." + w->Name() + "." + o.plotsExtension);
-        const Picture picture = RenderPlot(w->surface, *format, WindowPictureSize(*w));
+        const Picture picture = PlotPicture(*w, *format, WindowPictureSize(*w));
         if (!picture.Ok())
             PairSession::Stop("the plot " + path + " was not drawn: " + picture.failure);
         SafeFile file;

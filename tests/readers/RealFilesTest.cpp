@@ -63,6 +63,65 @@ TEST(RealFiles, EachReaderGivesTheKnownPointsOfItsRealFile) {
     }
 }
 
+// Files collected from labs' public repositories after the first ones: each read whole, with
+// its scans' axes, points, first and last points and counting time.
+struct WildCase {
+    const char* file;
+    std::size_t scans;
+    ScanAxis axis;
+    std::size_t points;  // of the first scan
+    double firstX, firstY, lastX, lastY;
+    double countingTime;
+};
+
+TEST(RealFiles, FilesFromTheWildAreReadWhole) {
+    REQUIRE_REAL_DATA();
+    const WildCase cases[] = {
+        // 22 ranges of 501 points counted 19.2 s each; 7 counts at 61.5°, 2 at 66.499998°
+        {"DxTools_Temperature.uxd", 22, ScanAxis::Coupled, 501, 61.5, 7 / 19.2, 66.499998, 2 / 19.2,
+         19.2},
+        // 69 phi scans of 361 points, 1 s a point
+        {"DxTools_PoleFigure.uxd", 69, ScanAxis::Phi, 361, -30, 65, 330, 80, 1},
+        // 557 counts in 77.9 s at 10°
+        {"datalab_TiO2.raw", 1, ScanAxis::Coupled, 1647, 10, 557 / 77.9, 70.041142, 328 / 77.9,
+         77.9},
+        {"m54313_om2th_10.xrdml", 1, ScanAxis::Coupled, 1800, 26.025, 0, 79.995, 0, 0.5},
+        {"rsm_3.xrdml", 401, ScanAxis::TwoTheta, 255, 64.07550446, 2, 65.98109554, 0, 2},
+    };
+    for (const WildCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ScanFileRead read = ReadReal(c.file);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        ASSERT_EQ(read.scans.size(), c.scans);
+        const XyScan& s = read.scans.front();
+        EXPECT_EQ(s.info.axis, c.axis);
+        ASSERT_EQ(s.x.size(), c.points);
+        EXPECT_DOUBLE_EQ(s.x.front(), c.firstX);
+        EXPECT_DOUBLE_EQ(s.x.back(), c.lastX);
+        EXPECT_NEAR(s.y.front(), c.firstY, 1e-6 * c.firstY);
+        EXPECT_NEAR(s.y.back(), c.lastY, 1e-6 * c.lastY);
+        EXPECT_DOUBLE_EQ(s.info.countingTime, c.countingTime);
+        for (const XyScan& scan : read.scans) EXPECT_EQ(scan.x.size(), c.points);
+    }
+}
+
+TEST(RealFiles, APoleFiguresScansStandAtTheirChi) {
+    REQUIRE_REAL_DATA();
+    const ScanFileRead read = ReadReal("DxTools_PoleFigure.uxd");
+    ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+    ASSERT_EQ(read.scans.size(), 69U);
+    for (std::size_t i = 0; i < read.scans.size(); ++i) {
+        const ScanInfo& info = read.scans[i].info;
+        ASSERT_NE(info.Fixed("Chi"), nullptr);
+        EXPECT_DOUBLE_EQ(info.Fixed("Chi")->value, static_cast<double>(i));
+        ASSERT_NE(info.Fixed("2Theta"), nullptr);
+        EXPECT_DOUBLE_EQ(info.Fixed("2Theta")->value, 28.44);
+        ASSERT_NE(info.Fixed("Omega"), nullptr);
+        EXPECT_DOUBLE_EQ(info.Fixed("Omega")->value, 14.22);
+        EXPECT_EQ(info.Fixed("Phi"), nullptr);
+    }
+}
+
 TEST(RealFiles, RawAndUxdOfOneMeasurementGiveTheSamePoints) {
     REQUIRE_REAL_DATA();
     const ScanFileRead raw = ReadReal("BT86.raw");

@@ -93,7 +93,8 @@ std::string RawVersion2() {
     return b.data;
 }
 
-std::string RawVersion3(std::uint32_t steps = 3) {
+// `drive` is the stepping drive's code (0 coupled, 5 phi); phi starts at 20° too.
+std::string RawVersion3(std::uint32_t steps = 3, std::uint8_t drive = 0) {
     Bytes b;
     b.Text("RAW1.01", 8).Zeros(704);
     b.At(12, std::uint32_t{1});
@@ -102,7 +103,8 @@ std::string RawVersion3(std::uint32_t steps = 3) {
     const std::size_t at = b.data.size();
     b.Zeros(304);
     b.At(at, std::uint32_t{304}).At(at + 4, steps).At(at + 16, 20.0).At(at + 176, 0.5);
-    b.At(at + 192, 2.0F);
+    b.At(at + 8, 10.0).At(at + 32, drive == 0 ? 0.0 : 20.0);
+    b.At(at + 192, 2.0F).At(at + 196, drive);
     for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
     return b.data;
 }
@@ -271,6 +273,14 @@ TEST(VendorFormats, EachVariantReadsToTheSamePoints) {
          {5, 10, 15},
          ScanAxis::Coupled,
          0},
+        {"RAW version 3 phi scan, named by its stepping drive",
+         RawVersion3(3, 5),
+         "Bruker RAW",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Phi,
+         20},
         {"RAW version 4 rocking curve",
          RawVersion4(),
          "Bruker RAW",
@@ -288,6 +298,26 @@ TEST(VendorFormats, EachVariantReadsToTheSamePoints) {
          {10, 10.5, 11},
          {5, 10, 15},
          ScanAxis::Omega,
+         41},
+        {"UXD 3: a data marker with a value, a comment line before the points",
+         "_FILEVERSION = 3\r\n_DRIVE = COUPLED\r\n_STEPTIME = 2\r\n_2THETACOUNTS = 1\r\n"
+         "; 2THETA\tCnt2_D1\t\r\n20\t10\t\r\n20.5\t20\t\r\n21\t30\t\r\n",
+         "Bruker UXD",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Coupled,
+         0},
+        {"UXD text dump of a RAW pole figure: keys, then points, a range after a blank line",
+         "_RANGE_CNT = 2\n_STEPPING_DRIVE1 = KHI\n\n; ( Data for Range number 0 )\n_STEPS = 3\n"
+         "_OMEGA = 20.5\n_TWOTHETA = 41\n_KHI = 0\n_PHI = 0\n_STEPTIME = 2\n"
+         "_STEPPING_DRIVE = PHI\n0\t10\n1\t20\n2\t30\n\n; ( Data for Range number 1 )\n"
+         "_KHI = 5\n0\t1\n1\t2\n2\t3\n",
+         "Bruker UXD",
+         2,
+         {0, 1, 2},
+         {5, 10, 15},
+         ScanAxis::Phi,
          41},
         {"RAS of two blocks, attenuation in the third column",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
@@ -400,6 +430,9 @@ TEST(VendorFormats, DamagedFilesAreRefusedWithTheirReason) {
          "line 4: value 3 (\"y\") is not a number"},
         {"UXD whose declared count disagrees",
          "_FILEVERSION=2\n_STEPCOUNT=5\n_2THETACOUNTS\n1 2\n2 3\n", "_STEPCOUNT says 5"},
+        {"UXD dump whose declared count disagrees", "_RANGE_CNT=1\n_STEPS=4\n1 2\n2 3\n",
+         "_STEPS says 4"},
+        {"UXD with numbers before any keyword", "1 2\n_DRIVE=PHI\n", "numbers before any keyword"},
         {"RAS whose declared count disagrees",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
          "*MEAS_DATA_COUNT \"4\"\n*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n",

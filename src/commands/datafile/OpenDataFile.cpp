@@ -37,6 +37,17 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
         }
         chosen = *choice;
     }
+    // Peaks are 2theta or coupled scans and rocking curves omega scans; a scan of another drive
+    // (a pole figure's phi scans, a chi scan) has no place in the analysis.
+    const ScanInfo& info = all.scans[chosen].info;
+    if (info.axis == ScanAxis::Phi || info.axis == ScanAxis::Chi || info.axis == ScanAxis::Other) {
+        file.lines = {0, LineLimit::Unreadable,
+                      (all.scans.size() > 1 ? "scan " + std::to_string(chosen + 1) : "its scan") +
+                          " is a " + info.axisName +
+                          " scan, and only 2theta, coupled 2theta/omega and omega scans can be "
+                          "analysed"};
+        return file;
+    }
     file.read.scan = std::move(all.scans[chosen]);
     file.read.failure = all.failure;
     // An instrument's scan of more points than the program holds is refused as a text file of
@@ -78,7 +89,7 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines) {
 std::int16_t OpenDataFile(Session& s, const std::string& path) {
     const DataFileCount lines = LoadDataFile(s, path).lines;
     if (lines.over != LineLimit::None) {
-        s.Message(RefusalText(path, lines), "Problem with data file", MsgButtons::OK);
+        s.Refuse(QuestionId::DataFileRefused, RefusalText(path, lines), "Problem with data file");
     }
     return lines.count;
 }

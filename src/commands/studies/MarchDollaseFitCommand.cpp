@@ -109,7 +109,7 @@ void FitMarchDollaseClick(Session& s) {
     MarchDollaseFit fit = FitMarchDollase(st.Overlap.OvlOmega, curve, last >= 1 ? last : -1,
                                           st.IntegrationLimit, weighted ? u->curveSigma : none);
     if (!fit.Ok()) {
-        s.Message(MarchDollaseFailureText(fit.failure), Title);
+        s.Refuse(QuestionId::FitRefused, MarchDollaseFailureText(fit.failure), Title);
         return;
     }
     BusyPointer busy(s);

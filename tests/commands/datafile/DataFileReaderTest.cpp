@@ -130,6 +130,18 @@ TEST_F(DataFileReaderTest, RefusedPeakFiles) {
     }
 }
 
+TEST_F(DataFileReaderTest, AScanOfAnotherDriveIsRefusedNamingIt) {
+    // A pole figure's phi scan is neither a peak nor a rocking curve.
+    const std::string path = Write("pole.uxd",
+                                   "_RANGE_CNT = 1\r\n_STEPPING_DRIVE = PHI\r\n_TWOTHETA = 41\r\n"
+                                   "0 10\r\n1 20\r\n2 30\r\n");
+    EXPECT_FALSE(GetPeakData(s, path));
+    const std::vector<std::string> dialogs = NewDialogs();
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_NE(dialogs.front().find("cannot be read: its scan is a PHI scan"), std::string::npos)
+        << dialogs.front();
+}
+
 TEST_F(DataFileReaderTest, CountReportShowsNothingForNoData) {
     const std::string path = Write("h.xyp", "first\r\nx\r\nthird\r\n");
     EXPECT_EQ(OpenDataFile(s, path), 0);
