@@ -93,6 +93,10 @@ std::string HeadlessHost::OpenFile(const OpenFileRequest& request) {
     Fail(request.title, "a file dialog has no answer in a batch run");
 }
 
+SaveFileChoice HeadlessHost::SaveFile(const SaveFileRequest& request) {
+    Fail(request.title, "a file dialog has no answer in a batch run");
+}
+
 double HeadlessHost::TextWidthTwips(const std::string& text, double fontSize) {
     return CharacterCount(text) * 0.6 * fontSize * 20.0;
 }

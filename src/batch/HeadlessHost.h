@@ -37,6 +37,7 @@ class HeadlessHost : public Services {
     MsgResult MessageBox(const MessageRequest& request) override;
     std::string InputBox(const InputRequest& request) override;
     std::string OpenFile(const OpenFileRequest& request) override;
+    SaveFileChoice SaveFile(const SaveFileRequest& request) override;
     double TextWidthTwips(const std::string& text, double fontSize) override;
     double TextHeightTwips(double fontSize) override;
     std::tm Now() override;

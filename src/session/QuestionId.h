@@ -91,6 +91,9 @@ enum class QuestionId {
     PlotNotDrawn,
     NoDataToCopy,
     NoDataToSave,
+    SaveFileName,
+    SaveFileEnding,
+    ReplaceFile,
 };
 
 }  // namespace orivane

@@ -39,6 +39,21 @@ struct OpenFileRequest {
     bool mustExist = true;
 };
 
+struct SaveFileRequest {
+    std::string title;
+    std::string filter;  // "Description|pattern|Description|pattern": the types offered
+    std::string initialDir;
+    std::string fileName;  // proposed file name
+};
+
+// The name typed or picked, and the type chosen in the dialog's list (0 for the first); an empty
+// path for Cancel. The dialog asks nothing about the name: the command that writes the file
+// settles its extension with the type and asks before replacing a file.
+struct SaveFileChoice {
+    std::string path;
+    int type = 0;
+};
+
 // What the program asks of its host: modal dialogs, text measurement, the clock, ending the
 // program and the busy pointer. The window layer implements it with real dialogs; the headless
 // runner and the tests answer from a queue.
@@ -51,6 +66,8 @@ class Services {
     virtual std::string InputBox(const InputRequest& request) = 0;
     // The chosen full path; an empty text for Cancel.
     virtual std::string OpenFile(const OpenFileRequest& request) = 0;
+    // A save dialog: its button reads "Save".
+    virtual SaveFileChoice SaveFile(const SaveFileRequest& request) = 0;
 
     // Width and height of a text in twips in the given font size (points).
     virtual double TextWidthTwips(const std::string& text, double fontSize) = 0;

@@ -88,6 +88,11 @@ std::string Session::OpenFile(const OpenFileRequest& request) {
     return services.OpenFile(request);
 }
 
+SaveFileChoice Session::SaveFile(const SaveFileRequest& request) {
+    NotifyModelChanged();
+    return services.SaveFile(request);
+}
+
 void Session::SetBusy(bool busy) {
     windows.MDIForm1.busy = busy;
     services.SetBusy(busy);

@@ -62,6 +62,7 @@ class Session {
     // refusal or cancellation stands, as later boxes only follow from it.
     CommandOutcome outcome;
     std::string OpenFile(const OpenFileRequest& request);
+    SaveFileChoice SaveFile(const SaveFileRequest& request);
 
     // Hourglass pointer on the frame window.
     void SetBusy(bool busy);

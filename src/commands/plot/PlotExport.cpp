@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/SaveName.h"
 #include "export/DataTable.h"
 #include "session/FileAccess.h"
 #include "session/SafeFile.h"
@@ -16,10 +17,11 @@ namespace {
 
 constexpr const char* PictureTitle = "Save Plot As";
 constexpr const char* DataTitle = "Save Data As";
-constexpr const char* PictureFilter =
-    "PNG image (*.png)|*.png|PNG image at twice the size (*@2x.png)|*@2x.png|"
-    "SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
-constexpr const char* DataFilter = "CSV table (*.csv)|*.csv";
+constexpr SaveType PictureTypes[] = {{"PNG image", ".png"},
+                                     {"PNG image at twice the size", "@2x.png"},
+                                     {"SVG drawing", ".svg"},
+                                     {"PDF document", ".pdf"}};
+constexpr SaveType DataTypes[] = {{"CSV table", ".csv"}};
 
 std::string PlotName(const PlotWindow& w) {
     return w.caption.empty() ? w.Name() : w.caption;
@@ -34,9 +36,11 @@ bool Write(Session& s, const std::string& path, const std::string& bytes) {
     return true;
 }
 
-// A file name proposed from the window's name: "PeakPlot.png".
-std::string ProposedName(const PlotWindow& w, const char* extension) {
-    return w.Name() + extension;
+// Named as the batch names its pictures: after the result files and the window,
+// "textured rocking curve.OvlPlot.png"; the window's name alone before there are results.
+std::string ProposedName(Session& s, const PlotWindow& w, const char* ending) {
+    const std::string result = StripExtension(s.DataFace().CorrFileBox.Text());
+    return (result.empty() ? w.Name() : result + "." + w.Name()) + ending;
 }
 
 }  // namespace
@@ -116,22 +120,27 @@ bool IsDataTableName(const std::string& path) {
     return ext == ".csv";
 }
 
-bool SavePlotAs(Session& s, const PlotWindow& w) {
-    OpenFileRequest request{PictureTitle, PictureFilter, s.DataFace().OutputDirBox.Text(),
-                            ProposedName(w, ".png")};
-    request.mustExist = false;
-    const std::string path = s.OpenFile(request);
-    if (path.empty()) return false;
-    return ExportPlot(s, w, path);
+std::string SavePlotAs(Session& s, const PlotWindow& w) {
+    if (w.surface.items.empty()) {
+        s.Refuse(QuestionId::NoPlotToSave, PlotName(w) + " shows no plot yet: nothing to save",
+                 PictureTitle);
+        return {};
+    }
+    const std::string path =
+        ChooseSaveName(s, PictureTitle, PictureTypes, ProposedName(s, w, ".png"));
+    if (path.empty() || !ExportPlot(s, w, path)) return {};
+    return path;
 }
 
-bool SavePlotDataAs(Session& s, const PlotWindow& w) {
-    OpenFileRequest request{DataTitle, DataFilter, s.DataFace().OutputDirBox.Text(),
-                            ProposedName(w, ".csv")};
-    request.mustExist = false;
-    const std::string path = s.OpenFile(request);
-    if (path.empty()) return false;
-    return SavePlotData(s, w, path);
+std::string SavePlotDataAs(Session& s, const PlotWindow& w) {
+    if (w.ShownData() == nullptr) {
+        s.Refuse(QuestionId::NoDataToSave,
+                 PlotName(w) + " shows no graph: there is no data to save", DataTitle);
+        return {};
+    }
+    const std::string path = ChooseSaveName(s, DataTitle, DataTypes, ProposedName(s, w, ".csv"));
+    if (path.empty() || !SavePlotData(s, w, path)) return {};
+    return path;
 }
 
 }  // namespace orivane

@@ -40,9 +40,9 @@ bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path);
 // any case.
 bool IsDataTableName(const std::string& path);
 
-// The same behind a file dialog: "Save Plot As..." and "Save Data As..." of the window's menu.
-// A cancelled dialog writes nothing and gives false.
-bool SavePlotAs(Session& s, const PlotWindow& w);
-bool SavePlotDataAs(Session& s, const PlotWindow& w);
+// The same behind a save dialog: "Save Plot As..." and "Save Data As..." of the window's menu.
+// The path written, or empty when nothing was (cancelled, refused or failed).
+std::string SavePlotAs(Session& s, const PlotWindow& w);
+std::string SavePlotDataAs(Session& s, const PlotWindow& w);
 
 }  // namespace orivane
