@@ -302,6 +302,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(PlotMarginX),
         ORIVANE_FIELD(PlotMarginY),
         ORIVANE_FIELD(PeakFilePath),
+        ORIVANE_FIELD(RockFilePath),
         ORIVANE_FIELD(PeakReadFailed),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),

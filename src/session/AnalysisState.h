@@ -145,6 +145,7 @@ struct AnalysisState {
 
     // Values that commands keep from one call to the next.
     std::string PeakFilePath;      // the last peak path read (the read command compares it)
+    std::string RockFilePath;      // the omega scan read last, which no store may replace
     bool PeakReadFailed = false;   // the last peak read was refused: no peak to check a scan by
     PointPair MarkX, MarkY;        // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last

@@ -77,6 +77,7 @@ enum class QuestionId {
     UncertaintyWithoutCorrection,
     NoUncertainty,
     NoOmegaResultsToFile,
+    ResultOverwritesInput,
     Comment,
     // The studies.
     FitRefused,
