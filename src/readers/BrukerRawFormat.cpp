@@ -113,6 +113,9 @@ bool RawReader::AddRange(const Range& range) {
     }
     info.countsPerSecond = perSecond;
     info.countingTime = perSecond ? FloatDecimal(range.stepTime) : 0;
+    if (range.datumSize > 4)
+        info.notes.push_back("the last " + std::to_string(range.datumSize - 4) + " bytes of each " +
+                             std::to_string(range.datumSize) + "-byte point not read");
     FinishVendorScan(scan, template_);
     scans_.push_back(std::move(scan));
     return true;

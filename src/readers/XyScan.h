@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ struct ScanInfo {
     // The points the scan was set up for, when the measurement stopped before them (the scan
     // ends at the last measured point); 0 when every planned point was measured.
     std::size_t plannedPoints = 0;
+    // The theta offset (omega - 2theta/2) of a coupled scan whose file records both drives.
+    std::optional<double> thetaOffset;
     // Parts of the file the reader skipped or could not place, each in words: a read is never
     // partly understood in silence.
     std::vector<std::string> notes;

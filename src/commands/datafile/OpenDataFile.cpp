@@ -71,6 +71,12 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     ReportHeaderLines(s, scan);
     s.AppendOutput(FormatNumber(scan.dataLineCount, "   ###") +
                    " INTENSITIES READ IN FROM FILE:  " + path);
+    // What the reader left out of the file is said beside the count, never left unsaid.
+    if (scan.info.plannedPoints > scan.x.size())
+        s.AppendOutput("   " + std::to_string(scan.x.size()) + " of " +
+                       std::to_string(scan.info.plannedPoints) +
+                       " planned points measured: the scan ends at the last measured point");
+    for (const std::string& note : scan.info.notes) s.AppendOutput("   Note: " + note);
     file.lines = {static_cast<std::int16_t>(scan.dataLineCount), LineLimit::None, {}};
     return file;
 }

@@ -142,6 +142,20 @@ TEST_F(DataFileReaderTest, AScanOfAnotherDriveIsRefusedNamingIt) {
         << dialogs.front();
 }
 
+TEST_F(DataFileReaderTest, WhatTheReaderLeftOutHasALineOfItsOwn) {
+    const std::string path = Write("three.uxd",
+                                   "_FILEVERSION=2\r\n_DRIVE=COUPLED\r\n_2THETACOUNTS\r\n"
+                                   "20 100 7\r\n21 500 8\r\n22 100 9\r\n");
+    ASSERT_TRUE(GetPeakData(s, path));
+    const std::string out = Output();
+    const std::string count = "   3 INTENSITIES READ IN FROM FILE:  " + path;
+    const std::size_t at = out.find(count);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_NE(out.find("   Note: 3 values after the intensities of the data lines not read", at),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(DataFileReaderTest, CountReportShowsNothingForNoData) {
     const std::string path = Write("h.xyp", "first\r\nx\r\nthird\r\n");
     EXPECT_EQ(OpenDataFile(s, path), 0);
