@@ -14,6 +14,8 @@ enum class QuestionId {
     FirstUseInstructions,
     FirstUseDirectory,
     SettingsUnreadable,
+    SettingsValueRefused,
+    EntryRefused,
     SmoothingNumber,
     InvalidRadius,
     InputDirectoryMissing,
