@@ -304,6 +304,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(PeakFilePath),
         ORIVANE_FIELD(RockFilePath),
         ORIVANE_FIELD(PeakReadFailed),
+        ORIVANE_FIELD(UnstoredResults),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),
