@@ -11,6 +11,7 @@
 #include "readers/ScanFormats.h"
 #include "readers/ScanHeader.h"
 #include "readers/TextScanFormat.h"
+#include "support/TextScanLineByLine.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_ReadScanLineByLine(benchmark::State& state) {
     const orivane::ScanHeader templateHeader = orivane::MakeTemplateHeader();
     for (auto _ : state) {
         std::ifstream in(path, std::ios::binary);
-        orivane::ScanRead read = orivane::ReadTextScanLineByLine(in, templateHeader);
+        orivane::ScanRead read = orivane::reference::ReadTextScanLineByLine(in, templateHeader);
         benchmark::DoNotOptimize(read.scan.y.data());
     }
     state.SetBytesProcessed(state.iterations() *
