@@ -69,6 +69,7 @@ void PlaceIntegralBox(Session& s, int lineCount) {
 void IntegrateRockCurveClick(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
+    st.Integral.reset();
     const int last = st.Overlap.Count;
     if (last < 1 || !st.Overlap.OvlOmega.Contains(last)) {
         // A correction whose overlap range came out empty still offers the command.
@@ -118,6 +119,7 @@ void IntegrateRockCurveClick(Session& s) {
     // The uncertainty, when asked for, adds a fifth line to the box and its numbers to the
     // report; the summary, and so the log line, keep their layout.
     st.IntegrationLimit = limit;
+    st.Integral = r;
     st.VolumeUncertainty.reset();
     if (d.UncertaintyCheck.Value() != 0) {
         st.VolumeUncertainty = ComputeIntegralUncertainty(s, limit, r.Raw);
