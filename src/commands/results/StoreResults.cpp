@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/results/ResultFiles.h"
+#include "commands/modes/Modes.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
@@ -136,6 +137,7 @@ Filing MakeInfoFile(Session& s) {
 }
 
 void StoreResultsClick(Session& s) {
+    if (RefuseEntries(s)) return;
     auto& d = s.DataFace();
     s.state.Stored.reset();
     // The result files of one analysis stand together or not at all: each is completed under its
