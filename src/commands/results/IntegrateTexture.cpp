@@ -7,6 +7,7 @@
 
 #include "analysis/results/TextureIntegral.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "commands/modes/Modes.h"
 #include "commands/peak/LogAppend.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowDrawing.h"
@@ -67,6 +68,7 @@ void PlaceIntegralBox(Session& s, int lineCount) {
 }  // namespace
 
 void IntegrateRockCurveClick(Session& s) {
+    if (RefuseEntries(s)) return;
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     st.Integral.reset();

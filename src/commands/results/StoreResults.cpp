@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/results/ResultFiles.h"
+#include "commands/modes/Modes.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
@@ -136,6 +137,7 @@ Filing MakeInfoFile(Session& s) {
 }
 
 void StoreResultsClick(Session& s) {
+    if (RefuseEntries(s)) return;
     auto& d = s.DataFace();
     s.state.Stored.reset();
     // The result files of one analysis stand together or not at all: each is completed under its
@@ -203,6 +205,7 @@ void StoreResultsClick(Session& s) {
     s.files.AddHeldFiles(std::move(earlier));
 
     if (complete) {
+        s.state.UnstoredResults.clear();
         s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
     } else {
         s.AppendOutput("   Corrected rocking curve file " + crcPath + " not stored");
