@@ -9,7 +9,9 @@
 // rate of "texture not resolved", and the fit of the noiseless curve (its bias).
 //
 //   orivane_texture_coverage [draws per case = 1000] [threads = 4] [Monte Carlo draws = 200]
+//                            [r values, e.g. 1,1.5 = all]
 //
+// Each case has its own seeds, so a run over some of the r values gives the same rows.
 // Not a test: it takes minutes. docs/uncertainty.md holds its table.
 
 #include <algorithm>
@@ -135,11 +137,21 @@ int main(int argc, char** argv) {
     const int draws = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 4;
     const int mcDraws = argc > 3 ? std::atoi(argv[3]) : 200;
+    std::vector<double> textures{0.3, 0.5, 0.7, 1.0, 1.5};
+    if (argc > 4) {
+        textures.clear();
+        for (char* at = argv[4]; *at != '\0';) {
+            char* end = nullptr;
+            textures.push_back(std::strtod(at, &end));
+            if (end == at) break;
+            at = *end == ',' ? end + 1 : end;
+        }
+    }
     std::printf(
         "| r | f | t (s) | smoothing | noiseless fit r, f | not resolved | r in 68 %% | "
         "r in 95 %% | f in 68 %% | f in 95 %% | R in 68 %% | R in 95 %% |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
-    for (double r : {0.3, 0.5, 0.7, 1.0, 1.5}) {
+    for (double r : textures) {
         for (double f : {0.3, 0.8}) {
             for (double seconds : {1.0, 10.0}) {
                 for (int smoothing : {1, 5}) {
