@@ -13,6 +13,7 @@
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
 #include "batch/Progress.h"
+#include "batch/ScratchDirectory.h"
 #include "commands/peak/PeakLog.h"
 #include "session/FileChannels.h"
 #include "text/NewLine.h"
@@ -23,28 +24,6 @@ namespace orivane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The scratch directory of the whole run, removed with everything in it at the end.
-class Scratch {
-  public:
-    Scratch() {
-        std::error_code ec;
-        fs::path base = fs::temp_directory_path(ec);
-        if (ec) base = "/tmp";
-        std::string pattern = (base / "orivane-analyze-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // Pairs handed out to the workers and their outcomes waiting for the writer, in input order.
 class Queue {
@@ -123,9 +102,16 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
     return static_cast<bool>(log);
 }
 
-// Makes a pair's files stand and files its log lines; on a failure the pair is failed and what
-// it would have left is removed.
-void File(PairOutcome& o, const std::string& logPath) {
+}  // namespace
+
+std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
+                        const std::string& lines) {
+    std::string text = endsWithLineEnd ? "" : NewLine;
+    if (length < 2) text += PeakLogHeader(CharacterCount(peakName));
+    return text + lines;
+}
+
+void FileOutcome(PairOutcome& o, const std::string& logPath) {
     PairRecord& r = o.record;
     if (!r.ok) return;
     for (std::size_t i = 0; i < o.files.size(); ++i) {
@@ -142,13 +128,24 @@ void File(PairOutcome& o, const std::string& logPath) {
     }
 }
 
-}  // namespace
-
-std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
-                        const std::string& lines) {
-    std::string text = endsWithLineEnd ? "" : NewLine;
-    if (length < 2) text += PeakLogHeader(CharacterCount(peakName));
-    return text + lines;
+PairOutcome RunPairInScratch(const std::string& scratch, std::size_t index, const PairInput& pair,
+                             const AnalysisOptions& options, bool keepCurves) {
+    const std::string dir = scratch + "/" + std::to_string(index);
+    std::error_code ec;
+    fs::create_directory(dir, ec);
+    PairOutcome outcome;
+    if (scratch.empty() || ec) {
+        outcome.record = FailedRecord(pair, "no scratch directory for the pair");
+    } else {
+        try {
+            outcome = RunPair(pair, options, dir, keepCurves);
+        } catch (const std::exception& e) {
+            outcome = PairOutcome{};
+            outcome.record = FailedRecord(pair, std::string("internal error: ") + e.what());
+        }
+    }
+    fs::remove_all(dir, ec);
+    return outcome;
 }
 
 int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
@@ -158,30 +155,12 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     if (csv) records << CsvHeader(parts);
     records.flush();
 
-    Scratch scratch;
+    ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     Queue queue(pairs.size(), 2 * jobs);
     auto work = [&] {
         std::size_t i = 0;
-        while (queue.Take(i)) {
-            const std::string dir = scratch.path() + "/" + std::to_string(i);
-            std::error_code ec;
-            fs::create_directory(dir, ec);
-            PairOutcome outcome;
-            if (scratch.path().empty() || ec) {
-                outcome.record = FailedRecord(pairs[i], "no scratch directory for the pair");
-            } else {
-                try {
-                    outcome = RunPair(pairs[i], options, dir);
-                } catch (const std::exception& e) {
-                    outcome = PairOutcome{};
-                    outcome.record =
-                        FailedRecord(pairs[i], std::string("internal error: ") + e.what());
-                }
-            }
-            fs::remove_all(dir, ec);
-            queue.Put(i, std::move(outcome));
-        }
+        while (queue.Take(i)) queue.Put(i, RunPairInScratch(scratch.path(), i, pairs[i], options));
     };
     std::vector<std::thread> workers;
     for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work);
@@ -190,7 +169,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     std::size_t failed = 0;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         PairOutcome outcome = queue.Wait(i);
-        File(outcome, settings.logPath);
+        FileOutcome(outcome, settings.logPath);
         const PairRecord& r = outcome.record;
         records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
         records.flush();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ struct BatchSettings {
 // the exit status: 0 when every pair went through, 1 when some failed.
 int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progress);
+
+// Runs pair `index` in a directory of its own under the run's scratch directory, removed
+// afterwards; a directory that cannot be made, or an exception, fails the pair.
+struct PairOutcome;
+PairOutcome RunPairInScratch(const std::string& scratch, std::size_t index, const PairInput& pair,
+                             const AnalysisOptions& options, bool keepCurves = false);
+
+// Makes a pair's files stand and appends its log lines to the shared log, as RunBatch files each
+// pair; on a failure the pair is failed and what it would have left is removed.
+void FileOutcome(PairOutcome& o, const std::string& logPath);
 
 // What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
 // log's last line is unfinished, and the column header when the log is new, as the window's own

@@ -1,5 +1,6 @@
 #include "batch/PairRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -174,7 +175,7 @@ const CurveArray& ChosenCurve(Session& s) {
     return s.state.Overlap.OvlNeg;
 }
 
-void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
+void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r, PairCurves* curves) {
     Session& s = p.session();
     auto& d = s.DataFace();
     auto& ovl = s.windows.OvlPlot;
@@ -210,6 +211,10 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
     r.netIntegral = t.Net;
     r.intOP = t.IntOP;
     r.volumeFraction = t.Raw;
+    if (curves != nullptr) {
+        curves->integrandOffset = t.x.Values();
+        curves->integrand = t.f.Values();
+    }
 
     // The integration has refused the pair already when an uncertainty asked for was not given.
     if (const auto& u = st.VolumeUncertainty; o.uncertainty && u) {
@@ -285,10 +290,35 @@ void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& 
     }
 }
 
+// The part of a curve (lower..upper indices) the analysis filled.
+std::vector<double> Part(const CurveArray& a, int lower, int upper) {
+    std::vector<double> v;
+    for (int i = lower; i <= upper && a.Contains(i); ++i) v.push_back(a(i));
+    return v;
+}
+
+void KeepCurves(const AnalysisState& st, PairCurves& c) {
+    c.rawOmega = Part(st.RockOmega, 1, st.RockPointCount);
+    c.rawIntensity = Part(st.RockInt, 1, st.RockPointCount);
+    const int n = std::min(st.CorrOmega.Upper(), st.CorrSmooth.Upper());
+    c.correctedOmega = Part(st.CorrOmega, 1, n);
+    c.correctedIntensity = Part(st.CorrSmooth, 1, n);
+    c.correctedRough = Part(st.CorrRough, 1, n);
+    const OverlapCurves& o = st.Overlap;
+    if (o.Built()) {
+        c.overlapOffset = Part(o.OvlOmega, 0, o.Count);
+        c.overlapNegative = Part(o.OvlNeg, 0, o.Count);
+        c.overlapPositive = Part(o.OvlPos, 0, o.Count);
+        c.overlapMean = Part(o.OvlMean, 0, o.Count);
+        if (st.MDFit && st.MDFit->Ok())
+            c.fittedIntensity = MarchDollaseCurve(*st.MDFit, o.OvlOmega, o.Count).Values();
+    }
+}
+
 }  // namespace
 
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
-                    const std::string& scratch) {
+                    const std::string& scratch, bool keepCurves) {
     PairOutcome out;
     PairRecord& r = out.record;
     r.peak = pair.peak;
@@ -299,7 +329,12 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
     const std::string log = JoinPath(scratch, "Orivane.Log");
     try {
         if (pair.rock.empty()) PairSession::Stop("no omega scan was found for the peak");
-        StartupWithoutPrompts(s);
+        if (!options.settingsFile) {
+            StartupWithoutPrompts(s);
+        } else if (!StartupWithSettingsFile(s, *options.settingsFile) &&
+                   !options.settingsFile->empty()) {
+            PairSession::Stop("the settings file " + *options.settingsFile + " cannot be read");
+        }
         // The shared files stay out of reach: a batch neither rewrites the user's settings nor
         // appends to a log while other pairs run.
         s.DataFace().IniFileBox.SetText(JoinPath(scratch, s.state.IniFileName));
@@ -317,7 +352,7 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         ReadPeak(p, pair, r);
         out.peakLogName = StripExtension(s.DataFace().PeakNameBox.Text());
         ReadAndCorrectRock(p, pair, options, r);
-        Integrate(p, options, r);
+        Integrate(p, options, r, keepCurves ? &out.curves : nullptr);
         if (options.fit) FitTexture(p, r);
         Store(p, r);
         out.files = s.files.TakeHeldFiles();
@@ -342,6 +377,7 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         out.files.clear();
         out.logLines.clear();
     }
+    if (keepCurves) KeepCurves(s.state, out.curves);
     return out;
 }
 
