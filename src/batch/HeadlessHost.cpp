@@ -6,13 +6,6 @@
 namespace orivane {
 
 namespace {
-constexpr const char* CentreTitle = "Split rocking curve for overlap plot";
-constexpr const char* TopTitle = "Integrate Rocking curve";
-constexpr const char* CommentTitle = "Enter / Change Comment";
-constexpr const char* NoTwoThetaTitle = "Peak two theta not in Rocking Curve File";
-constexpr const char* NoDivergenceTitle = "No incident beam divergence in data file";
-constexpr const char* OtherDivergenceTitle = "Incident beam divergences do not match";
-
 // The first button is the one a message box proposes.
 MsgResult FirstButton(MsgButtons b) {
     return b == MsgButtons::YesNoCancel || b == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
@@ -40,17 +33,26 @@ void HeadlessHost::Fail(const std::string& title, const std::string& text) {
     throw PairFailed{DialogReason(title, text)};
 }
 
-std::optional<std::string> HeadlessHost::OptionAnswer(const std::string& title) const {
-    if (title == CentreTitle) return options_.centre;
-    if (title == TopTitle) return options_.top;
-    if (title == CommentTitle) return comment_;
-    if (title == NoTwoThetaTitle) return options_.twoTheta;
-    if (title == NoDivergenceTitle || title == OtherDivergenceTitle) return options_.divergence;
-    return std::nullopt;
+std::optional<std::string> HeadlessHost::OptionAnswer(QuestionId question) const {
+    switch (question) {
+        case QuestionId::OverlapCentre:
+            return options_.centre;
+        case QuestionId::IntegrationLimit:
+            return options_.top;
+        case QuestionId::Comment:
+            return comment_;
+        case QuestionId::OmegaTwoTheta:
+            return options_.twoTheta;
+        case QuestionId::NoDivergence:
+        case QuestionId::OtherDivergence:
+            return options_.divergence;
+        default:
+            return std::nullopt;
+    }
 }
 
 MsgResult HeadlessHost::MessageBox(const MessageRequest& request) {
-    lastAnswered_.clear();
+    lastAnswered_ = QuestionId::None;
     if (tolerate_ && request.buttons == MsgButtons::OK) {
         if (tolerated_.empty()) tolerated_ = DialogReason(request.title, request.text);
         return MsgResult::OK;
@@ -61,27 +63,32 @@ MsgResult HeadlessHost::MessageBox(const MessageRequest& request) {
 }
 
 std::string HeadlessHost::InputBox(const InputRequest& request) {
-    const bool mainPath =
-        request.title == CentreTitle || request.title == TopTitle || request.title == CommentTitle;
-    std::optional<std::string> answer = OptionAnswer(request.title);
+    const QuestionId q = request.question;
+    const bool mainPath = q == QuestionId::OverlapCentre || q == QuestionId::IntegrationLimit ||
+                          q == QuestionId::Comment;
+    std::optional<std::string> answer = OptionAnswer(q);
     if (answer) {
         // The same question straight after its answer: the program refused it.
-        if (lastAnswered_ == request.title) {
+        if (lastAnswered_ == q) {
             Fail(request.title, request.prompt + "\n(the answer " + *answer + " was refused)");
         }
-        lastAnswered_ = request.title;
+        lastAnswered_ = q;
     } else {
-        lastAnswered_.clear();
+        lastAnswered_ = QuestionId::None;
         // The questions of the main path propose what the window's user would normally accept.
         if (!mainPath && !options_.yes) Fail(request.title, request.prompt);
         answer = request.defaultText;
     }
-    if (request.title == CentreTitle) centreAnswer_ = *answer;
-    if (request.title == TopTitle) topAnswer_ = *answer;
+    if (q == QuestionId::OverlapCentre) centreAnswer_ = *answer;
+    if (q == QuestionId::IntegrationLimit) topAnswer_ = *answer;
     return *answer;
 }
 
 std::string HeadlessHost::OpenFile(const OpenFileRequest& request) {
+    Fail(request.title, "a file dialog has no answer in a batch run");
+}
+
+SaveFileChoice HeadlessHost::SaveFile(const SaveFileRequest& request) {
     Fail(request.title, "a file dialog has no answer in a batch run");
 }
 

@@ -29,6 +29,7 @@ class HeadlessHost : public Services {
     MsgResult MessageBox(const MessageRequest& request) override;
     std::string InputBox(const InputRequest& request) override;
     std::string OpenFile(const OpenFileRequest& request) override;
+    SaveFileChoice SaveFile(const SaveFileRequest& request) override;
     double TextWidthTwips(const std::string& text, double fontSize) override;
     double TextHeightTwips(double fontSize) override;
     std::tm Now() override;
@@ -50,13 +51,13 @@ class HeadlessHost : public Services {
     const std::string& TopAnswer() const { return topAnswer_; }
 
   private:
-    // The answer an option gives to an input box of this title; none when no option answers it.
-    std::optional<std::string> OptionAnswer(const std::string& title) const;
+    // The answer an option gives to this question; none when no option answers it.
+    std::optional<std::string> OptionAnswer(QuestionId question) const;
     [[noreturn]] static void Fail(const std::string& title, const std::string& text);
 
     const AnalysisOptions& options_;
     std::optional<std::string> comment_;
-    std::string lastAnswered_;  // title of the last input box answered from an option
+    QuestionId lastAnswered_ = QuestionId::None;  // the last question answered from an option
     std::string centreAnswer_, topAnswer_;
     bool tolerate_ = false;
     std::string tolerated_;

@@ -11,6 +11,7 @@
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "batch/HeadlessHost.h"
 #include "commands/plot/PlotExport.h"
+#include "commands/report/UncertaintyText.h"
 #include "commands/startup/Program.h"
 #include "export/PlotPicture.h"
 #include "readers/LineText.h"
@@ -279,7 +280,7 @@ void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& 
         if (!w->visible || w->surface.items.empty()) continue;
         const std::string path =
             JoinPath(o.plotsDir, base + "." + w->Name() + "." + o.plotsExtension);
-        const Picture picture = RenderPlot(w->surface, *format, WindowPictureSize(*w));
+        const Picture picture = PlotPicture(*w, *format, WindowPictureSize(*w));
         if (!picture.Ok())
             PairSession::Stop("the plot " + path + " was not drawn: " + picture.failure);
         SafeFile file;

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* FontFamily = "sans-serif";
 // A text line's height over its font's pixel size, as the window's font metrics give it.
 constexpr double LineFactor = 1.17;
+// The smallest font a box is set in where a picture is too small for it.
+constexpr double SmallestBoxPoints = 6;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -131,6 +133,84 @@ void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width,
     }
 }
 
+std::vector<std::string> BoxLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char ch : text) {
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += ch;
+        }
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+// The boxes keep the window's font size, as the plot's texts do, and shrink their font only
+// where a picture is too small to hold them.
+void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width, double height,
+                const std::vector<PictureBox>& boxes) {
+    if (boxes.empty()) return;
+    PictureBoxPlacer placer(width, height, CurvePixels(s, width, height));
+    const auto px = [&](double x, double y) {
+        return std::pair{Clamp((x - s.scaleLeft) / Extent(s.scaleWidth) * width),
+                         Clamp((y - s.scaleTop) / Extent(s.scaleHeight) * height)};
+    };
+    for (const PictureBox& box : boxes) {
+        const std::vector<std::string> lines = BoxLines(box.text);
+        double pixels = FontPixels(box.fontSize);
+        const auto widest = [&](double size) {
+            c.set_font_size(cr, size);
+            double w = 0;
+            for (const std::string& line : lines) {
+                cairo_text_extents_t e;
+                c.text_extents(cr, line.c_str(), &e);
+                w = std::max(w, e.x_advance);
+            }
+            return w;
+        };
+        const double room = std::max(1.0, std::min(width, height) - 2 * BoxPadding);
+        double wide = widest(pixels);
+        double tall = std::ceil(pixels * LineFactor) * static_cast<double>(lines.size());
+        const double shrink = std::min({1.0, room / std::max(1.0, wide), room / tall});
+        if (shrink < 1) {
+            pixels = std::max(FontPixels(SmallestBoxPoints), pixels * shrink);
+            wide = widest(pixels);
+            tall = std::ceil(pixels * LineFactor) * static_cast<double>(lines.size());
+        }
+        const auto [x1, y1] = px(box.left, box.top);
+        const auto [x2, y2] = px(box.left + box.width, box.top + box.height);
+        const TextBox program{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
+                              std::abs(y2 - y1)};
+        const TextBox at = placer.Place(program, std::ceil(wide + 2 * BoxPadding),
+                                        std::ceil(tall + 2 * BoxPadding));
+        SetColor(c, cr, box.backColor);
+        c.rectangle(cr, at.x, at.y, at.width, at.height);
+        c.fill(cr);
+        // The frame of a text box in the window.
+        SetColor(c, cr, Rgb{160, 160, 160});
+        c.set_line_width(cr, 1);
+        c.rectangle(cr, at.x + 0.5, at.y + 0.5, at.width - 1, at.height - 1);
+        c.stroke(cr);
+        SetColor(c, cr, box.foreColor);
+        c.set_font_size(cr, pixels);
+        cairo_font_extents_t font;
+        c.font_extents(cr, &font);
+        double top = at.y + BoxPadding;
+        for (const std::string& line : lines) {
+            if (!line.empty()) {
+                c.move_to(cr, at.x + BoxPadding, top + font.ascent);
+                c.show_text(cr, line.c_str());
+                c.new_path(cr);
+            }
+            top += std::ceil(pixels * LineFactor);
+        }
+    }
+}
+
 // cairo numbers the surfaces of a process in its SVG ids; the id is made the document's own so
 // that the same plot gives the same file whatever was drawn before it.
 void OwnSurfaceId(std::string& svg) {
@@ -165,7 +245,8 @@ double PictureScaleOf(const std::string& path) {
     return Lower(path).ends_with("@2x.png") ? 2.0 : 1.0;
 }
 
-Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size) {
+Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size,
+                   const std::vector<PictureBox>& boxes) {
     Picture picture;
     const double scale = format == PictureFormat::Png ? size.scale : 1.0;
     if (size.width < 1 || size.height < 1 || !(scale >= 1) || size.width * scale > MaxPictureSide ||
@@ -204,6 +285,7 @@ Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const Pictu
         ContextPtr cr(c.create(target.get()), ContextDeleter{&c});
         c.scale(cr.get(), scale, scale);
         Paint(c, cr.get(), surface, w, h);
+        PaintBoxes(c, cr.get(), surface, w, h, boxes);
         if (const cairo_status_t st = c.status(cr.get()); st != CAIRO_STATUS_SUCCESS) {
             picture.failure = StatusText(c, st);
             picture.bytes.clear();

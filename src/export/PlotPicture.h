@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "export/PictureBoxes.h"
 #include "plot/DisplayList.h"
 
 namespace orivane {
@@ -39,7 +41,9 @@ struct Picture {
 // ask for gigabytes.
 inline constexpr int MaxPictureSide = 16384;
 
-// Paints the surface's display list as its window does, scaled to the size.
-Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size);
+// Paints the surface's display list as its window does, scaled to the size, and over it the
+// results boxes the window shows.
+Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size,
+                   const std::vector<PictureBox>& boxes = {});
 
 }  // namespace orivane

@@ -38,9 +38,16 @@ std::string DriveLabel(std::string_view id) {
 // Which Datum column holds what.
 struct Columns {
     int time = -1;
+    int absorption = -1;
     int counts = -1;
+    int channels = 1;         // of the counter: a 1-D detector's frame holds many
+    double blanking = -9999;  // the counter's value in rows never measured
     std::vector<std::pair<std::string, int>> axes;  // drive label, column
+    std::vector<std::string> unread;                // recordings other than the counter
 };
+
+// Bounds a view's column numbers, so that a file cannot make a row's index overflow.
+constexpr int kMaxColumns = 4096;
 
 Columns ColumnsOf(const pugi::xml_node& route) {
     Columns c;
@@ -48,14 +55,18 @@ Columns ColumnsOf(const pugi::xml_node& route) {
     for (pugi::xml_node v = views.first_child(); v; v = v.next_sibling()) {
         if (LocalName(v) != "RawDataView") continue;
         const int start = v.attribute("Start").as_int(-1);
-        if (start < 0 || start > 4096) continue;
+        if (start < 0 || start > kMaxColumns) continue;
         const std::string logic = v.attribute("LogicName").value();
         if (logic == "MeasuredTime") c.time = start;
+        if (logic == "AbsorptionFactor") c.absorption = start;
         int field = 0;
         if (const pugi::xml_node varying = ChildNamed(v, "Varying")) {
             for (pugi::xml_node f = varying.first_child(); f; f = f.next_sibling()) {
                 if (LocalName(f) != "FieldDefinitions") continue;
-                const std::string label = DriveLabel(f.attribute("AxisId").value());
+                // Some instruments name the axis only in the field's name.
+                std::string id = f.attribute("AxisId").value();
+                if (id.empty()) id = f.attribute("FieldName").value();
+                const std::string label = DriveLabel(id);
                 if (!label.empty()) c.axes.emplace_back(label, start + field);
                 ++field;
             }
@@ -63,8 +74,14 @@ Columns ColumnsOf(const pugi::xml_node& route) {
         if (const pugi::xml_node recording = ChildNamed(v, "Recording")) {
             const std::string category = recording.attribute("Category").value();
             const std::string name = recording.attribute("LogicName").value();
-            if (c.counts < 0 && (category == "Count" || name.find("Counter") != std::string::npos))
+            if (c.counts < 0 &&
+                (category == "Count" || name.find("Counter") != std::string::npos)) {
                 c.counts = start;
+                c.channels = std::clamp(v.attribute("Length").as_int(1), 1, kMaxColumns);
+                ParseNumber(ChildText(recording, "BlankingValue"), c.blanking);
+            } else {
+                c.unread.push_back(name.empty() ? category : name);
+            }
         }
     }
     return c;
@@ -112,21 +129,25 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
     const std::string xLabel = out.axis == ScanAxis::Coupled ? "2Theta" : DriveLabel(primaryId);
 
     const Columns columns = ColumnsOf(route_);
-    int xColumn = -1;
+    int xColumn = -1, omegaColumn = -1;
     for (const auto& [label, column] : columns.axes) {
         if (label == xLabel && xColumn < 0) xColumn = column;
+        if (label == "Omega" && omegaColumn < 0) omegaColumn = column;
     }
     double start = 0, increment = 0, reference = 0;
     ParseNumber(ChildText(primary, "Start"), start);
     ParseNumber(ChildText(primary, "Increment"), increment);
     ParseNumber(ChildText(primary, "Reference"), reference);
 
-    std::vector<double> times;
+    // The rows as the file gives them. A scan stopped before its end keeps its planned rows,
+    // the unmeasured ones holding the counter's blanking value.
+    std::vector<std::vector<double>> rows;
+    std::size_t values = 0;
+    std::size_t firstUnmeasured = 0;  // from 1; 0 while every row was measured
     std::vector<double> row;
-    std::size_t datum = 0;
     for (pugi::xml_node d = route_.first_child(); d; d = d.next_sibling()) {
         if (LocalName(d) != "Datum") continue;
-        ++datum;
+        const std::size_t datum = rows.size() + 1;
         if (datum > MaxVendorPoints) {
             error = "more than " + std::to_string(MaxVendorPoints) + " points";
             return false;
@@ -134,44 +155,97 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
         std::string text = d.child_value();
         std::replace(text.begin(), text.end(), ',', ' ');
         std::string why;
-        if (!ParseNumberList(text, 4096, row, why) || row.empty()) {
+        if (!ParseNumberList(text, kMaxColumns + 1, row, why) || row.empty()) {
             error = "Datum " + std::to_string(datum) + ": " + (why.empty() ? "empty" : why);
             return false;
         }
         const int last = static_cast<int>(row.size()) - 1;
         const int countColumn = columns.counts >= 0 ? columns.counts : last;
-        if (countColumn > last || xColumn > last || columns.time > last) {
+        if (countColumn + columns.channels - 1 > last || xColumn > last || columns.time > last ||
+            omegaColumn > last || columns.absorption > last) {
             error = "Datum " + std::to_string(datum) + " has fewer columns than its data views";
             return false;
         }
-        scan.y.push_back(row[static_cast<std::size_t>(countColumn)]);
-        scan.x.push_back(xColumn >= 0
-                             ? row[static_cast<std::size_t>(xColumn)]
-                             : start + reference + increment * static_cast<double>(datum - 1));
-        if (columns.time >= 0) times.push_back(row[static_cast<std::size_t>(columns.time)]);
+        values += row.size();
+        if (values > MaxVendorPoints) {
+            error = "more than " + std::to_string(MaxVendorPoints) + " values in its rows";
+            return false;
+        }
+        const bool measured = row[static_cast<std::size_t>(countColumn)] != columns.blanking;
+        if (!measured && firstUnmeasured == 0) firstUnmeasured = datum;
+        if (measured && firstUnmeasured != 0) {
+            error = "Datum " + std::to_string(firstUnmeasured) +
+                    " holds no measurement but Datum " + std::to_string(datum) + " after it does";
+            return false;
+        }
+        rows.push_back(row);
     }
-    if (scan.y.empty()) {
+    if (rows.empty()) {
         error = "the data route holds no Datum";
-        return false;
-    }
-    if (xColumn < 0 && increment == 0 && scan.y.size() > 1) {
-        error = "the scan axis " + primaryId + " has no increment and no column";
         return false;
     }
     double declared = 0;
     if (ParseNumber(ChildText(info, "MeasurementPoints"), declared) &&
-        declared != static_cast<double>(scan.y.size())) {
+        declared != static_cast<double>(rows.size())) {
         error = "MeasurementPoints says " + ChildText(info, "MeasurementPoints") + " but " +
-                std::to_string(scan.y.size()) + " Datum follow";
+                std::to_string(rows.size()) + " Datum follow";
         return false;
     }
+    const std::size_t measured = firstUnmeasured == 0 ? rows.size() : firstUnmeasured - 1;
+    if (measured == 0) {
+        error = "no Datum of the data route was measured";
+        return false;
+    }
+    if (measured < rows.size()) out.plannedPoints = rows.size();
+    rows.resize(measured);
+    const std::size_t countColumn =
+        static_cast<std::size_t>(columns.counts >= 0 ? columns.counts : 0);
+    const auto channels = static_cast<std::size_t>(columns.channels);
+
+    std::vector<double> times;
+    for (const std::vector<double>& r : rows) {
+        const std::size_t counts = columns.counts >= 0 ? countColumn : r.size() - 1;
+        if (columns.time >= 0) times.push_back(r[static_cast<std::size_t>(columns.time)]);
+        if (channels > 1 && rows.size() == 1) {
+            // One frame of a 1-D detector: its channels are the points of a scan over 2theta.
+            for (std::size_t c = 0; c < channels; ++c) {
+                scan.y.push_back(r[counts + c]);
+                scan.x.push_back(start + reference + increment * static_cast<double>(c));
+            }
+            continue;
+        }
+        scan.y.push_back(r[counts]);
+        scan.x.push_back(xColumn >= 0
+                             ? r[static_cast<std::size_t>(xColumn)]
+                             : start + reference + increment * static_cast<double>(scan.x.size()));
+    }
+    if (channels > 1 && rows.size() > 1)
+        out.notes.push_back("only the first of the detector's " + std::to_string(channels) +
+                            " channels a point read");
+    if (xColumn < 0 && increment == 0 && scan.y.size() > 1) {
+        error = "the scan axis " + primaryId + " has no increment and no column";
+        return false;
+    }
+    if (columns.absorption >= 0 &&
+        std::any_of(rows.begin(), rows.end(), [&](const std::vector<double>& r) {
+            return r[static_cast<std::size_t>(columns.absorption)] != 1;
+        }))
+        out.notes.push_back("absorption factors other than 1 not applied");
+    for (const std::string& name : columns.unread)
+        out.notes.push_back("the " + name + " column not read");
+    if (out.axis == ScanAxis::Coupled && xColumn >= 0 && omegaColumn >= 0) {
+        const std::vector<double>& r = rows.front();
+        out.thetaOffset =
+            r[static_cast<std::size_t>(omegaColumn)] - r[static_cast<std::size_t>(xColumn)] / 2;
+    }
+
     double timePerStep = 0;
     ParseNumber(ChildText(info, "TimePerStep"), timePerStep);
     const bool everyTime =
         !times.empty() && std::all_of(times.begin(), times.end(), [](double t) { return t > 0; });
     if (everyTime || timePerStep > 0) {
         for (std::size_t i = 0; i < scan.y.size(); ++i)
-            scan.y[i] /= everyTime ? times[i] : timePerStep;
+            scan.y[i] /= everyTime ? times[std::min(i, times.size() - 1)] : timePerStep;
         out.countsPerSecond = true;
         out.countingTime = everyTime ? times.front() : timePerStep;
     }

@@ -15,12 +15,36 @@ constexpr std::string_view kFormat = "Bruker RAW";
 // What a range header says; the points follow at `dataOffset`.
 struct Range {
     std::string axisName = "Coupled 2Theta/Theta";
-    double start = 0, step = 0, stepTime = 0;
+    double start = 0, step = 0;
+    // The counts are divided by the step time as stored; it is shown as the decimal it was set
+    // to.
+    float stepTime = 0;
     std::size_t steps = 0;
     std::size_t dataOffset = 0;
     std::size_t datumSize = 4;
     std::vector<FixedPosition> fixed;
 };
+
+// The stepping drive of a version 3 range (the byte after its step time); the coupled drives give
+// 2theta positions.
+std::string DriveOfCode(unsigned code) {
+    switch (code) {
+        case 0:
+            return "Coupled 2Theta/Theta";
+        case 1:
+            return "Unlocked Coupled";
+        case 2:
+            return "2Theta";
+        case 3:
+            return "Theta";
+        case 4:
+            return "Chi";
+        case 5:
+            return "Phi";
+        default:
+            return "drive code " + std::to_string(code);
+    }
+}
 
 class RawReader {
   public:
@@ -88,7 +112,10 @@ bool RawReader::AddRange(const Range& range) {
         scan.y[i] = perSecond ? counts / range.stepTime : counts;
     }
     info.countsPerSecond = perSecond;
-    info.countingTime = perSecond ? range.stepTime : 0;
+    info.countingTime = perSecond ? FloatDecimal(range.stepTime) : 0;
+    if (range.datumSize > 4)
+        info.notes.push_back("the last " + std::to_string(range.datumSize - 4) + " bytes of each " +
+                             std::to_string(range.datumSize) + "-byte point not read");
     FinishVendorScan(scan, template_);
     scans_.push_back(std::move(scan));
     return true;
@@ -105,14 +132,13 @@ bool RawReader::Version1() {
         Range r;
         r.steps = cursor_.U32(at);
         r.stepTime = cursor_.F32(at + 4);
-        r.step = cursor_.F32(at + 8);
-        r.start = cursor_.F32(at + 20);
+        r.step = cursor_.F32Decimal(at + 8);
+        r.start = cursor_.F32Decimal(at + 20);
         const auto known = [](float v) { return v != -1e6F; };
-        const float theta = cursor_.F32(at + 24), chi = cursor_.F32(at + 28),
-                    phi = cursor_.F32(at + 32);
-        if (known(chi)) r.fixed.push_back({"Chi", chi, "deg"});
-        if (known(phi)) r.fixed.push_back({"Phi", phi, "deg"});
-        (void)theta;
+        if (known(cursor_.F32(at + 28)))
+            r.fixed.push_back({"Chi", cursor_.F32Decimal(at + 28), "deg"});
+        if (known(cursor_.F32(at + 32)))
+            r.fixed.push_back({"Phi", cursor_.F32Decimal(at + 32), "deg"});
         if (sample_.empty()) sample_ = TrimBlanks(cursor_.Text(at + 36, 32));
         const std::uint32_t following = cursor_.U32(at + 148);
         r.dataOffset = at + 152;
@@ -139,8 +165,8 @@ bool RawReader::Version2() {
         Range r;
         r.steps = cursor_.U16(at + 2);
         r.stepTime = cursor_.F32(at + 8);
-        r.step = cursor_.F32(at + 12);
-        r.start = cursor_.F32(at + 16);
+        r.step = cursor_.F32Decimal(at + 12);
+        r.start = cursor_.F32Decimal(at + 16);
         r.dataOffset = at + headerLength;
         if (!AddRange(r)) return false;
         at = r.dataOffset + r.steps * 4;
@@ -155,9 +181,8 @@ bool RawReader::Version3() {
     const std::uint32_t count = cursor_.U32(12);
     sample_ = TrimBlanks(ShownText(cursor_.Text(326, 60)));
     comment_ = TrimBlanks(ShownText(cursor_.Text(386, 160)));
-    const float divergence = cursor_.F32(568);
-    const float detector = cursor_.F32(588);
-    (void)divergence;  // in mm on these instruments, not the divergence in degrees
+    // The divergence (at 568) is in mm on these instruments, not the divergence in degrees.
+    const double detector = cursor_.F32Decimal(588);
     if (std::isfinite(detector) && detector > 0) detectorSlit_ = detector;
     std::size_t at = 712;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -169,11 +194,27 @@ bool RawReader::Version3() {
                         " bytes, not 304");
         Range r;
         r.steps = cursor_.U32(at + 4);
-        r.start = cursor_.F64(at + 16);
-        r.fixed.push_back({"Chi", cursor_.F64(at + 24), "deg"});
-        r.fixed.push_back({"Phi", cursor_.F64(at + 32), "deg"});
         r.step = cursor_.F64(at + 176);
         r.stepTime = cursor_.F32(at + 192);
+        r.axisName = DriveOfCode(cursor_.U16(at + 196) & 0xFFU);
+        // The drives' start positions; the stepping drive's is the scan's start, the others
+        // stood still (both of a coupled scan move).
+        struct Start {
+            const char* name;
+            std::size_t offset;
+        };
+        const ScanAxis axis = AxisOfName(r.axisName);
+        const bool coupled = axis == ScanAxis::Coupled || axis == ScanAxis::Other;
+        r.start = cursor_.F64(at + 16);
+        for (const Start d :
+             {Start{"Omega", 8}, Start{"2Theta", 16}, Start{"Chi", 24}, Start{"Phi", 32}}) {
+            const double value = cursor_.F64(at + d.offset);
+            const ScanAxis kind = AxisOfName(d.name);
+            if (kind == axis)
+                r.start = value;
+            else if (!coupled || (kind != ScanAxis::TwoTheta && kind != ScanAxis::Omega))
+                r.fixed.push_back({d.name, value, "deg"});
+        }
         const std::uint32_t supplementary = cursor_.U32(at + 256);
         if (!cursor_.Has(at + 304, supplementary))
             return Fail(RangeName() + " is cut short in its supplementary header");

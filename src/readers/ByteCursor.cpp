@@ -1,6 +1,8 @@
 #include "readers/ByteCursor.h"
 
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace orivane {
@@ -34,6 +36,15 @@ float ByteCursor::F32(std::size_t offset) {
     float v = 0;
     Take(offset, 4, reinterpret_cast<unsigned char*>(&v));
     return v;
+}
+
+double FloatDecimal(float v) {
+    if (!std::isfinite(v)) return v;
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
+    double d = v;
+    std::from_chars(buffer, written.ptr, d);
+    return d;
 }
 
 double ByteCursor::F64(std::size_t offset) {

@@ -56,6 +56,7 @@ bool ReadRigakuProfile(const std::vector<std::string_view>& lines, std::size_t f
     // The numbers of a line go to one list kept for all lines.
     std::vector<double> values;
     std::string why;
+    std::size_t unread = 0;  // values after the attenuation factor
     for (std::string_view raw : lines) {
         std::string_view line = raw;
         if (line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
@@ -77,8 +78,12 @@ bool ReadRigakuProfile(const std::vector<std::string_view>& lines, std::size_t f
         }
         scan.x.push_back(values[0]);
         scan.y.push_back(values.size() >= 3 ? values[1] * values[2] : values[1]);
+        if (values.size() > 3) unread += values.size() - 3;
         ++number;
     }
+    if (unread > 0)
+        scan.info.notes.push_back(std::to_string(unread) +
+                                  " values after the attenuation factors of the profile not read");
     return true;
 }
 

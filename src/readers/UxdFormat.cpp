@@ -1,5 +1,6 @@
 #include "readers/UxdFormat.h"
 
+#include <initializer_list>
 #include <map>
 
 #include "readers/LineText.h"
@@ -42,11 +43,24 @@ class UxdReader {
         return it != keys_.end() && ParseNumber(it->second, v) ? v : otherwise;
     }
     bool Finish(XyScan& scan, bool perSecond, std::size_t line);
+    // The key's value, under the first of its names the file uses.
+    const std::string* Value(std::initializer_list<const char*> names) const {
+        for (const char* name : names) {
+            const auto it = keys_.find(name);
+            if (it != keys_.end()) return &it->second;
+        }
+        return nullptr;
+    }
 
     const ScanHeader& template_;
     std::map<std::string, std::string> keys_;
     std::vector<XyScan> scans_;
     std::string error_;
+    std::size_t skippedColumns_ = 0;  // of the range being read
+
+  public:
+    // Values of two-column data lines beyond the angle and the intensity, counted for the note.
+    void SkipColumns(std::size_t n) { skippedColumns_ += n; }
 };
 
 bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
@@ -55,19 +69,24 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
         error_ = where + "no points";
         return false;
     }
-    const auto declared = keys_.find("STEPCOUNT");
-    double count = 0;
-    if (declared != keys_.end() && ParseNumber(declared->second, count) &&
-        count != static_cast<double>(scan.y.size())) {
-        error_ = where + "_STEPCOUNT says " + declared->second + " points but " +
-                 std::to_string(scan.y.size()) + " follow";
-        return false;
+    // Version 3 files count a range's points in _STEPCOUNT, the text dumps of RAW files in
+    // _STEPS.
+    for (const char* name : {"STEPCOUNT", "STEPS"}) {
+        const auto declared = keys_.find(name);
+        double count = 0;
+        if (declared != keys_.end() && ParseNumber(declared->second, count) &&
+            count != static_cast<double>(scan.y.size())) {
+            error_ = where + "_" + name + " says " + declared->second + " points but " +
+                     std::to_string(scan.y.size()) + " follow";
+            return false;
+        }
     }
     ScanInfo& info = scan.info;
     info.format = std::string(kFormat) +
                   (keys_.count("FILEVERSION") != 0 ? " " + keys_["FILEVERSION"] : std::string());
-    const auto drive = keys_.find("DRIVE");
-    info.axisName = drive != keys_.end() ? drive->second : "COUPLED";
+    // A RAW file's text dump names the drive that moved as its stepping drive.
+    const std::string* drive = Value({"DRIVE", "STEPPING_DRIVE"});
+    info.axisName = drive != nullptr && !drive->empty() ? *drive : "COUPLED";
     info.axis = AxisOfName(info.axisName);
     if (info.axis == ScanAxis::Unknown) info.axis = ScanAxis::Coupled;
     info.sample = keys_.count("SAMPLE") != 0 ? keys_["SAMPLE"] : std::string();
@@ -79,15 +98,23 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
     }
     struct Drive {
         const char* key;
+        const char* alias;  // the name a RAW file's text dump gives it
         const char* name;
     };
-    for (const Drive d : {Drive{"2THETA", "2Theta"}, Drive{"THETA", "Omega"}, Drive{"KHI", "Chi"},
-                          Drive{"PHI", "Phi"}}) {
-        if (keys_.count(d.key) == 0) continue;
+    for (const Drive d : {Drive{"2THETA", "TWOTHETA", "2Theta"}, Drive{"THETA", "OMEGA", "Omega"},
+                          Drive{"KHI", "KHI", "Chi"}, Drive{"PHI", "PHI", "Phi"}}) {
+        const std::string* text = Value({d.key, d.alias});
+        double value = 0;
+        if (text == nullptr || !ParseNumber(*text, value)) continue;
         const ScanAxis a = AxisOfName(d.name);
         const bool moves = a == info.axis || (info.axis == ScanAxis::Coupled &&
                                               (a == ScanAxis::TwoTheta || a == ScanAxis::Omega));
-        if (!moves) info.fixed.push_back({d.name, Key(d.key), "deg"});
+        if (!moves) info.fixed.push_back({d.name, value, "deg"});
+    }
+    if (skippedColumns_ > 0) {
+        info.notes.push_back(std::to_string(skippedColumns_) +
+                             " values after the intensities of the data lines not read");
+        skippedColumns_ = 0;
     }
     const double time = Key("STEPTIME");
     if (!perSecond && time > 0) {
@@ -108,7 +135,7 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
 
 ScanFileRead UxdReader::Read(std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitLines(bytes);
-    bool inData = false, pairs = false, perSecond = false;
+    bool inData = false, pairs = false, perSecond = false, keysSeen = false;
     XyScan scan;
     std::size_t lineNumber = 0;
     // Lines are looked at in place and the numbers of a line go to one list kept for all lines.
@@ -117,6 +144,8 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
     for (std::string_view raw : lines) {
         ++lineNumber;
         const std::string_view line = TrimmedBlanks(raw);
+        // A comment line between a data marker and its first point is part of the range's head.
+        if (inData && scan.y.empty() && !line.empty() && line[0] == ';') continue;
         const bool keyLine = !line.empty() && (line[0] == '_' || line[0] == ';');
         if (inData && (keyLine || line.empty())) {
             if (!Finish(scan, perSecond, lineNumber - 1)) return UnreadableFile(kFormat, error_);
@@ -125,26 +154,35 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
         }
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '_') {
+            keysSeen = true;
             const std::size_t eq = line.find('=');
             const std::string key = AsciiLower(
                 line.substr(1, eq == std::string_view::npos ? std::string_view::npos : eq - 1));
             std::string upper;
             for (char c : key) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
             const std::string name = TrimBlanks(upper);
-            if (eq != std::string_view::npos) {
-                keys_[name] = Unquoted(line.substr(eq + 1));
-                continue;
-            }
+            // A data marker may carry a value (_2THETACOUNTS = 1); the data follow it all the same.
             std::string axis;
             if (DataMarker(name, axis, perSecond)) {
                 inData = true;
                 pairs = !axis.empty();
+                continue;
             }
+            if (eq != std::string_view::npos) keys_[name] = Unquoted(line.substr(eq + 1));
             continue;
         }
-        if (!inData) continue;
         if (!ParseNumberList(line, 64, values, why))
             return UnreadableFile(kFormat, "line " + std::to_string(lineNumber) + ": " + why);
+        if (!inData) {
+            // A RAW file's text dump gives each range's keys and then its angle-intensity lines
+            // with no data marker between.
+            if (!keysSeen)
+                return UnreadableFile(
+                    kFormat, "line " + std::to_string(lineNumber) + ": numbers before any keyword");
+            inData = true;
+            pairs = true;
+            perSecond = false;
+        }
         if (scan.y.size() + values.size() > MaxVendorPoints)
             return UnreadableFile(kFormat, "line " + std::to_string(lineNumber) + ": more than " +
                                                std::to_string(MaxVendorPoints) + " points");
@@ -154,6 +192,7 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
                                                    ": a point needs an angle and an intensity");
             scan.x.push_back(values[0]);
             scan.y.push_back(values[1]);
+            SkipColumns(values.size() - 2);
         } else {
             const double start = Key("START"), step = Key("STEPSIZE");
             if (step == 0)
@@ -190,7 +229,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 bool IsUxd(std::string_view head) {
     for (std::string_view key : {std::string_view("_FILEVERSION"), std::string_view("_DRIVE="),
-                                 std::string_view("_2THETACOUNTS")}) {
+                                 std::string_view("_2THETACOUNTS"), std::string_view("_RANGE_CNT"),
+                                 std::string_view("_STEPPING_DRIVE")}) {
         if (head.substr(0, key.size()) == key) return true;
         for (std::string_view end : {std::string_view("\n"), std::string_view("\r")}) {
             if (head.find(std::string(end) + std::string(key)) != std::string_view::npos)

@@ -144,6 +144,11 @@ void FinishVendorScan(XyScan& scan, const ScanHeader& templateHeader) {
         if (f == nullptr) f = info.Fixed("Theta");
         if (f != nullptr) set(ThetaSlot, f->value);
     }
+    if (info.axis == ScanAxis::Coupled && info.thetaOffset) {
+        // Kept to 1e-9°, finer than any goniometer: the difference of two recorded positions
+        // carries the binary noise of both.
+        set(DThetaSlot, std::round(*info.thetaOffset * 1e9) / 1e9);
+    }
     if (info.divergenceDegrees > 0) set(IncidentSlot, info.divergenceDegrees);
     if (info.receivingSlit > 0) set(ReceivingSlot, info.receivingSlit);
     const std::string comment = ShownText(JoinComment(info));
@@ -162,16 +167,24 @@ void FinishVendorScan(XyScan& scan, const ScanHeader& templateHeader) {
 std::string DescribeScan(const XyScan& scan) {
     const ScanInfo& info = scan.info;
     std::ostringstream out;
-    out << (info.axisName.empty() ? std::string("scan") : info.axisName) << " scan";
+    // "2Theta-Omega scan", never "scan scan" or a doubled blank.
+    std::string axis = TrimBlanks(info.axisName);
+    if (axis.size() >= 4 && AsciiLower(axis.substr(axis.size() - 4)) == "scan")
+        axis = TrimBlanks(axis.substr(0, axis.size() - 4));
+    out << (axis.empty() ? std::string("scan") : axis + " scan");
     if (!scan.x.empty()) {
         out << " from " << NumberText(scan.x.front()) << " to " << NumberText(scan.x.back());
     }
-    out << ", " << scan.x.size() << (scan.x.size() == 1 ? " point" : " points");
+    if (info.plannedPoints > scan.x.size())
+        out << ", " << scan.x.size() << " of " << info.plannedPoints << " planned points measured";
+    else
+        out << ", " << scan.x.size() << (scan.x.size() == 1 ? " point" : " points");
     for (const FixedPosition& f : info.fixed) {
         out << ", " << f.axis << "=" << NumberText(f.value);
         if (!f.unit.empty() && f.unit != "deg") out << " " << f.unit;
     }
     if (info.countingTime > 0) out << ", " << NumberText(info.countingTime) << " s a point";
+    for (const std::string& note : info.notes) out << "; " << note;
     return out.str();
 }
 

@@ -1,6 +1,7 @@
 #include "readers/XrdmlFormat.h"
 
 #include <cmath>
+#include <optional>
 
 #include "readers/LineText.h"
 #include "readers/VendorScan.h"
@@ -162,12 +163,23 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
 
     const std::string xAxis = XAxisOf(info.axis, info.axisName);
     bool found = false;
+    std::optional<double> omega;  // the first omega of a coupled scan
     for (pugi::xml_node p = points.first_child(); p; p = p.next_sibling()) {
         if (LocalName(p) != "positions") continue;
         const std::string axis = p.attribute("axis").value();
         if (axis == xAxis && !found) {
             if (!Positions(p, n, scan.x, error)) return false;
             found = true;
+            continue;
+        }
+        if (info.axis == ScanAxis::Coupled && axis == "Omega" && !omega) {
+            std::vector<double> list;
+            double first = 0;
+            if (ParseNumber(ChildText(p, "startPosition"), first))
+                omega = first;
+            else if (ParseNumberList(ChildText(p, "listPositions"), MaxVendorPoints, list, why) &&
+                     !list.empty())
+                omega = list.front();
             continue;
         }
         double c = 0;
@@ -181,6 +193,7 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
         }
     }
     if (!found) return Fail(error, "no positions of the scan axis " + xAxis);
+    if (omega) info.thetaOffset = *omega - scan.x.front() / 2;
 
     if (const pugi::xml_node factors = ChildNamed(points, "beamAttenuationFactors")) {
         std::vector<double> f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,14 @@ struct ScanInfo {
     double divergenceDegrees = 0;  // incident divergence in degrees; 0 when not given in degrees
     double receivingSlit = 0;      // receiving slit in the file's unit; 0 when not given
     std::string receivingUnit;
+    // The points the scan was set up for, when the measurement stopped before them (the scan
+    // ends at the last measured point); 0 when every planned point was measured.
+    std::size_t plannedPoints = 0;
+    // The theta offset (omega - 2theta/2) of a coupled scan whose file records both drives.
+    std::optional<double> thetaOffset;
+    // Parts of the file the reader skipped or could not place, each in words: a read is never
+    // partly understood in silence.
+    std::vector<std::string> notes;
 
     // The fixed position of an axis by one of its names (case ignored); null when absent.
     const FixedPosition* Fixed(std::string_view name) const;

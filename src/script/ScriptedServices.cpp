@@ -121,6 +121,44 @@ std::string ScriptedServices::OpenFile(const OpenFileRequest& request) {
     return result;
 }
 
+SaveFileChoice ScriptedServices::SaveFile(const SaveFileRequest& request) {
+    Answer a{};
+    const bool answered = TakeAnswer(Answer::Kind::File, a);
+    SaveFileChoice choice;
+    if (answered) choice = {a.text, TypeOfName(request.filter, a.text)};
+    Record("SAVE title=" + EscapeLineBreaks(request.title) + " | filter=" +
+               EscapeLineBreaks(request.filter) + " | dir=" + EscapeLineBreaks(request.initialDir) +
+               " | file=" + EscapeLineBreaks(request.fileName) + " -> " +
+               EscapeLineBreaks(choice.path),
+           !answered);
+    return choice;
+}
+
+int TypeOfName(const std::string& filter, const std::string& path) {
+    const auto lower = [](std::string s) {
+        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return s;
+    };
+    const std::string name = lower(path);
+    int best = 0;
+    std::size_t bestLength = 0;
+    std::size_t at = 0;
+    for (int field = 0; at <= filter.size(); ++field) {
+        const std::size_t end = std::min(filter.find('|', at), filter.size());
+        if (field % 2 == 1) {
+            // A pattern "*.png": the name must end in what follows the star.
+            const std::string pattern = lower(filter.substr(at, end - at));
+            const std::string tail = pattern.starts_with("*") ? pattern.substr(1) : pattern;
+            if (!tail.empty() && name.ends_with(tail) && tail.size() > bestLength) {
+                best = field / 2;
+                bestLength = tail.size();
+            }
+        }
+        at = end + 1;
+    }
+    return best;
+}
+
 double ScriptedServices::TextWidthTwips(const std::string& text, double fontSize) {
     return CharacterCount(text) * 0.6 * fontSize * 20.0;
 }

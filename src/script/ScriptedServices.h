@@ -50,6 +50,9 @@ class ScriptedServices : public Services {
     MsgResult MessageBox(const MessageRequest& request) override;
     std::string InputBox(const InputRequest& request) override;
     std::string OpenFile(const OpenFileRequest& request) override;
+    // Answered by a queued file (`choose`); the type is the one whose pattern the name matches
+    // (the longest such), else the first.
+    SaveFileChoice SaveFile(const SaveFileRequest& request) override;
     // Fixed metrics: an average character is 0.6 of the font's height, a line 1.2 of it.
     double TextWidthTwips(const std::string& text, double fontSize) override;
     double TextHeightTwips(double fontSize) override;
@@ -70,6 +73,10 @@ class ScriptedServices : public Services {
     bool ended_ = false;
     bool busy_ = false;
 };
+
+// The index of the type of a filter ("Description|*.ext|...") that a file name matches by its
+// ending, the longest match winning ("*@2x.png" before "*.png"); 0 when none matches.
+int TypeOfName(const std::string& filter, const std::string& path);
 
 // Dialog texts are written on one line, CR LF as "\n".
 std::string EscapeLineBreaks(const std::string& text);

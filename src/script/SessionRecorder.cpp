@@ -89,37 +89,27 @@ void SessionRecorder::BeginExport() {
 }
 
 void SessionRecorder::EndExport(const std::string& window, int width, int height,
-                                std::string path) {
-    if (path.empty()) path = TakeChosenPath();
+                                const std::string& path) {
     if (path.empty()) {
-        // Cancelled: nothing was written, and the replay need not do anything.
+        // Cancelled or refused: nothing was written, and the replay need not do anything.
         AbandonScope();
         return;
     }
+    // The runner's export asks no file dialog and no question: the file goes into its line.
+    answers_.clear();
     EndScope("export " + window + ' ' + std::to_string(width) + 'x' + std::to_string(height) + ' ' +
              path);
 }
 
-void SessionRecorder::EndDataExport(const std::string& window, std::string path) {
-    if (path.empty()) path = TakeChosenPath();
+void SessionRecorder::EndDataExport(const std::string& window, const std::string& path) {
     // The runner writes a data table to a .csv name only (any other is a picture's): a table
     // saved under another name stays out of the recording, as a cancelled one does.
     if (path.empty() || !IsDataTableName(path)) {
         AbandonScope();
         return;
     }
+    answers_.clear();
     EndScope("export " + window + ' ' + path);
-}
-
-std::string SessionRecorder::TakeChosenPath() {
-    // The runner's export asks no file dialog: the chosen file goes into its line instead.
-    for (auto it = answers_.rbegin(); it != answers_.rend(); ++it) {
-        if (it->rfind("choose", 0) != 0) continue;
-        std::string path = it->size() > 7 ? it->substr(7) : std::string();
-        answers_.erase(std::next(it).base());
-        return path;
-    }
-    return {};
 }
 
 void SessionRecorder::Emit(std::vector<std::string> lines) {
@@ -211,6 +201,12 @@ std::string SessionRecorder::InputBox(const InputRequest& request) {
 std::string SessionRecorder::OpenFile(const OpenFileRequest& request) {
     std::string result = inner_.OpenFile(request);
     if (depth_ > 0) answers_.push_back("choose " + result);
+    return result;
+}
+
+SaveFileChoice SessionRecorder::SaveFile(const SaveFileRequest& request) {
+    SaveFileChoice result = inner_.SaveFile(request);
+    if (depth_ > 0) answers_.push_back("choose " + result.path);
     return result;
 }
 

@@ -37,13 +37,13 @@ class SessionRecorder : public Services {
     // Performs the gesture and writes it down. False when the program has ended.
     bool Perform(Session& s, const UserGesture& g);
 
-    // "Save Plot As...", bracketed: the file it asked for becomes the runner's `export` of the
-    // window at the given size in pixels. Given a path, the export asked no dialog for it.
+    // "Save Plot As...", bracketed: the file it wrote becomes the runner's `export` of the
+    // window at the given size in pixels; an empty path (nothing written) records nothing.
     void BeginExport();
-    void EndExport(const std::string& window, int width, int height, std::string path = {});
+    void EndExport(const std::string& window, int width, int height, const std::string& path);
     // "Save Data As...", bracketed by BeginExport: the runner's `export` of the window's data
     // table to the file, which must be a .csv for the runner to write a table to it.
-    void EndDataExport(const std::string& window, std::string path = {});
+    void EndDataExport(const std::string& window, const std::string& path);
 
     // Recording can begin while the session since the start-up is still held in memory.
     bool CanBegin() const { return !recording_ && kept_; }
@@ -64,6 +64,7 @@ class SessionRecorder : public Services {
     MsgResult MessageBox(const MessageRequest& request) override;
     std::string InputBox(const InputRequest& request) override;
     std::string OpenFile(const OpenFileRequest& request) override;
+    SaveFileChoice SaveFile(const SaveFileRequest& request) override;
     double TextWidthTwips(const std::string& text, double fontSize) override {
         return inner_.TextWidthTwips(text, fontSize);
     }
@@ -80,8 +81,6 @@ class SessionRecorder : public Services {
     void Emit(std::vector<std::string> lines);
     bool Append(const std::vector<std::string>& lines);
     void AbandonScope();
-    // The file a dialog of the open scope was answered with, taken out of its answers.
-    std::string TakeChosenPath();
     void Fail(const std::string& text);
 
     Services& inner_;

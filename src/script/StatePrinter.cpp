@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "commands/report/UncertaintyText.h"
 #include "script/ScriptError.h"
 #include "script/ScriptedServices.h"
 #include "text/NumberText.h"

@@ -32,4 +32,10 @@ std::string TranscriptServices::OpenFile(const OpenFileRequest& request) {
     return result;
 }
 
+SaveFileChoice TranscriptServices::SaveFile(const SaveFileRequest& request) {
+    SaveFileChoice result = ScriptedServices::SaveFile(request);
+    Report();
+    return result;
+}
+
 }  // namespace orivane

@@ -23,6 +23,7 @@ class TranscriptServices : public ScriptedServices {
     MsgResult MessageBox(const MessageRequest& request) override;
     std::string InputBox(const InputRequest& request) override;
     std::string OpenFile(const OpenFileRequest& request) override;
+    SaveFileChoice SaveFile(const SaveFileRequest& request) override;
 
     bool Stuck() const { return stuck_; }
 

@@ -113,8 +113,8 @@ void ReportFileError(Session& s, int errorNumber, const std::string& path, bool 
                      FileOperation operation) {
     if (!report) return;
     if (errorNumber == InvalidCall) s.EndProgram();
-    s.Message(FileErrorText(errorNumber), FileErrorTitle(errorNumber, path, operation),
-              MsgButtons::OK);
+    s.Refuse(QuestionId::FileError, FileErrorText(errorNumber),
+             FileErrorTitle(errorNumber, path, operation));
 }
 
 bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int channel,
@@ -127,7 +127,8 @@ bool OpenFileWithCheck(Session& s, std::string directory, std::string name, int 
     for (int attempt = 0;; ++attempt) {
         if (s.files.Open(channel, path, mode, error)) return true;
         if (error != DiskNotReady || attempt == kDiskNotReadyRetries) break;
-        s.Message(FileErrorText(DiskNotReady), FileErrorTitle(DiskNotReady, path), MsgButtons::OK);
+        s.Refuse(QuestionId::FileError, FileErrorText(DiskNotReady),
+                 FileErrorTitle(DiskNotReady, path));
     }
     ReportFileError(s, error, path, report);
     return false;
@@ -143,7 +144,7 @@ bool CloseFileWithCheck(Session& s, int channel, bool report) {
 
 bool FileExist(Session& s, const std::string& path, bool pr) {
     if (FindNormalFile(path)) return true;
-    if (pr) s.Message("File " + path + " not found", "Invalid file name", MsgButtons::OK);
+    if (pr) s.Refuse(QuestionId::FileNotFound, "File " + path + " not found", "Invalid file name");
     return false;
 }
 

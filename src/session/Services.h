@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "session/QuestionId.h"
+
 namespace orivane {
 
 enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
@@ -15,6 +17,7 @@ struct MessageRequest {
     std::string title;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
+    QuestionId question = QuestionId::None;
 };
 
 struct InputRequest {
@@ -23,6 +26,7 @@ struct InputRequest {
     std::string defaultText;
     std::optional<double> leftTwips;  // position of the box on the screen, when given
     std::optional<double> topTwips;
+    QuestionId question = QuestionId::None;
 };
 
 struct OpenFileRequest {
@@ -33,6 +37,21 @@ struct OpenFileRequest {
     // An open dialog takes only a file that is there, unless it names a file still to be
     // written (the output's name), where a new name must be accepted.
     bool mustExist = true;
+};
+
+struct SaveFileRequest {
+    std::string title;
+    std::string filter;  // "Description|pattern|Description|pattern": the types offered
+    std::string initialDir;
+    std::string fileName;  // proposed file name
+};
+
+// The name typed or picked, and the type chosen in the dialog's list (0 for the first); an empty
+// path for Cancel. The dialog asks nothing about the name: the command that writes the file
+// settles its extension with the type and asks before replacing a file.
+struct SaveFileChoice {
+    std::string path;
+    int type = 0;
 };
 
 // What the program asks of its host: modal dialogs, text measurement, the clock, ending the
@@ -47,6 +66,8 @@ class Services {
     virtual std::string InputBox(const InputRequest& request) = 0;
     // The chosen full path; an empty text for Cancel.
     virtual std::string OpenFile(const OpenFileRequest& request) = 0;
+    // A save dialog: its button reads "Save".
+    virtual SaveFileChoice SaveFile(const SaveFileRequest& request) = 0;
 
     // Width and height of a text in twips in the given font size (points).
     virtual double TextWidthTwips(const std::string& text, double fontSize) = 0;

@@ -37,22 +37,60 @@ void Session::ClearOutput() {
     windows.Output.Text.SetText("");
 }
 
-MsgResult Session::Message(const std::string& text, const std::string& title, MsgButtons buttons,
-                           MsgIcon icon) {
+MsgResult Session::Message(QuestionId question, const std::string& text, const std::string& title,
+                           MsgButtons buttons, MsgIcon icon) {
     NotifyModelChanged();
-    return services.MessageBox({text, title, buttons, icon});
+    askedId_ = question;
+    askedTitle_ = title;
+    askedText_ = text;
+    return services.MessageBox({text, title, buttons, icon, question});
 }
 
-std::string Session::Input(const std::string& prompt, const std::string& title,
+std::string Session::Input(QuestionId question, const std::string& prompt, const std::string& title,
                            const std::string& defaultText, std::optional<double> leftTwips,
                            std::optional<double> topTwips) {
     NotifyModelChanged();
-    return services.InputBox({prompt, title, defaultText, leftTwips, topTwips});
+    askedId_ = question;
+    askedTitle_ = title;
+    askedText_ = prompt;
+    return services.InputBox({prompt, title, defaultText, leftTwips, topTwips, question});
+}
+
+void Session::Record(CommandOutcome::Kind kind, QuestionId question, const std::string& title,
+                     const std::string& text) {
+    if (!outcome.Done()) return;
+    outcome = {kind, question, title, text};
+}
+
+void Session::Refuse(QuestionId question, const std::string& text, const std::string& title,
+                     MsgIcon icon) {
+    Message(question, text, title, MsgButtons::OK, icon);
+    Record(CommandOutcome::Kind::Refused, question, title, text);
+}
+
+void Session::RecordAsked(CommandOutcome::Kind kind, QuestionId question) {
+    if (askedId_ == question)
+        Record(kind, question, askedTitle_, askedText_);
+    else
+        Record(kind, question, {}, {});
+}
+
+void Session::Cancelled(QuestionId question) {
+    RecordAsked(CommandOutcome::Kind::Cancelled, question);
+}
+
+void Session::RefusedAt(QuestionId question) {
+    RecordAsked(CommandOutcome::Kind::Refused, question);
 }
 
 std::string Session::OpenFile(const OpenFileRequest& request) {
     NotifyModelChanged();
     return services.OpenFile(request);
+}
+
+SaveFileChoice Session::SaveFile(const SaveFileRequest& request) {
+    NotifyModelChanged();
+    return services.SaveFile(request);
 }
 
 void Session::SetBusy(bool busy) {
@@ -69,14 +107,16 @@ void Session::EndProgram() {
 
 bool RunEvent(Session& s, const std::function<void()>& handler) {
     if (s.Ended()) return false;
+    s.outcome = {};
     try {
         handler();
     } catch (const ProgramEnded&) {
         return false;
     } catch (const std::exception& e) {
         s.SetBusy(false);
-        s.Message(std::string("The command stopped on an internal error:") + NewLine + e.what(),
-                  "Orivane", MsgButtons::OK, MsgIcon::Critical);
+        s.Refuse(QuestionId::InternalError,
+                 std::string("The command stopped on an internal error:") + NewLine + e.what(),
+                 "Orivane", MsgIcon::Critical);
     }
     s.NotifyModelChanged();
     return !s.Ended();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "session/AnalysisState.h"
+#include "session/CommandOutcome.h"
 #include "session/FileChannels.h"
 #include "session/Services.h"
 #include "session/Windows.h"
@@ -42,12 +43,26 @@ class Session {
     void TextOut(const std::string& text);
     void ClearOutput();
 
-    MsgResult Message(const std::string& text, const std::string& title,
+    // Every box names its question, so that a host can answer it by what it asks.
+    MsgResult Message(QuestionId question, const std::string& text, const std::string& title,
                       MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None);
-    std::string Input(const std::string& prompt, const std::string& title,
+    std::string Input(QuestionId question, const std::string& prompt, const std::string& title,
                       const std::string& defaultText = {}, std::optional<double> leftTwips = {},
                       std::optional<double> topTwips = {});
+    // Shows the message with which a command stops, and records it as the command's outcome.
+    void Refuse(QuestionId question, const std::string& text, const std::string& title,
+                MsgIcon icon = MsgIcon::None);
+    // Records that the command stopped at a question the user cancelled (the latest box asked
+    // with that id gives the title and text).
+    void Cancelled(QuestionId question);
+    // Records a refusal the latest box with that id said, where the command stops after it.
+    void RefusedAt(QuestionId question);
+
+    // What the commands of the gesture now running, or the latest one, came to: the first
+    // refusal or cancellation stands, as later boxes only follow from it.
+    CommandOutcome outcome;
     std::string OpenFile(const OpenFileRequest& request);
+    SaveFileChoice SaveFile(const SaveFileRequest& request);
 
     // Hourglass pointer on the frame window.
     void SetBusy(bool busy);
@@ -63,7 +78,14 @@ class Session {
     }
 
   private:
+    void Record(CommandOutcome::Kind kind, QuestionId question, const std::string& title,
+                const std::string& text);
+    void RecordAsked(CommandOutcome::Kind kind, QuestionId question);
+
     bool ended_ = false;
+    // The latest box asked, for a cancellation recorded after it.
+    QuestionId askedId_ = QuestionId::None;
+    std::string askedTitle_, askedText_;
 };
 
 // Shows the hourglass on the frame while a command runs and restores the default pointer on

@@ -21,8 +21,9 @@ void AddPlotExportActions(QMenu& menu, ViewContext& context, PlotWindow& window)
             const PictureSize size = WindowPictureSize(*w);
             SessionRecorder* recorder = c->recorder();
             if (recorder != nullptr) recorder->BeginExport();
-            SavePlotAs(c->session(), *w);
-            if (recorder != nullptr) recorder->EndExport(w->Name(), size.width, size.height);
+            const std::string written = SavePlotAs(c->session(), *w);
+            if (recorder != nullptr)
+                recorder->EndExport(w->Name(), size.width, size.height, written);
             return true;
         });
     });
@@ -42,8 +43,8 @@ void AddPlotExportActions(QMenu& menu, ViewContext& context, PlotWindow& window)
         c->Gesture([c, w] {
             SessionRecorder* recorder = c->recorder();
             if (recorder != nullptr) recorder->BeginExport();
-            SavePlotDataAs(c->session(), *w);
-            if (recorder != nullptr) recorder->EndDataExport(w->Name());
+            const std::string written = SavePlotDataAs(c->session(), *w);
+            if (recorder != nullptr) recorder->EndDataExport(w->Name(), written);
             return true;
         });
     });

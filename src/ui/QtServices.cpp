@@ -130,6 +130,38 @@ std::string QtServices::OpenFile(const OpenFileRequest& request) {
     return dialog.selectedFiles().constFirst().toStdString();
 }
 
+SaveFileChoice QtServices::SaveFile(const SaveFileRequest& request) {
+    QString start = QString::fromStdString(request.initialDir);
+    if (!request.fileName.empty()) {
+        start = start.isEmpty() ? QString::fromStdString(request.fileName)
+                                : start + "/" + QString::fromStdString(request.fileName);
+    }
+    // Each type with its own ending as it is written: the dialog gives a typed name the ending
+    // of the type chosen in its list, which a pattern for any case would not let it do.
+    QStringList types;
+    const QStringList parts = QString::fromStdString(request.filter).split(QChar('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        types << parts[i].trimmed() + " (" + parts[i + 1].trimmed() + ")";
+    }
+    QFileDialog dialog(parent_, QString::fromStdString(request.title), start, types.join(";;"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The command asks before it replaces a file, once the type has settled the name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    SetUpFileDialog(dialog);
+    DialogScope scope(*this);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    KeepFileDialogLook(dialog);
+    if (!chosen || dialog.selectedFiles().isEmpty()) return {};
+    // With the patterns hidden, the dialog may give the type's description alone.
+    const QString selected = dialog.selectedNameFilter();
+    qsizetype type = 0;
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        if (types[i] == selected || parts[2 * i].trimmed() == selected) type = i;
+    }
+    return {dialog.selectedFiles().constFirst().toStdString(), static_cast<int>(type)};
+}
+
 double QtServices::TextWidthTwips(const std::string& text, double fontSize) {
     const QFontMetricsF metrics(ProgramFont(fontSize));
     double widest = 0;

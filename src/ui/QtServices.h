@@ -19,6 +19,7 @@ class QtServices : public Services {
     MsgResult MessageBox(const MessageRequest& request) override;
     std::string InputBox(const InputRequest& request) override;
     std::string OpenFile(const OpenFileRequest& request) override;
+    SaveFileChoice SaveFile(const SaveFileRequest& request) override;
     // Measured with the program's font at 15 twips a pixel; the width of a text of several lines
     // is that of its widest line.
     double TextWidthTwips(const std::string& text, double fontSize) override;

@@ -63,6 +63,126 @@ TEST(RealFiles, EachReaderGivesTheKnownPointsOfItsRealFile) {
     }
 }
 
+// Files collected from labs' public repositories after the first ones: each read whole, with
+// its scans' axes, points, first and last points and counting time.
+struct WildCase {
+    const char* file;
+    std::size_t scans;
+    ScanAxis axis;
+    std::size_t points;  // of the first scan
+    double firstX, firstY, lastX, lastY;
+    double countingTime;
+};
+
+TEST(RealFiles, FilesFromTheWildAreReadWhole) {
+    REQUIRE_REAL_DATA();
+    const WildCase cases[] = {
+        // 22 ranges of 501 points counted 19.2 s each; 7 counts at 61.5°, 2 at 66.499998°
+        {"DxTools_Temperature.uxd", 22, ScanAxis::Coupled, 501, 61.5, 7 / 19.2, 66.499998, 2 / 19.2,
+         19.2},
+        // 69 phi scans of 361 points, 1 s a point
+        {"DxTools_PoleFigure.uxd", 69, ScanAxis::Phi, 361, -30, 65, 330, 80, 1},
+        // 557 counts in 77.9 s at 10°
+        {"datalab_TiO2.raw", 1, ScanAxis::Coupled, 1647, 10, 557 / 77.9, 70.041142, 328 / 77.9,
+         77.9},
+        {"m54313_om2th_10.xrdml", 1, ScanAxis::Coupled, 1800, 26.025, 0, 79.995, 0, 0.5},
+        // The same 22 scans as the UXD file, at the positions the rows record
+        {"DxTools_Temperature.brml", 22, ScanAxis::Coupled, 501, 61.5, 7 / 19.2, 66.5, 2 / 19.2,
+         19.2},
+        // 501 frames of a 1-D detector: 192 channels over 2theta
+        {"DxTools_RSMap.brml", 501, ScanAxis::TwoTheta, 192, 39.9, 1, 39.9 + 191 * 0.01071428184, 0,
+         1},
+        // Stopped after 1473 of 4133 points, each counted 19.2 s (not the planned 0.1 s)
+        {"YBCO-B1-BM-600C-950C.brml", 1, ScanAxis::Coupled, 1473, 4.9979, 5360 / 19.2, 35.277,
+         167 / 19.2, 19.2},
+        {"rsm_3.xrdml", 401, ScanAxis::TwoTheta, 255, 64.07550446, 2, 65.98109554, 0, 2},
+    };
+    for (const WildCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ScanFileRead read = ReadReal(c.file);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        ASSERT_EQ(read.scans.size(), c.scans);
+        const XyScan& s = read.scans.front();
+        EXPECT_EQ(s.info.axis, c.axis);
+        ASSERT_EQ(s.x.size(), c.points);
+        EXPECT_DOUBLE_EQ(s.x.front(), c.firstX);
+        EXPECT_DOUBLE_EQ(s.x.back(), c.lastX);
+        EXPECT_NEAR(s.y.front(), c.firstY, 1e-6 * c.firstY);
+        EXPECT_NEAR(s.y.back(), c.lastY, 1e-6 * c.lastY);
+        EXPECT_DOUBLE_EQ(s.info.countingTime, c.countingTime);
+        for (const XyScan& scan : read.scans) EXPECT_EQ(scan.x.size(), c.points);
+    }
+}
+
+TEST(RealFiles, APoleFiguresScansStandAtTheirChi) {
+    REQUIRE_REAL_DATA();
+    const ScanFileRead read = ReadReal("DxTools_PoleFigure.uxd");
+    ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+    ASSERT_EQ(read.scans.size(), 69U);
+    for (std::size_t i = 0; i < read.scans.size(); ++i) {
+        const ScanInfo& info = read.scans[i].info;
+        ASSERT_NE(info.Fixed("Chi"), nullptr);
+        EXPECT_DOUBLE_EQ(info.Fixed("Chi")->value, static_cast<double>(i));
+        ASSERT_NE(info.Fixed("2Theta"), nullptr);
+        EXPECT_DOUBLE_EQ(info.Fixed("2Theta")->value, 28.44);
+        ASSERT_NE(info.Fixed("Omega"), nullptr);
+        EXPECT_DOUBLE_EQ(info.Fixed("Omega")->value, 14.22);
+        EXPECT_EQ(info.Fixed("Phi"), nullptr);
+    }
+}
+
+TEST(RealFiles, WhatAFileHoldsBeyondItsPointsIsRead) {
+    REQUIRE_REAL_DATA();
+    // Each frame of the map stands at its omega, stepped 0.01° from 18°.
+    const ScanFileRead map = ReadReal("DxTools_RSMap.brml");
+    ASSERT_TRUE(map.Ok()) << FailureText(map.failure);
+    ASSERT_EQ(map.scans.size(), 501U);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{500}}) {
+        ASSERT_NE(map.scans[i].info.Fixed("Omega"), nullptr);
+        EXPECT_NEAR(map.scans[i].info.Fixed("Omega")->value, 18 + 0.01 * static_cast<double>(i),
+                    1e-9);
+    }
+    // An aborted scan says how far it got.
+    const ScanFileRead aborted = ReadReal("YBCO-B1-BM-600C-950C.brml");
+    ASSERT_TRUE(aborted.Ok());
+    EXPECT_EQ(aborted.scans[0].info.plannedPoints, 4133U);
+    EXPECT_NE(DescribeScan(aborted.scans[0]).find("1473 of 4133 planned points measured"),
+              std::string::npos);
+    // The theta offset of coupled scans that record both drives; a fixed-omega 2theta scan keeps 0.
+    const struct {
+        const char* file;
+        double dtheta;
+    } offsets[] = {{"m54313_om2th_10.xrdml", -0.1565},
+                   {"DxTools_Temperature.brml", 0},
+                   {"YBCO-B1-BM-600C-950C.brml", 0},
+                   {"empyrean.xrdml", 0},
+                   {"BT86.raw", 0}};
+    for (const auto& o : offsets) {
+        SCOPED_TRACE(o.file);
+        const ScanFileRead read = ReadReal(o.file);
+        ASSERT_TRUE(read.Ok());
+        EXPECT_DOUBLE_EQ(read.scans[0].header.values[DThetaSlot], o.dtheta);
+    }
+}
+
+TEST(RealFiles, BrmlAndUxdOfOneMeasurementGiveTheSameIntensities) {
+    REQUIRE_REAL_DATA();
+    const ScanFileRead brml = ReadReal("DxTools_Temperature.brml");
+    const ScanFileRead uxd = ReadReal("DxTools_Temperature.uxd");
+    ASSERT_TRUE(brml.Ok() && uxd.Ok());
+    ASSERT_EQ(brml.scans.size(), uxd.scans.size());
+    for (std::size_t k = 0; k < brml.scans.size(); ++k) {
+        const XyScan& a = brml.scans[k];
+        const XyScan& b = uxd.scans[k];
+        ASSERT_EQ(a.y.size(), b.y.size()) << "scan " << k + 1;
+        for (std::size_t i = 0; i < a.y.size(); ++i) {
+            ASSERT_DOUBLE_EQ(a.y[i], b.y[i]) << "scan " << k + 1 << " point " << i + 1;
+            // The text file prints its angles to 1e-6°.
+            ASSERT_NEAR(a.x[i], b.x[i], 5e-6) << "scan " << k + 1 << " point " << i + 1;
+        }
+    }
+}
+
 TEST(RealFiles, RawAndUxdOfOneMeasurementGiveTheSamePoints) {
     REQUIRE_REAL_DATA();
     const ScanFileRead raw = ReadReal("BT86.raw");
@@ -122,8 +242,10 @@ namespace {
 // under the sanitizers this finds a reader that trusts a length or a count.
 TEST(RealFiles, DamagedCopiesAreReadOrRefusedSafely) {
     REQUIRE_REAL_DATA();
-    for (const char* name : {"empyrean.xrdml", "BT86.raw", "BT86_.UXD",
-                             "inas_layer_radial_002_004.ras", "RM20220915Si01.rasx"}) {
+    for (const char* name :
+         {"empyrean.xrdml", "BT86.raw", "BT86_.UXD", "inas_layer_radial_002_004.ras",
+          "RM20220915Si01.rasx", "DxTools_Temperature.uxd", "DxTools_PoleFigure.uxd",
+          "YBCO-B1-BM-600C-950C.brml", "m54313_om2th_10.xrdml", "datalab_TiO2.raw"}) {
         SCOPED_TRACE(name);
         const std::string bytes = RealDataBytes(name);
         ASSERT_FALSE(bytes.empty());

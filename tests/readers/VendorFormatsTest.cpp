@@ -14,6 +14,7 @@
 #include "readers/ScanFormats.h"
 #include "readers/TextScanFormat.h"
 #include "readers/TextScanWriter.h"
+#include "readers/VendorScan.h"
 #include "readers/ZipArchive.h"
 #include "support/ScratchDir.h"
 
@@ -93,7 +94,8 @@ std::string RawVersion2() {
     return b.data;
 }
 
-std::string RawVersion3(std::uint32_t steps = 3) {
+// `drive` is the stepping drive's code (0 coupled, 5 phi); phi starts at 20° too.
+std::string RawVersion3(std::uint32_t steps = 3, std::uint8_t drive = 0) {
     Bytes b;
     b.Text("RAW1.01", 8).Zeros(704);
     b.At(12, std::uint32_t{1});
@@ -102,7 +104,8 @@ std::string RawVersion3(std::uint32_t steps = 3) {
     const std::size_t at = b.data.size();
     b.Zeros(304);
     b.At(at, std::uint32_t{304}).At(at + 4, steps).At(at + 16, 20.0).At(at + 176, 0.5);
-    b.At(at + 192, 2.0F);
+    b.At(at + 8, 10.0).At(at + 32, drive == 0 ? 0.0 : 20.0);
+    b.At(at + 192, 2.0F).At(at + 196, drive);
     for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
     return b.data;
 }
@@ -172,6 +175,32 @@ std::string BrmlRawData(const std::string& points, const std::string& datums) {
 const char* const kDatums =
     "<Datum>2,1,20.0,10.0,20</Datum><Datum>2,1,20.5,10.25,40</Datum>"
     "<Datum>2,1,21.0,10.5,60</Datum>";
+
+// A route of `points` planned rows with the views given; the axis named by FieldName alone, as
+// some instruments write it.
+std::string BrmlRoute(const std::string& scanName, const std::string& points,
+                      const std::string& datums, const std::string& views) {
+    return "<?xml version=\"1.0\"?><RawData><DataRoutes><DataRoute RouteFlag=\"Measured\">"
+           "<ScanInformation VisibleName=\"" +
+           scanName + "\"><MeasurementPoints>" + points +
+           "</MeasurementPoints><TimePerStep>0.1</TimePerStep><ScanAxes>"
+           "<ScanAxisInfo AxisName=\"TwoTheta\"><Start>20</Start><Increment>0.5</Increment>"
+           "</ScanAxisInfo></ScanAxes></ScanInformation>" +
+           datums + "<DataViews>" + views + "</DataViews></DataRoute></DataRoutes></RawData>";
+}
+const char* const kTimeAndAxes =
+    "<RawDataView Start=\"0\" Length=\"1\" LogicName=\"MeasuredTime\"/>"
+    "<RawDataView Start=\"1\" Length=\"1\" LogicName=\"AbsorptionFactor\"/>"
+    "<RawDataView Start=\"2\" Length=\"2\"><Varying><FieldDefinitions FieldName=\"TwoTheta\"/>"
+    "<FieldDefinitions FieldName=\"Theta\"/></Varying></RawDataView>";
+const char* const kCounter =
+    "<RawDataView Start=\"4\" Length=\"1\"><Recording Category=\"Count\" "
+    "LogicName=\"ScanCounter\"><BlankingValue>-9999</BlankingValue></Recording></RawDataView>";
+// Rows measured for 2 s at recorded positions a little off the nominal steps, omega 0.1° above
+// half of 2theta.
+const char* const kRecordedRows =
+    "<Datum>2,1,20.001,10.1005,20</Datum><Datum>2,1,20.502,10.351,40</Datum>"
+    "<Datum>2,1,21.003,10.6015,60</Datum>";
 
 // --- Files that read --------------------------------------------------------------------------
 
@@ -271,6 +300,14 @@ TEST(VendorFormats, EachVariantReadsToTheSamePoints) {
          {5, 10, 15},
          ScanAxis::Coupled,
          0},
+        {"RAW version 3 phi scan, named by its stepping drive",
+         RawVersion3(3, 5),
+         "Bruker RAW",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Phi,
+         20},
         {"RAW version 4 rocking curve",
          RawVersion4(),
          "Bruker RAW",
@@ -288,6 +325,26 @@ TEST(VendorFormats, EachVariantReadsToTheSamePoints) {
          {10, 10.5, 11},
          {5, 10, 15},
          ScanAxis::Omega,
+         41},
+        {"UXD 3: a data marker with a value, a comment line before the points",
+         "_FILEVERSION = 3\r\n_DRIVE = COUPLED\r\n_STEPTIME = 2\r\n_2THETACOUNTS = 1\r\n"
+         "; 2THETA\tCnt2_D1\t\r\n20\t10\t\r\n20.5\t20\t\r\n21\t30\t\r\n",
+         "Bruker UXD",
+         1,
+         {20, 20.5, 21},
+         {5, 10, 15},
+         ScanAxis::Coupled,
+         0},
+        {"UXD text dump of a RAW pole figure: keys, then points, a range after a blank line",
+         "_RANGE_CNT = 2\n_STEPPING_DRIVE1 = KHI\n\n; ( Data for Range number 0 )\n_STEPS = 3\n"
+         "_OMEGA = 20.5\n_TWOTHETA = 41\n_KHI = 0\n_PHI = 0\n_STEPTIME = 2\n"
+         "_STEPPING_DRIVE = PHI\n0\t10\n1\t20\n2\t30\n\n; ( Data for Range number 1 )\n"
+         "_KHI = 5\n0\t1\n1\t2\n2\t3\n",
+         "Bruker UXD",
+         2,
+         {0, 1, 2},
+         {5, 10, 15},
+         ScanAxis::Phi,
          41},
         {"RAS of two blocks, attenuation in the third column",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
@@ -319,6 +376,39 @@ TEST(VendorFormats, EachVariantReadsToTheSamePoints) {
          {20, 20.5, 21},
          {10, 20, 30},
          ScanAxis::Coupled,
+         0},
+        {"BRML rows at their recorded positions, the axes named by FieldName",
+         Zip({{"Experiment0/RawData0.xml", BrmlRoute("Coupled TwoTheta/Theta", "3", kRecordedRows,
+                                                     std::string(kTimeAndAxes) + kCounter)}}),
+         "Bruker BRML",
+         1,
+         {20.001, 20.502, 21.003},
+         {10, 20, 30},
+         ScanAxis::Coupled,
+         0},
+        {"BRML scan stopped after two of its four rows",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("Coupled TwoTheta/Theta", "4",
+                         "<Datum>2,1,20,10,20</Datum><Datum>2,1,20.5,10.25,40</Datum>"
+                         "<Datum>0,0,21,10.5,-9999</Datum><Datum>0,0,21.5,10.75,-9999</Datum>",
+                         std::string(kTimeAndAxes) + kCounter)}}),
+         "Bruker BRML",
+         1,
+         {20, 20.5},
+         {10, 20},
+         ScanAxis::Coupled,
+         0},
+        {"BRML frame of a 1-D detector: its channels over 2theta",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("PSD fixed", "1", "<Datum>2,1,20,40,60</Datum>",
+                         "<RawDataView Start=\"0\" Length=\"1\" LogicName=\"MeasuredTime\"/>"
+                         "<RawDataView Start=\"2\" Length=\"3\"><Recording Category=\"Count\" "
+                         "LogicName=\"Counter1D\"/></RawDataView>")}}),
+         "Bruker BRML",
+         1,
+         {20, 20.5, 21},
+         {10, 20, 30},
+         ScanAxis::TwoTheta,
          0},
         {"a text file that begins with RAW stays text",
          "RAW data\r\n1 2\r\n3 4\r\n",
@@ -400,6 +490,9 @@ TEST(VendorFormats, DamagedFilesAreRefusedWithTheirReason) {
          "line 4: value 3 (\"y\") is not a number"},
         {"UXD whose declared count disagrees",
          "_FILEVERSION=2\n_STEPCOUNT=5\n_2THETACOUNTS\n1 2\n2 3\n", "_STEPCOUNT says 5"},
+        {"UXD dump whose declared count disagrees", "_RANGE_CNT=1\n_STEPS=4\n1 2\n2 3\n",
+         "_STEPS says 4"},
+        {"UXD with numbers before any keyword", "1 2\n_DRIVE=PHI\n", "numbers before any keyword"},
         {"RAS whose declared count disagrees",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
          "*MEAS_DATA_COUNT \"4\"\n*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n",
@@ -422,6 +515,18 @@ TEST(VendorFormats, DamagedFilesAreRefusedWithTheirReason) {
         {"BRML with broken XML",
          Zip({{"Experiment0/RawData0.xml", BrmlRawData("3", kDatums).substr(0, 200)}}),
          "Experiment0/RawData0.xml: the XML ends before"},
+        {"BRML with a measured row after an unmeasured one",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("Coupled TwoTheta/Theta", "3",
+                         "<Datum>2,1,20,10,20</Datum><Datum>0,0,20.5,10.25,-9999</Datum>"
+                         "<Datum>2,1,21,10.5,60</Datum>",
+                         std::string(kTimeAndAxes) + kCounter)}}),
+         "Datum 2 holds no measurement but Datum 3 after it does"},
+        {"BRML of no measured row",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("Coupled TwoTheta/Theta", "1", "<Datum>0,0,20,10,-9999</Datum>",
+                         std::string(kTimeAndAxes) + kCounter)}}),
+         "no Datum of the data route was measured"},
         {"a zip of something else", Zip({{"readme.txt", "hello"}}), "holds no known data file"},
     };
     for (const BadCase& c : cases) {
@@ -509,6 +614,96 @@ TEST(VendorFormats, ConvertedTextReadsBackToTheSameScan) {
     EXPECT_DOUBLE_EQ(back.scan.header.values[TwoThetaSlot], 41.68);
     EXPECT_DOUBLE_EQ(back.scan.header.values[IncidentSlot], 0.25);
     EXPECT_EQ(back.scan.header.comment.substr(0, 10), "S-1, made ");
+}
+
+}  // namespace
+
+namespace {
+
+// What a reader skips or cannot place is said in the scan's description, never left unsaid.
+TEST(VendorFormats, PartsNotReadAreNamed) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* note;
+    } cases[] = {
+        {"UXD data lines of more columns than angle and intensity",
+         "_FILEVERSION=2\n_DRIVE=COUPLED\n_2THETACOUNTS\n20 1 7\n21 2 8\n",
+         "2 values after the intensities of the data lines not read"},
+        {"BRML route recording a temperature beside the counter",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("Coupled TwoTheta/Theta", "3",
+                         "<Datum>2,1,20,10,20,40</Datum><Datum>2,1,20.5,10.25,40,40</Datum>"
+                         "<Datum>2,1,21,10.5,60,41</Datum>",
+                         std::string(kTimeAndAxes) + kCounter +
+                             "<RawDataView Start=\"5\" Length=\"1\"><Recording "
+                             "Category=\"Temperature\" LogicName=\"ActualTemperature\"/>"
+                             "</RawDataView>")}}),
+         "the ActualTemperature column not read"},
+        {"BRML rows behind an absorber",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("Coupled TwoTheta/Theta", "2",
+                         "<Datum>2,1,20,10,20</Datum><Datum>2,88,20.5,10.25,40</Datum>",
+                         std::string(kTimeAndAxes) + kCounter)}}),
+         "absorption factors other than 1 not applied"},
+        {"BRML scan of 1-D frames at each step",
+         Zip({{"Experiment0/RawData0.xml",
+               BrmlRoute("Coupled TwoTheta/Theta", "2",
+                         "<Datum>2,1,20,10,20,5</Datum><Datum>2,1,20.5,10.25,40,5</Datum>",
+                         std::string(kTimeAndAxes) +
+                             "<RawDataView Start=\"4\" Length=\"2\"><Recording "
+                             "Category=\"Count\" LogicName=\"Counter1D\"/></RawDataView>")}}),
+         "only the first of the detector's 2 channels a point read"},
+        {"RAS profile of more columns than angle, intensity and attenuation",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
+         "*RAS_INT_START\n1 2 1 9\n2 3 1 9\n*RAS_INT_END\n",
+         "2 values after the attenuation factors of the profile not read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScanFileRead read = Read(c.bytes);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        const XyScan& scan = read.scans.front();
+        ASSERT_EQ(scan.info.notes.size(), 1U);
+        EXPECT_EQ(scan.info.notes.front(), c.note);
+        EXPECT_NE(DescribeScan(scan).find(c.note), std::string::npos) << DescribeScan(scan);
+    }
+}
+
+// dtheta is omega - 2theta/2 of a coupled scan that records both; other scans keep the template's.
+TEST(VendorFormats, ACoupledScanGivesItsThetaOffset) {
+    const std::string coupled = Xrdml(
+        "2.1", XrdmlScan("2Theta-Omega",
+                         "<positions axis=\"2Theta\"><startPosition>40</startPosition>"
+                         "<endPosition>42</endPosition></positions><positions axis=\"Omega\">"
+                         "<startPosition>19.75</startPosition><endPosition>20.75</endPosition>"
+                         "</positions><counts>1 2 3</counts>"));
+    const std::string fixedOmega = Xrdml(
+        "2.1",
+        XrdmlScan("2Theta",
+                  "<positions axis=\"2Theta\"><startPosition>40</startPosition>"
+                  "<endPosition>42</endPosition></positions><positions axis=\"Omega\">"
+                  "<commonPosition>19.75</commonPosition></positions><counts>1 2 3</counts>"));
+    const std::string brml =
+        Zip({{"Experiment0/RawData0.xml", BrmlRoute("Coupled TwoTheta/Theta", "3", kRecordedRows,
+                                                    std::string(kTimeAndAxes) + kCounter)}});
+    const struct {
+        const char* what;
+        std::string bytes;
+        double dtheta;
+    } cases[] = {{"XRDML 2theta-omega scan", coupled, -0.25},
+                 {"XRDML 2theta scan at a fixed omega", fixedOmega, 0},
+                 {"BRML coupled rows recording theta", brml, 0.1},
+                 {"RAW 3 coupled scan without omega positions", RawVersion3(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScanFileRead read = Read(c.bytes);
+        ASSERT_TRUE(read.Ok()) << FailureText(read.failure);
+        EXPECT_DOUBLE_EQ(read.scans.front().header.values[DThetaSlot], c.dtheta);
+        // convert writes it, and the text reads back to it.
+        const ScanRead back = ReadTextScan(WriteTextScan(read.scans.front()), MakeTemplateHeader());
+        EXPECT_DOUBLE_EQ(back.scan.header.values[DThetaSlot], c.dtheta);
+    }
 }
 
 }  // namespace

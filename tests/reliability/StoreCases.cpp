@@ -89,7 +89,8 @@ std::vector<StoreCase> StoreCases() {
         sessionExport.targets.end(),
         {"out/peak.png", "out/overlap.svg", "out/integral.pdf", "out/overlap.csv"});
     sessionExport.script = ExportScript;
-    sessionExport.fullDiskTexts[20000] = {"EXPORT PeakPlot 504x644 ",
+    // The peak's picture, with its results box, is one of the larger.
+    sessionExport.fullDiskTexts[20000] = {"peak.png | text=DISK FULL",
                                           "overlap.svg | text=DISK FULL", "EXPORT IRCPlot 400x300"};
     StoreCase analyze{
         "analyze",
@@ -126,7 +127,7 @@ std::vector<StoreCase> StoreCases() {
     analyzePlots.targets.insert(analyzePlots.targets.end(),
                                 {plots + "PeakPlot.png", plots + "RockPlot.png",
                                  plots + "OvlPlot.png", plots + "IRCPlot.png"});
-    analyzePlots.fullDiskTexts[20000] = {"RockPlot.png cannot be written"};
+    analyzePlots.fullDiskTexts[20000] = {"PeakPlot.png cannot be written"};
     analyzePlots.args.insert(analyzePlots.args.end(), {"--plots", "@DIR@/out/plots"});
     return {session, sessionExport, analyze, analyzePlots, convert};
 }

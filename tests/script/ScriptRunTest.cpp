@@ -21,9 +21,10 @@ struct Probe : RunnerFixture {
 
 TEST_F(ScriptRun, DialogsAreWrittenAsShownAndTakeTheQueuedAnswers) {
     face.ReadPeakFile.onClick = [this] {
-        const MsgResult r = session.Message("Proceed?\r\nReally", "Check", MsgButtons::YesNoCancel);
+        const MsgResult r = session.Message(QuestionId::None, "Proceed?\r\nReally", "Check",
+                                            MsgButtons::YesNoCancel);
         session.AppendOutput(r == MsgResult::No ? "no" : "not no");
-        session.AppendOutput(session.Input("Name", "Ask", "default name"));
+        session.AppendOutput(session.Input(QuestionId::None, "Name", "Ask", "default name"));
     };
     const int status = Play(
         "press No\n"
@@ -65,7 +66,7 @@ TEST_F(ScriptRun, FileDialogsAreWrittenOnOneLine) {
 
 TEST_F(ScriptRun, FiftyUnansweredDialogsInARowStopAHandlerThatNeverGivesUp) {
     face.ReadPeakFile.onClick = [this] {
-        for (;;) session.Message("Enter a directory", "First use of program");
+        for (;;) session.Message(QuestionId::None, "Enter a directory", "First use of program");
     };
     EXPECT_EQ(Play("echo go\nclick ReadPeakFile\necho never\n"), ScriptDialogsStuck);
     const std::string t = Transcript();
@@ -79,9 +80,9 @@ TEST_F(ScriptRun, FiftyUnansweredDialogsInARowStopAHandlerThatNeverGivesUp) {
 
 TEST_F(ScriptRun, AnAnsweredDialogBreaksTheRowOfUnansweredOnes) {
     face.ReadPeakFile.onClick = [this] {
-        for (int i = 0; i < 49; ++i) session.Message("again", "Loop");
-        session.Input("Value", "Ask");
-        for (int i = 0; i < 49; ++i) session.Message("again", "Loop");
+        for (int i = 0; i < 49; ++i) session.Message(QuestionId::None, "again", "Loop");
+        session.Input(QuestionId::None, "Value", "Ask");
+        for (int i = 0; i < 49; ++i) session.Message(QuestionId::None, "again", "Loop");
     };
     EXPECT_EQ(Play("answer 3\nclick ReadPeakFile\n"), ScriptFinished);
 }

@@ -22,7 +22,7 @@ TEST(LongSession, OutputAndDialogsStayBounded) {
         if (i % 7 == 0) s.TextOut("part of a line, ");
         if (i % 100 == 0) {
             services.QueueButton(MsgResult::OK);
-            s.Message("report " + std::to_string(i), "Title");
+            s.Message(QuestionId::None, "report " + std::to_string(i), "Title");
         }
         largest = std::max(largest, s.windows.Output.Text.Text().size());
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -99,6 +100,40 @@ TEST(FileDialogs, TheOutputDialogTakesANameThatDoesNotExistYet) {
     AnswerNextFileDialog(QStringLiteral("no such peak.xyp"), &enabled);
     EXPECT_EQ(services.OpenFile(peak), "");
     EXPECT_FALSE(enabled);
+}
+
+// Save Plot As is a save dialog: its button reads "Save", it proposes the name it is given, and
+// it tells which type was chosen in its list; it asks nothing itself (the command asks before
+// replacing, once the type has settled the name).
+TEST(FileDialogs, TheSaveDialogSavesAndTellsTheChosenType) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile existing(QDir(dir.path()).filePath(QStringLiteral("old.svg")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtServices services;
+    const SaveFileRequest request{"Save Plot As", "PNG image|*.png|SVG drawing|*.svg",
+                                  dir.path().toStdString(), "textured rocking curve.OvlPlot.png"};
+    QString proposed, button;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameBox, nullptr);
+        proposed = nameBox->text();
+        QPushButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+        ASSERT_NE(save, nullptr);
+        button = save->text();
+        dialog->selectNameFilter(dialog->nameFilters().value(1));
+        nameBox->setText(QStringLiteral("old.svg"));
+        QApplication::processEvents();
+        save->click();
+    });
+    const SaveFileChoice choice = services.SaveFile(request);
+    EXPECT_EQ(proposed, QStringLiteral("textured rocking curve.OvlPlot.png"));
+    EXPECT_EQ(button.remove(QChar('&')), QStringLiteral("Save"));
+    EXPECT_EQ(choice.path, QDir(dir.path()).filePath(QStringLiteral("old.svg")).toStdString());
+    EXPECT_EQ(choice.type, 1);
 }
 
 // A plot is maximised, the next plot opens, and Window > Data Interface brings the data window

@@ -6,7 +6,6 @@
 #include "numerics/ArrayCopy.h"
 #include "numerics/Integration.h"
 #include "numerics/Sums.h"
-#include "text/NewLine.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -70,30 +69,6 @@ TextureIntegral IntegrateTexture(const CurveArray& omega, const CurveArray& curv
     if (r.IntOP < 0) r.IntOP = 0;
     r.Net = r.Raw - (1 - CosD(psiMax)) * r.IntOP;
     return r;
-}
-
-std::string IntegralBoxText(const TextureIntegral& r) {
-    return std::string("Raw integral = ") + NewLine +
-           FormatNumber(r.Raw, "####0.000# cps.radians") + NewLine +
-           "Integral = " + FormatNumber(r.Net, "####0.000#") + NewLine +
-           "Int at OP =" + FormatNumber(r.IntOP, " #0.0#") + NewLine;
-}
-
-std::string IntegralSummary(const TextureIntegral& r) {
-    return "  Integrals: " + FormatNumber(r.Net, "  ####0.0# ;  ") +
-           FormatNumber(r.Raw, "####0.0#   ") + "  IntOP" + FormatNumber(r.IntOP, " #0.0#");
-}
-
-std::string VolumeFractionText(const TextureIntegral& r) {
-    return "   Integrated volume fraction = " + FormatNumber(r.Raw, "##0.0###") + NewLine + NewLine;
-}
-
-std::string OmegaScanLogLine(const std::string& nameWithoutExtension, double fwhm,
-                             double rockCentre, const std::string& summary,
-                             const std::string& comment80) {
-    return nameWithoutExtension + "   FWHM: " + FormatNumber(fwhm, "#0.00#  ") +
-           "  MidOmega: " + FormatNumber(rockCentre, "#0.0##  ") + summary + "   " + comment80 +
-           NewLine;
 }
 
 }  // namespace orivane

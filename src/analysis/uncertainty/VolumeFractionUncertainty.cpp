@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "analysis/uncertainty/CountingScatter.h"
-#include "text/NewLine.h"
-#include "text/NumberText.h"
 
 namespace orivane {
 
 namespace {
-
-constexpr const char* ValuePattern = "##0.0###";
 
 // Sample standard deviation of the values of the runs that succeeded.
 double Deviation(const std::vector<TexturePathResult>& runs, double TexturePathResult::*field) {
@@ -141,94 +137,6 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         u.curveSigma(i) = n > 1 ? std::sqrt(std::max(0.0, (ss - n * mean * mean) / (n - 1))) : 0;
     }
     return u;
-}
-
-double LinearRawUncertainty(const TexturePath& path, const CurveArray& RockInt,
-                            const CurveArray& SideBgd, double countingTime) {
-    const TexturePathResult base = RunTexturePath(path, RockInt, SideBgd);
-    if (!base.ok || !(countingTime > 0)) return -1;
-    const auto varianceOf = [&](const CurveArray& rates, bool side) {
-        double variance = 0;
-        CurveArray changed = rates;
-        for (int i = rates.Lower(); i <= rates.Upper(); ++i) {
-            if (!(rates(i) > 0)) continue;
-            // A change of one count at this point.
-            const double h = 1.0 / countingTime;
-            changed(i) = rates(i) + h;
-            const TexturePathResult r = side ? RunTexturePath(path, RockInt, changed)
-                                             : RunTexturePath(path, changed, SideBgd);
-            changed(i) = rates(i);
-            if (!r.ok) continue;
-            const double sensitivity = (r.Raw - base.Raw) / h;
-            variance += sensitivity * sensitivity * rates(i) / countingTime;
-        }
-        return variance;
-    };
-    double variance = varianceOf(RockInt, false);
-    if (path.background == BackgroundKind::Measured) variance += varianceOf(SideBgd, true);
-    return std::sqrt(variance);
-}
-
-std::string UncertaintyMethodText(const VolumeFractionUncertainty& u) {
-    const std::string draws = "Monte Carlo, " + PlainNumberText(u.draws) + " draws";
-    if (u.source == ScatterSource::Counting) {
-        return draws + " of Poisson counts at " + PlainNumberText(u.countingTime) + " s per step";
-    }
-    return draws + " of the scatter about the smoothed scan (counting time unknown)";
-}
-
-namespace {
-std::string PlusMinus(double value, double sigma, const char* pattern) {
-    return FormatNumber(value, pattern) + " \u00b1 " + FormatNumber(sigma, pattern);
-}
-}  // namespace
-
-std::string VolumeFractionUncertaintyText(const VolumeFractionUncertainty& u) {
-    return "   Integrated volume fraction = " + PlusMinus(u.Raw, u.sRaw, ValuePattern) + NewLine +
-           "   Net integral = " + PlusMinus(u.Net, u.sNet, ValuePattern) +
-           ",  Int at OP = " + PlusMinus(u.IntOP, u.sIntOP, "#0.0#") + NewLine +
-           "   Standard uncertainties: " + UncertaintyMethodText(u) + NewLine + NewLine;
-}
-
-std::string IntegralUncertaintyLine(const VolumeFractionUncertainty& u) {
-    return "\u00b1 " + FormatNumber(u.sRaw, "####0.000#") + " raw, \u00b1 " +
-           FormatNumber(u.sNet, "####0.000#") +
-           (u.source == ScatterSource::Counting ? " (counting)" : " (scatter)") + NewLine;
-}
-
-std::string UncertaintyFileText(const VolumeFractionUncertainty& u, const std::string& scanPath,
-                                const std::string& stamp) {
-    std::string t;
-    const auto line = [&t](const std::string& s) { t += s + NewLine; };
-    line("Orivane volume fraction uncertainty   " + stamp);
-    line("Rocking curve file: " + scanPath);
-    line("Curve integrated: " + OverlapName(u.curve) +
-         "   top limit = " + FormatNumber(u.psiMax, "#0.0##") + " deg");
-    line("Method: " + UncertaintyMethodText(u) + ", seed " + std::to_string(u.seed));
-    if (u.failedDraws > 0) {
-        line("Draws without an integral (left out): " + PlainNumberText(u.failedDraws));
-    }
-    line("");
-    line("Quantity                      Value        Standard uncertainty");
-    const auto row = [&line](const std::string& name, double v, double s) {
-        std::string r = name;
-        r.resize(30, ' ');
-        std::string value = FormatNumber(v, "####0.0###");
-        value.resize(13, ' ');
-        line(r + value + FormatNumber(s, "####0.0###"));
-    };
-    row("Raw integral (cps.radians)", u.Raw, u.sRaw);
-    row("Integral", u.Net, u.sNet);
-    row("Int at OP", u.IntOP, u.sIntOP);
-    return t;
-}
-
-std::string UncertaintyRecordFields(const VolumeFractionUncertainty& u,
-                                    const std::string& separator) {
-    const auto n = [](double v) { return FormatNumber(v, "0.0#####"); };
-    return n(u.Raw) + separator + n(u.sRaw) + separator + n(u.Net) + separator + n(u.sNet) +
-           separator + n(u.IntOP) + separator + n(u.sIntOP) + separator +
-           (u.source == ScatterSource::Counting ? "poisson" : "residuals");
 }
 
 }  // namespace orivane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "analysis/uncertainty/TexturePath.h"
 #include "numerics/CurveArray.h"
@@ -53,29 +52,5 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
                                                             const CurveArray& RockInt,
                                                             const CurveArray& SideBgd,
                                                             const UncertaintyOptions& options);
-
-// Linear propagation of Poisson counting at the counting time through the path, for the raw
-// integral: its sensitivity to each point found by a unit change of that point. Exact when the
-// path is linear in the counts (a fixed background and no net intensity clipped at 0). -1 when
-// the path fails.
-double LinearRawUncertainty(const TexturePath& path, const CurveArray& RockInt,
-                            const CurveArray& SideBgd, double countingTime);
-
-// Texts. The method in words: "Monte Carlo, 200 draws of Poisson counts at 4 s per step" or
-// "... of the scatter about the smoothed scan (counting time unknown)".
-std::string UncertaintyMethodText(const VolumeFractionUncertainty& u);
-// The report lines (with their CR LF) that take the place of the volume fraction line: the
-// fraction with its uncertainty, the three integrals with theirs and the method; then a blank
-// line.
-std::string VolumeFractionUncertaintyText(const VolumeFractionUncertainty& u);
-// The fifth line of the integral box (with its CR LF).
-std::string IntegralUncertaintyLine(const VolumeFractionUncertainty& u);
-// The content of the NAME.unc file, lines ended by CR LF.
-std::string UncertaintyFileText(const VolumeFractionUncertainty& u, const std::string& scanPath,
-                                const std::string& stamp);
-// One field for a batch record: "72.6371 +- 0.4123" style numbers, joined by `separator`:
-// value and uncertainty of the raw integral, of the net integral and of IntOP, then the method.
-std::string UncertaintyRecordFields(const VolumeFractionUncertainty& u,
-                                    const std::string& separator);
 
 }  // namespace orivane

@@ -12,15 +12,17 @@ namespace orivane {
 
 namespace {
 void ReportNoSeparator(Session& s) {
-    s.Message(
+    s.Refuse(
+        QuestionId::NumberSeparators,
         std::string("File format incorrect") + NewLine + "Number separators must be space or tab",
-        "Problem with data file", MsgButtons::OK);
+        "Problem with data file");
 }
 
 void ReportNoNumber(Session& s, const std::string& path, int line) {
-    s.Message(std::string("File format incorrect") + NewLine + "Line " + std::to_string(line) +
-                  " of " + path + " holds text where a number should be",
-              "Problem with data file", MsgButtons::OK);
+    s.Refuse(QuestionId::TextForNumber,
+             std::string("File format incorrect") + NewLine + "Line " + std::to_string(line) +
+                 " of " + path + " holds text where a number should be",
+             "Problem with data file");
 }
 
 // Says why the reading stopped. A third field without a number matters only where the third
@@ -46,11 +48,11 @@ bool IrregularStepsRefused(Session& s, const std::string& path, const XyScan& sc
     const int i = FirstIrregularStep(scan.x);
     if (i < 0) return false;
     const auto at = static_cast<std::size_t>(i);
-    s.Message(std::string("Angles must rise or fall at a fixed step") + NewLine + "Line " +
-                  std::to_string(scan.firstDataLine + i) + " of " + path + ": " +
-                  PlainNumberText(scan.x[at - 1]) + " is followed by " +
-                  PlainNumberText(scan.x[at]),
-              "Problem with data file", MsgButtons::OK);
+    s.Refuse(QuestionId::IrregularSteps,
+             std::string("Angles must rise or fall at a fixed step") + NewLine + "Line " +
+                 std::to_string(scan.firstDataLine + i) + " of " + path + ": " +
+                 PlainNumberText(scan.x[at - 1]) + " is followed by " + PlainNumberText(scan.x[at]),
+             "Problem with data file");
     return true;
 }
 
@@ -58,12 +60,16 @@ bool IrregularStepsRefused(Session& s, const std::string& path, const XyScan& sc
 // points before it are the scan. Gives false for Cancel.
 bool UnreadLinesAccepted(Session& s, const std::string& path, const XyScan& scan) {
     if (scan.numberLinesAfterEnd == 0) return true;
-    return s.Message("  " + std::to_string(scan.numberLinesAfterEnd) + " data lines after line " +
-                         std::to_string(scan.dataEndLine) + " were not read:" + NewLine +
-                         "  a line shorter than 3 characters ends the data of " + path + NewLine +
-                         "Click OK to go on with the " + std::to_string(scan.x.size()) +
-                         " points before it, Cancel to stop",
-                     "Data lines not read", MsgButtons::OKCancel) != MsgResult::Cancel;
+    const bool goOn =
+        s.Message(QuestionId::UnreadDataLines,
+                  "  " + std::to_string(scan.numberLinesAfterEnd) + " data lines after line " +
+                      std::to_string(scan.dataEndLine) + " were not read:" + NewLine +
+                      "  a line shorter than 3 characters ends the data of " + path + NewLine +
+                      "Click OK to go on with the " + std::to_string(scan.x.size()) +
+                      " points before it, Cancel to stop",
+                  "Data lines not read", MsgButtons::OKCancel) != MsgResult::Cancel;
+    if (!goOn) s.Cancelled(QuestionId::UnreadDataLines);
+    return goOn;
 }
 
 // Intensity less background; two numbers that each read to the largest double must not make an
@@ -91,7 +97,7 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
         const std::string text = file.lines.over != LineLimit::None
                                      ? RefusalText(path, file.lines)
                                      : "   File '" + path + "' is empty or does not exist";
-        s.Message(text, "Invalid Peak File", MsgButtons::OK);
+        s.Refuse(QuestionId::InvalidPeakFile, text, "Invalid Peak File");
         return false;
     }
 
@@ -121,12 +127,14 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
     const int count = file.lines.count;
     if (file.lines.over != LineLimit::None) {
         // Said whatever `ask` is: the file exists, and the user could not tell why it was ignored.
-        s.Message(RefusalText(path, file.lines), "Invalid Rocking Curve File", MsgButtons::OK);
+        s.Refuse(QuestionId::InvalidOmegaScanFile, RefusalText(path, file.lines),
+                 "Invalid Rocking Curve File");
         return std::nullopt;
     }
     if (count == 0) {
         if (ask)
-            s.Message("  No data in file: " + path, "Invalid Rocking Curve File", MsgButtons::OK);
+            s.Refuse(QuestionId::InvalidOmegaScanFile, "  No data in file: " + path,
+                     "Invalid Rocking Curve File");
         return std::nullopt;
     }
 

@@ -16,8 +16,9 @@ DetectorCorrection CurrentDetectorCorrection(Session& s) {
 bool DetectorCorrectionRefused(Session& s) {
     const std::string why = DetectorEntriesRefusal(s);
     if (why.empty()) return false;
-    s.Message("  " + why + NewLine + "  Correct it and read the file again",
-              "Invalid Detector Nonlinearity", MsgButtons::OK);
+    s.Refuse(QuestionId::InvalidNonlinearity,
+             "  " + why + NewLine + "  Correct it and read the file again",
+             "Invalid Detector Nonlinearity");
     return true;
 }
 

@@ -37,6 +37,17 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
         }
         chosen = *choice;
     }
+    // Peaks are 2theta or coupled scans and rocking curves omega scans; a scan of another drive
+    // (a pole figure's phi scans, a chi scan) has no place in the analysis.
+    const ScanInfo& info = all.scans[chosen].info;
+    if (info.axis == ScanAxis::Phi || info.axis == ScanAxis::Chi || info.axis == ScanAxis::Other) {
+        file.lines = {0, LineLimit::Unreadable,
+                      (all.scans.size() > 1 ? "scan " + std::to_string(chosen + 1) : "its scan") +
+                          " is a " + info.axisName +
+                          " scan, and only 2theta, coupled 2theta/omega and omega scans can be "
+                          "analysed"};
+        return file;
+    }
     file.read.scan = std::move(all.scans[chosen]);
     file.read.failure = all.failure;
     // An instrument's scan of more points than the program holds is refused as a text file of
@@ -60,6 +71,12 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     ReportHeaderLines(s, scan);
     s.AppendOutput(FormatNumber(scan.dataLineCount, "   ###") +
                    " INTENSITIES READ IN FROM FILE:  " + path);
+    // What the reader left out of the file is said beside the count, never left unsaid.
+    if (scan.info.plannedPoints > scan.x.size())
+        s.AppendOutput("   " + std::to_string(scan.x.size()) + " of " +
+                       std::to_string(scan.info.plannedPoints) +
+                       " planned points measured: the scan ends at the last measured point");
+    for (const std::string& note : scan.info.notes) s.AppendOutput("   Note: " + note);
     file.lines = {static_cast<std::int16_t>(scan.dataLineCount), LineLimit::None, {}};
     return file;
 }
@@ -78,7 +95,7 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines) {
 std::int16_t OpenDataFile(Session& s, const std::string& path) {
     const DataFileCount lines = LoadDataFile(s, path).lines;
     if (lines.over != LineLimit::None) {
-        s.Message(RefusalText(path, lines), "Problem with data file", MsgButtons::OK);
+        s.Refuse(QuestionId::DataFileRefused, RefusalText(path, lines), "Problem with data file");
     }
     return lines.count;
 }

@@ -27,13 +27,16 @@ std::optional<std::size_t> ChooseScan(Session& s, const std::string& path,
         prompt += std::string(NewLine) + "... and " +
                   std::to_string(file.scans.size() - kListedScans) + " more";
     prompt += std::string(NewLine) + "Enter the number of the scan to read:";
-    const std::string answer = s.Input(prompt, "Choose a scan", "1");
+    const std::string answer = s.Input(QuestionId::ChooseScan, prompt, "Choose a scan", "1");
     const double n = LeadingNumber(answer);
-    if (answer.empty()) return std::nullopt;
+    if (answer.empty()) {
+        s.Cancelled(QuestionId::ChooseScan);
+        return std::nullopt;
+    }
     if (n < 1 || n > static_cast<double>(file.scans.size()) ||
         n != static_cast<double>(static_cast<std::size_t>(n))) {
-        s.Message("There is no scan " + answer + " in file " + path, "Choose a scan",
-                  MsgButtons::OK);
+        s.Refuse(QuestionId::NoSuchScan, "There is no scan " + answer + " in file " + path,
+                 "Choose a scan");
         return std::nullopt;
     }
     const auto index = static_cast<std::size_t>(n) - 1;

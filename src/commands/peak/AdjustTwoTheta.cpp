@@ -24,7 +24,8 @@ void AdjustTwoTheta(Session& s, int N, int IB) {
         range(i) = noRadius ? t : t + 2 * shift * DegreesPerRadian / (R * 1000) * CosD(t / 2);
     }
     if (noRadius) {
-        s.Message(std::string("Diffractometer radius is 0 or not a number:") + NewLine +
+        s.Message(QuestionId::InvalidRadius,
+                  std::string("Diffractometer radius is 0 or not a number:") + NewLine +
                       "two theta is not corrected for the specimen displacement",
                   "Invalid diffractometer radius", MsgButtons::OK);
     }

@@ -39,8 +39,8 @@ void PrepareBgdSub(Session& s, int Ind) {
     BusyPointer busy(s);
     const int count = st.PeakPointCount;
     if (count < 20) {
-        s.Message("File too small - less than 20 data points", "Problem with data file",
-                  MsgButtons::OK);
+        s.Refuse(QuestionId::PeakFileTooSmall, "File too small - less than 20 data points",
+                 "Problem with data file");
         return;
     }
 

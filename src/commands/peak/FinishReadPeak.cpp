@@ -49,7 +49,9 @@ void EndResults(Session& s, bool stillLogged) {
 
 // `told`: the user has already been told what is wrong.
 void RestartSelection(Session& s, bool told = false) {
-    if (!told) s.Message("Click OK and fix problem", "Problem with background", MsgButtons::OK);
+    if (!told)
+        s.Refuse(QuestionId::BackgroundProblem, "Click OK and fix problem",
+                 "Problem with background");
     // A recomputation that fails leaves no results to zoom into or to log: the selection the
     // plot now shows must also be the window's state.
     if (!Selecting(s)) s.windows.PeakPlot.tag = ReDoBgdTag;

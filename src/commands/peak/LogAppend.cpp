@@ -39,8 +39,8 @@ bool AppendToLog(Session& s, const std::string& path, const std::string& what,
         // in the log for ever, so the file is cut back to the whole records it held.
         std::error_code ec;
         std::filesystem::resize_file(path, static_cast<std::uintmax_t>(before), ec);
-        s.Message("The " + what + " could not be written to " + path, "Problem with log file",
-                  MsgButtons::OK);
+        s.Refuse(QuestionId::LogNotWritten, "The " + what + " could not be written to " + path,
+                 "Problem with log file");
         return false;
     }
     return true;

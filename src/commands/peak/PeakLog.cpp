@@ -50,7 +50,8 @@ std::string PeakLogRecord(const AnalysisState& st, const std::string& name) {
 void FilePeakData(Session& s) {
     PlotWindow& plot = s.windows.PeakPlot;
     if (Selecting(s)) {
-        s.Message(" Click OK and select background", "Error!", MsgButtons::OK);
+        s.Refuse(QuestionId::PeakBackgroundNotSelected, " Click OK and select background",
+                 "Error!");
         return;
     }
     if (plot.tag != FileTag) return;
@@ -70,13 +71,15 @@ void OfferLogDeletion(Session& s) {
     const std::string& path = s.state.LogFilePath;
     if (!FileExist(s, path, false)) return;
     const MsgResult answer =
-        s.Message("Click OK to delete " + path + NewLine + "Click Cancel to abort delete",
+        s.Message(QuestionId::DeleteLog,
+                  "Click OK to delete " + path + NewLine + "Click Cancel to abort delete",
                   "Delete peak data logfile?", MsgButtons::OKCancel);
+    if (answer != MsgResult::OK) s.Cancelled(QuestionId::DeleteLog);
     if (answer == MsgResult::OK) {
         std::error_code ec;
         if (!std::filesystem::remove(path, ec)) {
-            s.Message("The log file " + path + " could not be deleted", "Problem with log file",
-                      MsgButtons::OK);
+            s.Refuse(QuestionId::LogNotDeleted, "The log file " + path + " could not be deleted",
+                     "Problem with log file");
         }
     }
     // Open background selection keeps its state: re-arming it would file the previous peak's

@@ -41,8 +41,9 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
         PeakResultsOfRange(st.RangeTwoTheta, raw, StateBackground(st), st.Geometry.PeakStep);
 
     auto refuse = [&s, &r] {
-        s.Message(UnusableNumberText(*r.unusable, "Check the peak file's intensities."),
-                  UnusableNumberTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::PeakUnusableNumber,
+                 UnusableNumberText(*r.unusable, "Check the peak file's intensities."),
+                 UnusableNumberTitle);
         return PeakOutcome::Refused;
     };
     if (r.fault == PeakFault::NotFinite && r.maxIndex == 0) return refuse();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "commands/plot/PlotWindowDrawing.h"
+#include "commands/plot/SaveName.h"
 #include "export/DataTable.h"
 #include "session/FileAccess.h"
 #include "session/SafeFile.h"
@@ -16,10 +17,11 @@ namespace {
 
 constexpr const char* PictureTitle = "Save Plot As";
 constexpr const char* DataTitle = "Save Data As";
-constexpr const char* PictureFilter =
-    "PNG image (*.png)|*.png|PNG image at twice the size (*@2x.png)|*@2x.png|"
-    "SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf";
-constexpr const char* DataFilter = "CSV table (*.csv)|*.csv";
+constexpr SaveType PictureTypes[] = {{"PNG image", ".png"},
+                                     {"PNG image at twice the size", "@2x.png"},
+                                     {"SVG drawing", ".svg"},
+                                     {"PDF document", ".pdf"}};
+constexpr SaveType DataTypes[] = {{"CSV table", ".csv"}};
 
 std::string PlotName(const PlotWindow& w) {
     return w.caption.empty() ? w.Name() : w.caption;
@@ -27,18 +29,36 @@ std::string PlotName(const PlotWindow& w) {
 
 bool Write(Session& s, const std::string& path, const std::string& bytes) {
     if (const int error = ReplaceFileContents(path, bytes); error != 0) {
-        s.Message(FileErrorText(error), FileErrorTitle(error, path, FileOperation::Writing));
+        s.Refuse(QuestionId::PlotFileError, FileErrorText(error),
+                 FileErrorTitle(error, path, FileOperation::Writing));
         return false;
     }
     return true;
 }
 
-// A file name proposed from the window's name: "PeakPlot.png".
-std::string ProposedName(const PlotWindow& w, const char* extension) {
-    return w.Name() + extension;
+// Named as the batch names its pictures: after the result files and the window,
+// "textured rocking curve.OvlPlot.png"; the window's name alone before there are results.
+std::string ProposedName(Session& s, const PlotWindow& w, const char* ending) {
+    const std::string result = StripExtension(s.DataFace().CorrFileBox.Text());
+    return (result.empty() ? w.Name() : result + "." + w.Name()) + ending;
 }
 
 }  // namespace
+
+std::vector<PictureBox> ResultsBoxes(const PlotWindow& w) {
+    std::vector<PictureBox> boxes;
+    for (const char* name : {"PeakData", "Integral", "MDFitBox"}) {
+        const Control* c = w.Find(name);
+        if (c == nullptr || !c->visible || c->Text().empty()) continue;
+        boxes.push_back(PictureBox{c->Text(), c->left, c->top, c->width, c->height, c->fontSize,
+                                   c->foreColor, c->backColor});
+    }
+    return boxes;
+}
+
+Picture PlotPicture(const PlotWindow& w, PictureFormat format, const PictureSize& size) {
+    return RenderPlot(w.surface, format, size, ResultsBoxes(w));
+}
 
 PictureSize WindowPictureSize(const PlotWindow& w) {
     PictureSize size;
@@ -51,20 +71,23 @@ bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
                 std::optional<PictureSize> size) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) {
-        s.Message("Cannot save a plot as " + path + std::string(NewLine) +
-                      "Give the file name the extension .png, .svg or .pdf",
-                  PictureTitle);
+        s.Refuse(QuestionId::PictureName,
+                 "Cannot save a plot as " + path + std::string(NewLine) +
+                     "Give the file name the extension .png, .svg or .pdf",
+                 PictureTitle);
         return false;
     }
     if (w.surface.items.empty()) {
-        s.Message(PlotName(w) + " shows no plot yet: nothing to save", PictureTitle);
+        s.Refuse(QuestionId::NoPlotToSave, PlotName(w) + " shows no plot yet: nothing to save",
+                 PictureTitle);
         return false;
     }
     PictureSize chosen = size.value_or(WindowPictureSize(w));
     chosen.scale = PictureScaleOf(path);
-    const Picture picture = RenderPlot(w.surface, *format, chosen);
+    const Picture picture = PlotPicture(w, *format, chosen);
     if (!picture.Ok()) {
-        s.Message("The plot could not be drawn: " + picture.failure, PictureTitle);
+        s.Refuse(QuestionId::PlotNotDrawn, "The plot could not be drawn: " + picture.failure,
+                 PictureTitle);
         return false;
     }
     return Write(s, path, picture.bytes);
@@ -73,7 +96,8 @@ bool ExportPlot(Session& s, const PlotWindow& w, const std::string& path,
 std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w) {
     const PlotData* data = w.ShownData();
     if (data == nullptr) {
-        s.Message(PlotName(w) + " shows no graph: there is no data to copy", "Copy Data");
+        s.Refuse(QuestionId::NoDataToCopy,
+                 PlotName(w) + " shows no graph: there is no data to copy", "Copy Data");
         return std::nullopt;
     }
     return TabSeparatedData(*data);
@@ -82,7 +106,8 @@ std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w) {
 bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path) {
     const PlotData* data = w.ShownData();
     if (data == nullptr) {
-        s.Message(PlotName(w) + " shows no graph: there is no data to save", DataTitle);
+        s.Refuse(QuestionId::NoDataToSave,
+                 PlotName(w) + " shows no graph: there is no data to save", DataTitle);
         return false;
     }
     return Write(s, path, CommaSeparatedData(*data));
@@ -95,22 +120,27 @@ bool IsDataTableName(const std::string& path) {
     return ext == ".csv";
 }
 
-bool SavePlotAs(Session& s, const PlotWindow& w) {
-    OpenFileRequest request{PictureTitle, PictureFilter, s.DataFace().OutputDirBox.Text(),
-                            ProposedName(w, ".png")};
-    request.mustExist = false;
-    const std::string path = s.OpenFile(request);
-    if (path.empty()) return false;
-    return ExportPlot(s, w, path);
+std::string SavePlotAs(Session& s, const PlotWindow& w) {
+    if (w.surface.items.empty()) {
+        s.Refuse(QuestionId::NoPlotToSave, PlotName(w) + " shows no plot yet: nothing to save",
+                 PictureTitle);
+        return {};
+    }
+    const std::string path =
+        ChooseSaveName(s, PictureTitle, PictureTypes, ProposedName(s, w, ".png"));
+    if (path.empty() || !ExportPlot(s, w, path)) return {};
+    return path;
 }
 
-bool SavePlotDataAs(Session& s, const PlotWindow& w) {
-    OpenFileRequest request{DataTitle, DataFilter, s.DataFace().OutputDirBox.Text(),
-                            ProposedName(w, ".csv")};
-    request.mustExist = false;
-    const std::string path = s.OpenFile(request);
-    if (path.empty()) return false;
-    return SavePlotData(s, w, path);
+std::string SavePlotDataAs(Session& s, const PlotWindow& w) {
+    if (w.ShownData() == nullptr) {
+        s.Refuse(QuestionId::NoDataToSave,
+                 PlotName(w) + " shows no graph: there is no data to save", DataTitle);
+        return {};
+    }
+    const std::string path = ChooseSaveName(s, DataTitle, DataTypes, ProposedName(s, w, ".csv"));
+    if (path.empty() || !SavePlotData(s, w, path)) return {};
+    return path;
 }
 
 }  // namespace orivane

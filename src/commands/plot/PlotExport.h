@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export/PlotPicture.h"
 #include "session/Session.h"
@@ -16,6 +17,12 @@ namespace orivane {
 // The size of the window's drawing area in pixels (its client area at 15 twips a pixel), the
 // default size of a picture.
 PictureSize WindowPictureSize(const PlotWindow& w);
+
+// The results boxes the window shows now (the peak's results, the integral, the fit), which its
+// pictures carry.
+std::vector<PictureBox> ResultsBoxes(const PlotWindow& w);
+// The window's picture with its results boxes, at the given size.
+Picture PlotPicture(const PlotWindow& w, PictureFormat format, const PictureSize& size);
 
 // Writes the window's picture to path in the format its extension names (.png, .svg, .pdf; a
 // name ending "@2x.png" at twice the size), at the given size or, when none is given, the
@@ -33,9 +40,9 @@ bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path);
 // any case.
 bool IsDataTableName(const std::string& path);
 
-// The same behind a file dialog: "Save Plot As..." and "Save Data As..." of the window's menu.
-// A cancelled dialog writes nothing and gives false.
-bool SavePlotAs(Session& s, const PlotWindow& w);
-bool SavePlotDataAs(Session& s, const PlotWindow& w);
+// The same behind a save dialog: "Save Plot As..." and "Save Data As..." of the window's menu.
+// The path written, or empty when nothing was (cancelled, refused or failed).
+std::string SavePlotAs(Session& s, const PlotWindow& w);
+std::string SavePlotDataAs(Session& s, const PlotWindow& w);
 
 }  // namespace orivane

@@ -5,6 +5,8 @@
 
 #include "analysis/results/ResultFiles.h"
 #include "analysis/studies/MarchDollaseFit.h"
+#include "commands/report/MarchDollaseFitText.h"
+#include "commands/report/UncertaintyText.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
@@ -41,14 +43,15 @@ std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, 
     AnalysisState& st = s.state;
     const std::optional<double> seconds = CountingTimeOf(s);
     if (!seconds) {
-        s.Message(
-            "The counting time per step must be a number of seconds above 0 (leave it "
-            "empty when it is not known)",
-            Title);
+        s.Refuse(QuestionId::InvalidCountingTime,
+                 "The counting time per step must be a number of seconds above 0 (leave it "
+                 "empty when it is not known)",
+                 Title);
         return std::nullopt;
     }
     if (!st.CorrectionPath) {
-        s.Message("The uncertainty needs a corrected texture scan", Title);
+        s.Refuse(QuestionId::UncertaintyWithoutCorrection,
+                 "The uncertainty needs a corrected texture scan", Title);
         return std::nullopt;
     }
     TexturePath path = *st.CorrectionPath;
@@ -67,11 +70,12 @@ std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, 
     const bool same =
         u.Ok() && std::abs(u.Raw - rawIntegral) <= 1e-9 * std::max(1.0, std::abs(rawIntegral));
     if (!same) {
-        s.Message(u.failure == VolumeFractionUncertainty::Failure::DrawsFailed
-                      ? "Too many redrawn scans gave no integral: no uncertainty can be given"
-                      : "The scan has changed since its correction: correct it again for an "
-                        "uncertainty",
-                  Title);
+        s.Refuse(QuestionId::NoUncertainty,
+                 u.failure == VolumeFractionUncertainty::Failure::DrawsFailed
+                     ? "Too many redrawn scans gave no integral: no uncertainty can be given"
+                     : "The scan has changed since its correction: correct it again for an "
+                       "uncertainty",
+                 Title);
         return std::nullopt;
     }
     return u;

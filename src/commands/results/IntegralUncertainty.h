@@ -10,8 +10,7 @@
 namespace orivane {
 
 // The uncertainty of the volume fraction on the session's scan, for the integration command and
-// for hosts that drive a session without windows (the batch command can call it after an
-// integration and put UncertaintyRecordFields of its result in a record).
+// for hosts that drive a session without windows (which read the result from the state).
 
 // The counting time per step: the entry of the main window when it is filled in, else the one
 // the omega scan's file gave; 0 when neither knows it. nullopt when the entry holds something

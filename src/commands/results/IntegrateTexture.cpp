@@ -11,6 +11,8 @@
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/IntegralText.h"
+#include "commands/report/UncertaintyText.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
@@ -70,29 +72,32 @@ void IntegrateRockCurveClick(Session& s) {
     const int last = st.Overlap.Count;
     if (last < 1 || !st.Overlap.OvlOmega.Contains(last)) {
         // A correction whose overlap range came out empty still offers the command.
-        s.Message("There are no overlap curves to integrate", LimitTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::NoOverlapCurvesToIntegrate, "There are no overlap curves to integrate",
+                 LimitTitle);
         return;
     }
     const double top = st.Overlap.OvlOmega(last);
     const std::string topText = TopLimitText(top);
     const std::string prompt = "Enter top limit of integration, up to " + topText + "\u00b0 : ";
     double limit = 0;
-    std::string answer = s.Input(prompt, LimitTitle, topText);
+    std::string answer = s.Input(QuestionId::IntegrationLimit, prompt, LimitTitle, topText);
     limit = EntryNumber(answer).value_or(0);
     while (!TopLimitAccepted(limit, top)) {
         // The question comes again; it says why.
         answer =
-            s.Input(answer + "\u00b0 is above the top of the overlap curves." + NewLine + prompt,
+            s.Input(QuestionId::IntegrationLimit,
+                    answer + "\u00b0 is above the top of the overlap curves." + NewLine + prompt,
                     LimitTitle, topText);
         limit = EntryNumber(answer).value_or(0);
     }
     // Cancel ends the command; an answer that is no number, 0 or negative (no range to
     // integrate) ends it too, and says so.
-    if (answer.empty()) return;
+    if (answer.empty()) return s.Cancelled(QuestionId::IntegrationLimit);
     if (!(limit > 0)) {
-        s.Message("  " + answer + " is not a limit of integration:" + NewLine +
-                      "  enter a number above 0 and up to " + topText + "\u00b0",
-                  LimitTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::NotALimit,
+                 "  " + answer + " is not a limit of integration:" + NewLine +
+                     "  enter a number above 0 and up to " + topText + "\u00b0",
+                 LimitTitle);
         return;
     }
 
@@ -101,7 +106,7 @@ void IntegrateRockCurveClick(Session& s) {
         IntegrateTexture(st.Overlap.OvlOmega, ChosenCurve(s), last, st.RockStep, limit);
     if (r.failure != TextureIntegral::Failure::None || !std::isfinite(r.Raw) ||
         !std::isfinite(r.Net)) {
-        s.Message("The overlap curve cannot be integrated", LimitTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::NotIntegrable, "The overlap curve cannot be integrated", LimitTitle);
         return;
     }
 
@@ -135,7 +140,7 @@ void IntegrateRockCurveClick(Session& s) {
 void FileOmegaScanData(Session& s) {
     PlotWindow& plot = s.windows.IRCPlot;
     if (plot.tag.empty()) {
-        s.Message(" No data to file", "Error!", MsgButtons::OK);
+        s.Refuse(QuestionId::NoOmegaResultsToFile, " No data to file", "Error!");
         return;
     }
     const std::string path = TrimBlanks(s.state.LogFilePath);
@@ -158,13 +163,14 @@ void IRCPrintToLogMouseDown(Session& s, int button) {
     const std::string& path = s.state.LogFilePath;
     if (!FileExist(s, path, false)) return;
     const MsgResult answer =
-        s.Message("Click OK to delete " + path + NewLine + "Click Cancel to abort delete",
+        s.Message(QuestionId::DeleteLog,
+                  "Click OK to delete " + path + NewLine + "Click Cancel to abort delete",
                   "Delete peak data logfile?", MsgButtons::OKCancel);
-    if (answer != MsgResult::OK) return;
+    if (answer != MsgResult::OK) return s.Cancelled(QuestionId::DeleteLog);
     std::error_code ec;
     if (!std::filesystem::remove(path, ec)) {
-        s.Message("The log file " + path + " could not be deleted", "Problem with log file",
-                  MsgButtons::OK);
+        s.Refuse(QuestionId::LogNotDeleted, "The log file " + path + " could not be deleted",
+                 "Problem with log file");
     }
 }
 

@@ -117,9 +117,12 @@ Filing MakeInfoFile(Session& s) {
         "   Change the comment if you want" + NewLine +
         "   To store crc and ovl files but no inf file, set comment = Q" + NewLine +
         "   Click cancel to abort filing results completely";
-    const std::string answer =
-        s.Input(prompt, "Enter / Change Comment", TrimBlanks(s.state.RockHeader.comment));
-    if (answer.empty()) return Filing::Nothing;
+    const std::string answer = s.Input(QuestionId::Comment, prompt, "Enter / Change Comment",
+                                       TrimBlanks(s.state.RockHeader.comment));
+    if (answer.empty()) {
+        s.Cancelled(QuestionId::Comment);
+        return Filing::Nothing;
+    }
     if (answer == "Q" || answer == "q") return Filing::WithoutInfoFile;
     const std::string comment = TrimBlanks(answer);
     if (!OpenFileWithCheck(s, d.OutputDirBox.Text(), d.InfoFileBox.Text(), InfoChannel,

@@ -45,8 +45,8 @@ void InputDirLostFocus(Session& s) {
     if (!ExistingDirectory(copy)) {
         // The old directory stays in the name boxes' tags until a valid one is entered.
         d.focus = d.InputDirBox.Name();
-        s.Message("Click OK then enter a valid input directory",
-                  "Directory " + text + " does not exist");
+        s.Refuse(QuestionId::InputDirectoryMissing, "Click OK then enter a valid input directory",
+                 "Directory " + text + " does not exist");
         return;
     }
     d.InputDirBox.foreColor = colors::Black;
@@ -68,7 +68,8 @@ void OutputDirLostFocus(Session& s) {
         d.CommonDialog2.initDir = text;
         return;
     }
-    s.Message("Output Directory will revert to " + d.CommonDialog2.initDir + NewLine +
+    s.Message(QuestionId::OutputDirectoryReverts,
+              "Output Directory will revert to " + d.CommonDialog2.initDir + NewLine +
                   "Click OK to continue",
               " " + text + " does not exist");
     d.OutputDirBox.SetText(d.CommonDialog2.initDir);

@@ -52,7 +52,8 @@ void RunFirstUse(Session& s) {
     auto& text = s.windows.Output.Text;
     text.fontSize = GuidanceFontSize;
     text.SetText(Disclaimer());
-    s.Message("Please read the disclaimer and click OK", "Orivane DISCLAIMER");
+    s.Message(QuestionId::Disclaimer, "Please read the disclaimer and click OK",
+              "Orivane DISCLAIMER");
 
     SetInstrumentDefaults(s);
 
@@ -111,6 +112,7 @@ void RunFirstUse(Session& s) {
     d.ReadRockFile.visible = false;
     d.SaveIniFile.visible = true;
     const MsgResult answer = s.Message(
+        QuestionId::FirstUseInstructions,
         std::string("Click OK and look at Text Output window for further instructions") + NewLine +
             "or click Cancel to quit program",
         "First use of program. Note:- program files not in " + WithoutClosingSlash(install),

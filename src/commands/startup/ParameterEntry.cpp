@@ -53,10 +53,11 @@ void SmoothNumLostFocus(Session& s) {
     auto& box = s.DataFace().SmoothNumBox;
     while (BoxNumber(box) < 1 || HasDecimalComma(box.Text())) {
         const std::string answer =
-            s.Input("Enter non-zero smoothing number: ", "Invalid smoothing number", "5");
+            s.Input(QuestionId::SmoothingNumber,
+                    "Enter non-zero smoothing number: ", "Invalid smoothing number", "5");
         // Cancel leaves the entry as it stands: refused, it keeps the correction hidden, and the
         // user is not held in the question.
-        if (answer.empty()) return;
+        if (answer.empty()) return s.Cancelled(QuestionId::SmoothingNumber);
         box.SetText(answer);
     }
     std::string t = Trimmed(box.Text());

@@ -25,7 +25,8 @@ std::string AskSettingsDirectory(Session& s, const SettingsCandidates& c) {
                                "Allowed choices are: " + c.home + " , " + c.config + "  or  " +
                                c.data + NewLine + "Click Cancel to quit program";
     for (;;) {
-        std::string answer = s.Input(prompt, "First use of program", c.config);
+        std::string answer =
+            s.Input(QuestionId::FirstUseDirectory, prompt, "First use of program", c.config);
         if (answer.empty()) s.EndProgram();
         std::string trimmed = answer;
         const auto first = trimmed.find_first_not_of(' ');
@@ -149,7 +150,8 @@ void ReportDamagedSettings(Session& s) {
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return;
     const std::string copy = path + ".damaged";
     std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    s.Message("The settings file " + path + " could not be read: it is empty or cut short." +
+    s.Message(QuestionId::SettingsUnreadable,
+              "The settings file " + path + " could not be read: it is empty or cut short." +
                   NewLine +
                   (ec ? std::string("No copy of it could be kept.")
                       : "A copy of it is kept as " + copy + ".") +

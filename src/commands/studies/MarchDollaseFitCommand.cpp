@@ -7,6 +7,7 @@
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/MarchDollaseFitText.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "plot/PlotData.h"
 #include "text/NewLine.h"
@@ -108,7 +109,7 @@ void FitMarchDollaseClick(Session& s) {
     MarchDollaseFit fit = FitMarchDollase(st.Overlap.OvlOmega, curve, last >= 1 ? last : -1,
                                           st.IntegrationLimit, weighted ? u->curveSigma : none);
     if (!fit.Ok()) {
-        s.Message(MarchDollaseFailureText(fit.failure), Title);
+        s.Refuse(QuestionId::FitRefused, MarchDollaseFailureText(fit.failure), Title);
         return;
     }
     BusyPointer busy(s);

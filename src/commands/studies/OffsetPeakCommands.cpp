@@ -11,6 +11,7 @@
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/report/OffsetFileLines.h"
 #include "commands/report/UnusableNumberMessage.h"
 #include "commands/studies/StudyFaultMessage.h"
 #include "commands/texture/GeometryModelSession.h"
@@ -71,7 +72,7 @@ void OffsetPeakCommand(Session& s) {
     if (const auto fault =
             CheckOffset(d.ThetaOffsetBox.Text(), st.Beam.BraggTheta, st.Geometry.DivergenceRad)) {
         const StudyFaultMessage m = MessageOf(*fault, d.ThetaOffsetBox.Text());
-        s.Message(m.text, m.title, MsgButtons::OK);
+        s.Refuse(QuestionId::OffsetEntryRefused, m.text, m.title);
         return;
     }
     const double offset = *OffsetNumber(d.ThetaOffsetBox.Text());
@@ -93,8 +94,9 @@ void OffsetPeakCommand(Session& s) {
     // A peak that cannot be printed is neither plotted nor offered for the offset file.
     if (const auto u = FirstUnusable("predicted intensity", predicted, predicted.Lower(),
                                      predicted.Upper(), LargestReportedNumber, &st.RangeTwoTheta)) {
-        s.Message(UnusableNumberText(*u, "Check the texture factor and the entries."),
-                  UnusableNumberTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::OffsetUnusableNumber,
+                 UnusableNumberText(*u, "Check the texture factor and the entries."),
+                 UnusableNumberTitle);
         d.StoreOffsetPeak.visible = false;
         return;
     }
@@ -146,8 +148,9 @@ void ReadCompFileCommand(Session& s) {
 
     const int count = OpenDataFile(s, path);
     if (count < 1 || count != st.PeakPointCount) {
-        s.Message("File could not be opened, or wrong number of data points",
-                  "Invalid Comparison File", MsgButtons::OK);
+        s.Refuse(QuestionId::InvalidComparisonFile,
+                 "File could not be opened, or wrong number of data points",
+                 "Invalid Comparison File");
         return;
     }
     if (!GetPeakData(s, path, ReadChecks::Scan)) return;

@@ -49,8 +49,12 @@ std::optional<double> AskCentre(Session& s, double range) {
     const std::string defaultText = FormatNumber(st.SymmCentre, "#0.00##");
     for (;;) {
         const std::string answer =
-            s.Input(prompt, "Peak center two theta for symmetry plot", defaultText, 300.0, 4300.0);
-        if (answer.empty()) return std::nullopt;
+            s.Input(QuestionId::SymmetryCentre, prompt, "Peak center two theta for symmetry plot",
+                    defaultText, 300.0, 4300.0);
+        if (answer.empty()) {
+            s.Cancelled(QuestionId::SymmetryCentre);
+            return std::nullopt;
+        }
         const double centre = LeadingNumber(answer);
         if (Fold(st, centre, range)) return centre;
     }

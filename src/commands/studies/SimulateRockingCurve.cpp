@@ -110,7 +110,7 @@ void SimulateCommand(Session& s) {
     const SimulationSetup setup = CheckSimulation(e);
     if (setup.fault) {
         const StudyFaultMessage m = MessageOf(*setup.fault);
-        s.Message(m.text, m.title, MsgButtons::OK);
+        s.Refuse(QuestionId::SimulationEntryRefused, m.text, m.title);
         return;
     }
     // The curve is computed from the entries before any of them is stored, so that a result
@@ -135,8 +135,9 @@ void SimulateCommand(Session& s) {
         "simulated intensity", curve.intensity, 1, angles.Upper(), LargestColumnIntensity, &angles);
     if (!unusable) unusable = Unusable("raw width", curve.rawFwhm, LargestReportedNumber);
     if (unusable) {
-        s.Message(UnusableNumberText(*unusable, "Check the texture factor r and the entries."),
-                  UnusableNumberTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::SimulationUnusableNumber,
+                 UnusableNumberText(*unusable, "Check the texture factor r and the entries."),
+                 UnusableNumberTitle);
         return;
     }
 

@@ -40,7 +40,8 @@ bool TakeParameters(Session& s) {
         st.Geometry.AbsCoeff = BoxNumber(d.AbsCoeffBox);
         st.Geometry.FilmThickness = BoxNumber(d.ThicknessBox) / 1000.0;
         if (st.Geometry.AbsCoeff == 0 || st.Geometry.FilmThickness == 0) {
-            s.Message("Fix problem!", "Coefficient and/or thickness = 0");
+            s.Refuse(QuestionId::ThinFilmEntries, "Fix problem!",
+                     "Coefficient and/or thickness = 0");
             return false;
         }
         s.TextOut(std::string(NewLine) + "   Thin film specimen corrections applied:" + NewLine);
@@ -90,7 +91,8 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
     st.RockOmegaLeft = width.RockOmegaLeft;
     st.RockOmegaRight = width.RockOmegaRight;
     if (width.outcome == CorrectedWidth::Outcome::Noisy) {
-        s.Message(std::string("Full Width at Half Max could not be calculated due to noisy data") +
+        s.Message(QuestionId::NoisyData,
+                  std::string("Full Width at Half Max could not be calculated due to noisy data") +
                       NewLine + "Check data for excesive noise",
                   "Noisy data!!");
     }
@@ -114,9 +116,10 @@ bool Correct(Session& s) {
     d.SmoothNumBox.SetText(PlainNumberText(choice.SmoothNum));
     // A window wider than the scan leaves no smoothed range to measure.
     if (!SmoothingFits(choice, st.RockPointCount)) {
-        s.Message("The smoothing number may not exceed the number of points of the texture scan (" +
-                      PlainNumberText(st.RockPointCount) + ")",
-                  "Smoothing too wide");
+        s.Refuse(QuestionId::SmoothingTooWide,
+                 "The smoothing number may not exceed the number of points of the texture scan (" +
+                     PlainNumberText(st.RockPointCount) + ")",
+                 "Smoothing too wide");
         return false;
     }
 
@@ -142,8 +145,12 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
                          "Click Cancel for no overlap ";
     std::string proposal = FormatNumber(st.RockCentre, "#0.0##");
     for (;;) {
-        const std::string answer = s.Input(prompt, CentreTitle, proposal, 100, 4300);
-        if (answer.empty()) return std::nullopt;
+        const std::string answer =
+            s.Input(QuestionId::OverlapCentre, prompt, CentreTitle, proposal, 100, 4300);
+        if (answer.empty()) {
+            s.Cancelled(QuestionId::OverlapCentre);
+            return std::nullopt;
+        }
         const std::optional<double> centre = EntryNumber(answer);
         const bool built =
             centre && BuildOverlapCurves(*centre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
@@ -154,10 +161,14 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
             !centre ? "  " + TrimBlanks(answer) + " is not a number" +
                           (HasDecimalComma(answer) ? " (use a decimal point)." : ".")
                     : "  " + TrimBlanks(answer) + "\u00b0 gives no overlap curves.";
-        s.Message(why + NewLine + "  " + rangeText, "Invalid center", MsgButtons::OK);
+        s.Message(QuestionId::InvalidCentre, why + NewLine + "  " + rangeText, "Invalid center",
+                  MsgButtons::OK);
         // The same refused answer again ends the question as Cancel does, so that a host that
         // answers from fixed options (or a user who keeps the proposal) is not held in it.
-        if (!range || answer == proposal) return std::nullopt;
+        if (!range || answer == proposal) {
+            s.RefusedAt(QuestionId::InvalidCentre);
+            return std::nullopt;
+        }
         proposal = answer;
     }
 }
@@ -171,7 +182,8 @@ bool FinishCorrection(Session& s) {
 
     const int g = CentreIndex(st.RockCentre, st.CorrOmega, st.RockStep, st.RockPointCount);
     if (g == 0) {
-        s.Message("Overlap curves cannot be calculated", "No well defined center to rocking curve");
+        s.Refuse(QuestionId::NoRockingCentre, "Overlap curves cannot be calculated",
+                 "No well defined center to rocking curve");
         return false;
     }
     st.PlotCentre = st.CorrOmega(g);
@@ -202,7 +214,7 @@ bool FinishCorrection(Session& s) {
 
 void CorrectTextureScanCommand(Session& s) {
     if (s.state.RockPointCount == 0) {
-        s.Message("Correct problem", "No texture data!!");
+        s.Refuse(QuestionId::NoTextureData, "Correct problem", "No texture data!!");
         return;
     }
     if (Correct(s) && s.DataFace().AutoInteg.Selected()) IntegrateAfterCorrection(s);

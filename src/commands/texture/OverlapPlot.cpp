@@ -25,8 +25,8 @@ bool MakeOverlapCurves(Session& s) {
     ovlPlot.Get("MDFitBox").visible = false;
     ovlPlot.Get("FitMarchDollase").visible = false;
     if (!curves.Built()) {
-        s.Message("Problem with data - Range = 0", "No overlap curves", MsgButtons::OK,
-                  MsgIcon::Information);
+        s.Refuse(QuestionId::NoOverlapCurves, "Problem with data - Range = 0", "No overlap curves",
+                 MsgIcon::Information);
         return false;
     }
     const OverlapFramePlace place = PlaceOverlapFrame(curves);

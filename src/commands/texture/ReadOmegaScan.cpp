@@ -56,25 +56,33 @@ bool ConfirmRange(Session& s, double A, double B, bool& fileOnly) {
     const double twoTheta = s.state.Peak.MaxTwoTheta;
     if (OmegaRangeCentred(twoTheta, A, B)) return true;
     const MsgResult answer = s.Message(
+        QuestionId::ConfirmOmegaRange,
         Lines({"Peak two theta = " + PaddedNumberText(twoTheta) + "°, and therefore",
                "theta angle range should be centered on" + PaddedNumberText(twoTheta / 2) + "°,",
                "but instead is centered on " + PaddedNumberText((A + B) / 2),
                "Click Yes if you want to continue normally",
                "Click No if you want to read this file only", "Or Click Cancel to go back"}),
         "Confirm file", MsgButtons::YesNoCancel);
-    if (answer == MsgResult::Cancel) return false;
+    if (answer == MsgResult::Cancel) {
+        s.Cancelled(QuestionId::ConfirmOmegaRange);
+        return false;
+    }
     fileOnly = answer == MsgResult::No;
     return true;
 }
 
 // A two theta the user gave that cannot be one stops the read; Cancel stops it quietly.
-bool TwoThetaAnswered(Session& s, const std::string& answer, double g) {
-    if (answer.empty()) return false;
+bool TwoThetaAnswered(Session& s, QuestionId question, const std::string& answer, double g) {
+    if (answer.empty()) {
+        s.Cancelled(question);
+        return false;
+    }
     if (TwoThetaInRange(g)) return true;
-    s.Message("  Read Omega Scan stopped: " + answer + " is not a two theta." + NewLine +
-                  "  Enter the two theta at which the omega scan was taken, above 0 and below " +
-                  "180°," + NewLine + "  or give it in the file's header as \" 2theta = ...\"",
-              "No two theta for the omega scan", MsgButtons::OK);
+    s.Refuse(QuestionId::NotATwoTheta,
+             "  Read Omega Scan stopped: " + answer + " is not a two theta." + NewLine +
+                 "  Enter the two theta at which the omega scan was taken, above 0 and below " +
+                 "180°," + NewLine + "  or give it in the file's header as \" 2theta = ...\"",
+             "No two theta for the omega scan");
     return false;
 }
 
@@ -89,35 +97,38 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     // A header value no two theta can have is asked for as a missing one.
     const bool asked = ZeroInSinglePrecision(v) || !TwoThetaInRange(v);
     if (asked) {
-        answer = s.Input("Enter two theta used for collecting omega scan: " + std::string(NewLine) +
+        answer = s.Input(QuestionId::OmegaTwoTheta,
+                         "Enter two theta used for collecting omega scan: " + std::string(NewLine) +
                              "Default value calculated from limits of theta scan",
                          "Peak two theta not in Rocking Curve File", FormatNumber(A + B, "0#.###"));
         v = LeadingNumber(answer);
     }
     d.PeakTwoThetaBox.SetText(PlainNumberText(v));
     double g = BoxNumber(d.PeakTwoThetaBox);
-    if (asked && !TwoThetaAnswered(s, answer, g)) return false;
+    if (asked && !TwoThetaAnswered(s, QuestionId::OmegaTwoTheta, answer, g)) return false;
     if (g == 0) return false;
     if (TwoThetaMatchesPeak(st.Peak.MaxTwoTheta, g)) return true;
 
     answer =
-        s.Input(Lines({"Two theta at peak maximum =" + FormatNumber(st.Peak.MaxTwoTheta, "##0.0##"),
+        s.Input(QuestionId::OtherTwoTheta,
+                Lines({"Two theta at peak maximum =" + FormatNumber(st.Peak.MaxTwoTheta, "##0.0##"),
                        "Two theta read from rocking curve file =" + d.PeakTwoThetaBox.Text(),
                        "Enter two theta used for collecting omega scan: "}),
                 "Peak and Omega scan two theta values do not match", PlainNumberText(g));
     g = LeadingNumber(answer);
-    if (g == 0) return TwoThetaAnswered(s, answer, g);
+    if (g == 0) return TwoThetaAnswered(s, QuestionId::OtherTwoTheta, answer, g);
     const RangePoint point = NearestRangePoint(st.RangeTwoTheta, g);
     // A range whose intensities were not computed (a failed selection) offers none.
     if (!point.inRange || !st.Geometry.RangeInt.Contains(point.index)) {
-        s.Message(FormatNumber(g, "##.#°") + " is not in peak range", "Correct problem",
-                  MsgButtons::OK);
+        s.Refuse(QuestionId::TwoThetaOutsidePeak,
+                 FormatNumber(g, "##.#°") + " is not in peak range", "Correct problem");
         return false;
     }
     d.PeakTwoThetaBox.SetText(PaddedNumberText(g));
     double p = st.Geometry.RangeInt(point.index);
     if (!IntensityMatchesPeak(st.Peak.MaxInt, p)) {
         p = LeadingNumber(s.Input(
+            QuestionId::PeakIntensity,
             Lines({"Intensity at peak maximum =" + FormatNumber(st.Peak.MaxInt, "#####0.0##"),
                    "Intensity at RC two theta =" + FormatNumber(p, "#####0.0#"),
                    "Enter peak intensity at texture scan two theta value: "}),
@@ -136,23 +147,27 @@ bool MatchSlits(Session& s) {
     const double peak = HeaderValue(st.PeakHeader, " I");
     switch (CompareDivergence(rock, peak)) {
         case DivergenceMatch::Missing:
-            box.SetText(s.Input("Enter incident beam divergence: ",
+            box.SetText(s.Input(QuestionId::NoDivergence, "Enter incident beam divergence: ",
                                 "No incident beam divergence in data file", box.Text()));
             break;
         case DivergenceMatch::Same:
             box.SetText(PaddedNumberText(peak));
             break;
         case DivergenceMatch::Different:
-            box.SetText(s.Input("Enter incident beam divergence: ",
+            box.SetText(s.Input(QuestionId::OtherDivergence, "Enter incident beam divergence: ",
                                 "Incident beam divergences do not match", PlainNumberText(rock)));
             break;
     }
     if (ReceivingSlitsMatch(HeaderValue(st.RockHeader, " R"), HeaderValue(st.PeakHeader, " R"))) {
         return true;
     }
-    return s.Message(std::string("Peak and rocking curves do not match") + NewLine +
-                         "Click OK to continue, Cancel to retry",
-                     "Unmatched receiving slits", MsgButtons::OKCancel) != MsgResult::Cancel;
+    const bool goOn =
+        s.Message(QuestionId::ReceivingSlits,
+                  std::string("Peak and rocking curves do not match") + NewLine +
+                      "Click OK to continue, Cancel to retry",
+                  "Unmatched receiving slits", MsgButtons::OKCancel) != MsgResult::Cancel;
+    if (!goOn) s.Cancelled(QuestionId::ReceivingSlits);
+    return goOn;
 }
 
 // What a read hides before it knows whether the file can be read at all.
@@ -193,9 +208,10 @@ struct ReaderValues {
 // A scan of one point has no step; refusing it keeps the scan and the commands of before.
 void RefuseSinglePoint(Session& s, const std::string& path, const ReaderValues& reader,
                        const IntegrateCommands& shown) {
-    s.Message("  File " + path + " holds only one data point:" + NewLine +
-                  "  an omega scan needs at least two",
-              "Invalid Rocking Curve File", MsgButtons::OK);
+    s.Refuse(QuestionId::SinglePointScan,
+             "  File " + path + " holds only one data point:" + NewLine +
+                 "  an omega scan needs at least two",
+             "Invalid Rocking Curve File");
     reader.Restore(s.state);
     shown.Restore(s.DataFace());
 }
@@ -222,15 +238,16 @@ void ReadOmegaScanCommand(Session& s) {
     const std::string path = JoinPath(d.RockNameBox.tag, d.RockNameBox.Text());
     const std::string& bgdState = s.windows.PeakPlot.tag;
     if (bgdState == GetBgdTag || bgdState == ReDoBgdTag) {
-        s.Message(" Click OK and draw background", "Error!", MsgButtons::OK);
+        s.Refuse(QuestionId::PeakBackgroundNotDrawn, " Click OK and draw background", "Error!");
         s.windows.BringToFront(s.windows.PeakPlot);
         return;
     }
     if (st.PeakReadFailed) {
         // Every check of the scan compares it with the peak, which is not there.
-        s.Message("  The peak file " + st.PeakFilePath + " could not be read:" + NewLine +
-                      "  read its peak before the omega scan",
-                  "Invalid Peak File", MsgButtons::OK);
+        s.Refuse(QuestionId::PeakNotRead,
+                 "  The peak file " + st.PeakFilePath + " could not be read:" + NewLine +
+                     "  read its peak before the omega scan",
+                 "Invalid Peak File");
         return;
     }
     if (!FileExist(s, path, true)) return;

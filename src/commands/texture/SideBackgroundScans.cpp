@@ -68,17 +68,20 @@ CurveArray ReadSide(Session& s, const std::string& file, bool left, std::int16_t
             count = static_cast<std::int16_t>(n);
             break;
         case SideFit::StepDiffers:
-            s.Message(proceed, "Omega scan and background angle steps not equal", MsgButtons::OK);
+            s.Message(QuestionId::SideStepsDiffer, proceed,
+                      "Omega scan and background angle steps not equal", MsgButtons::OK);
             break;
         case SideFit::DoesNotFit:
-            s.Message(proceed, "Background scan does not fit in omega scan range", MsgButtons::OK);
+            s.Message(QuestionId::SideOutsideScan, proceed,
+                      "Background scan does not fit in omega scan range", MsgButtons::OK);
             break;
     }
     return side.values;
 }
 
 bool UseOne(Session& s, const std::string& file) {
-    return s.Message("File is:  " + file + NewLine + "Click OK to use it" + NewLine +
+    return s.Message(QuestionId::OneSideBackground,
+                     "File is:  " + file + NewLine + "Click OK to use it" + NewLine +
                          "Click Cancel for calculated bgd",
                      "One background file found", MsgButtons::OKCancel) == MsgResult::OK;
 }
@@ -96,7 +99,8 @@ void FindSideBackgrounds(Session& s, const std::string& path) {
                                  "and  " + NewLine + files.right + NewLine +
                                  "Click OK to use them" + NewLine +
                                  "Click Cancel for calculated bgd";
-        if (s.Message(text, "Background files found", MsgButtons::OKCancel) == MsgResult::OK) {
+        if (s.Message(QuestionId::SideBackgrounds, text, "Background files found",
+                      MsgButtons::OKCancel) == MsgResult::OK) {
             st.SideBgd = MeanSideBackground(left, right);
         } else {
             st.LeftScanCount = 0;

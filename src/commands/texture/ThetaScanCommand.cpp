@@ -103,8 +103,9 @@ bool ThetaScan(Session& s) {
     CorrectedScan corrected = CorrectThetaScan(geo, net, a.Peak.MaxInt);
     // Nothing of a correction is shown that could not also be written.
     if (const auto u = UnusableCorrectionNumber(geo, corrected, N)) {
-        s.Message(UnusableNumberText(*u, "Check the omega scan and the instrument entries."),
-                  UnusableNumberTitle, MsgButtons::OK);
+        s.Refuse(QuestionId::CorrectionUnusableNumber,
+                 UnusableNumberText(*u, "Check the omega scan and the instrument entries."),
+                 UnusableNumberTitle);
         return false;
     }
 
@@ -122,10 +123,14 @@ bool ThetaScan(Session& s) {
 
     if (geo.BeamLongerThanSpecimen) {
         const MsgResult answer =
-            s.Message(std::string("Beam larger than specimen at symmetric position") + NewLine +
+            s.Message(QuestionId::BeamLargerThanSpecimen,
+                      std::string("Beam larger than specimen at symmetric position") + NewLine +
                           "Cancel to quit,   OK to continue",
                       "Unusual Data", MsgButtons::OKCancel);
-        if (answer == MsgResult::Cancel) return false;
+        if (answer == MsgResult::Cancel) {
+            s.Cancelled(QuestionId::BeamLargerThanSpecimen);
+            return false;
+        }
     }
 
     a.Beam = geo.Beam;

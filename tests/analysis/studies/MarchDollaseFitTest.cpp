@@ -57,7 +57,7 @@ TEST(MarchDollaseFit, NoiselessCurveGivesItsParametersExactly) {
         SCOPED_TRACE("r = " + std::to_string(r));
         const Synthetic s = Simulated(r, 0.3, 200);
         const MarchDollaseFit fit = FitMarchDollase(s.psi, s.C, s.last, 0, CurveArray(0));
-        ASSERT_TRUE(fit.Ok()) << MarchDollaseFailureText(fit.failure);
+        ASSERT_TRUE(fit.Ok()) << static_cast<int>(fit.failure);
         EXPECT_NEAR(fit.r, r, 1e-6);
         EXPECT_NEAR(fit.f, 0.3, 1e-6);
         EXPECT_NEAR(fit.A, 200, 1e-4);
@@ -82,7 +82,7 @@ TEST(MarchDollaseFit, NoisyCurvesRecoverTheTruthWithinTwoStandardUncertainties) 
                 CurveArray sigma;
                 AddCounting(s, seconds, seed * 7919 + static_cast<unsigned>(r * 100), sigma);
                 const MarchDollaseFit fit = FitMarchDollase(s.psi, s.C, s.last, 0, sigma);
-                ASSERT_TRUE(fit.Ok()) << MarchDollaseFailureText(fit.failure);
+                ASSERT_TRUE(fit.Ok()) << static_cast<int>(fit.failure);
                 EXPECT_TRUE(fit.weighted);
                 if (std::abs(fit.r - r) <= 2 * fit.sR) ++rInside;
                 if (std::abs(fit.f - 0.3) <= 2 * fit.sF) ++fInside;
@@ -125,7 +125,6 @@ TEST(MarchDollaseFit, RefusesWhatItCannotFit) {
         int last;
         double psiMax;
         MarchDollaseFit::Failure failure;
-        const char* says;
     };
     CurveArray flat = good.C;
     for (int i = 0; i <= good.last; ++i) flat(i) = 120;
@@ -138,24 +137,19 @@ TEST(MarchDollaseFit, RefusesWhatItCannotFit) {
         negative(i) = -good.C(i);
     }
     const std::vector<Case> cases{
-        {"no curves", CurveArray(0), CurveArray(0), 0, 0, MarchDollaseFit::Failure::NoCurve,
-         "no overlap curves"},
-        {"four points", good.psi, good.C, good.last, 1.2, MarchDollaseFit::Failure::TooFewPoints,
-         "fewer than five points"},
-        {"flat", good.psi, flat, good.last, 0, MarchDollaseFit::Failure::FlatCurve, "flat"},
+        {"no curves", CurveArray(0), CurveArray(0), 0, 0, MarchDollaseFit::Failure::NoCurve},
+        {"four points", good.psi, good.C, good.last, 1.2, MarchDollaseFit::Failure::TooFewPoints},
+        {"flat", good.psi, flat, good.last, 0, MarchDollaseFit::Failure::FlatCurve},
         {"a spike at the centre", good.psi, spike, good.last, 0,
-         MarchDollaseFit::Failure::RAtLowerBound, "lower bound (0.02)"},
+         MarchDollaseFit::Failure::RAtLowerBound},
         {"rising like 1/cos^3", good.psi, secant, good.last, 0,
-         MarchDollaseFit::Failure::RAtUpperBound, "upper bound (50)"},
-        {"negative", good.psi, negative, good.last, 0, MarchDollaseFit::Failure::NoScale,
-         "nowhere above 0"},
+         MarchDollaseFit::Failure::RAtUpperBound},
+        {"negative", good.psi, negative, good.last, 0, MarchDollaseFit::Failure::NoScale},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const MarchDollaseFit fit = FitMarchDollase(c.psi, c.C, c.last, c.psiMax, CurveArray(0));
         EXPECT_EQ(fit.failure, c.failure);
-        EXPECT_NE(MarchDollaseFailureText(fit.failure).find(c.says), std::string::npos)
-            << MarchDollaseFailureText(fit.failure);
     }
 }
 

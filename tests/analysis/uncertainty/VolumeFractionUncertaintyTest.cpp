@@ -5,6 +5,7 @@
 
 #include "analysis/GaussianPeakInstrument.h"
 #include "analysis/uncertainty/CountingScatter.h"
+#include "analysis/uncertainty/LinearRawUncertainty.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "numerics/Angles.h"
@@ -64,7 +65,7 @@ TEST(VolumeFractionUncertainty, MonteCarloAgreesWithLinearPropagationWhereThatIs
         ASSERT_TRUE(u.Ok());
         EXPECT_EQ(u.source, ScatterSource::Counting);
         EXPECT_EQ(u.failedDraws, 0);
-        const double linear = LinearRawUncertainty(f.path, scan, f.side, seconds);
+        const double linear = testing::LinearRawUncertainty(f.path, scan, f.side, seconds);
         ASSERT_GT(linear, 0);
         EXPECT_NEAR(u.sRaw / linear, 1.0, 0.10) << u.sRaw << " vs " << linear;
         // The value is that of the measured counts, not the draws' mean.
@@ -121,9 +122,6 @@ TEST(VolumeFractionUncertainty, ScatterAboutTheSmoothedScanStandsInForAnUnknownC
     ASSERT_TRUE(counting.Ok() && scatter.Ok());
     EXPECT_EQ(scatter.source, ScatterSource::Residuals);
     EXPECT_NEAR(scatter.sRaw / counting.sRaw, 1.0, 0.25);
-    EXPECT_NE(UncertaintyMethodText(scatter).find("counting time unknown"), std::string::npos);
-    EXPECT_NE(UncertaintyMethodText(counting).find("Poisson counts at 4 s per step"),
-              std::string::npos);
 }
 
 TEST(ResidualScatter, FindsTheNoiseOfAScanAndNoneOnAStraightLine) {
@@ -158,7 +156,7 @@ TEST(VolumeFractionUncertainty, RefusesWhatItCannotEstimate) {
     f.path.PlotCentre = 50;  // outside the scan: no overlap curves
     EXPECT_EQ(EstimateVolumeFractionUncertainty(f.path, f.truth, f.side, options).failure,
               VolumeFractionUncertainty::Failure::NoPath);
-    EXPECT_LT(LinearRawUncertainty(f.path, f.truth, f.side, 4), 0);
+    EXPECT_LT(testing::LinearRawUncertainty(f.path, f.truth, f.side, 4), 0);
 }
 
 }  // namespace

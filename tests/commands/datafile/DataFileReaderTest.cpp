@@ -130,6 +130,32 @@ TEST_F(DataFileReaderTest, RefusedPeakFiles) {
     }
 }
 
+TEST_F(DataFileReaderTest, AScanOfAnotherDriveIsRefusedNamingIt) {
+    // A pole figure's phi scan is neither a peak nor a rocking curve.
+    const std::string path = Write("pole.uxd",
+                                   "_RANGE_CNT = 1\r\n_STEPPING_DRIVE = PHI\r\n_TWOTHETA = 41\r\n"
+                                   "0 10\r\n1 20\r\n2 30\r\n");
+    EXPECT_FALSE(GetPeakData(s, path));
+    const std::vector<std::string> dialogs = NewDialogs();
+    ASSERT_FALSE(dialogs.empty());
+    EXPECT_NE(dialogs.front().find("cannot be read: its scan is a PHI scan"), std::string::npos)
+        << dialogs.front();
+}
+
+TEST_F(DataFileReaderTest, WhatTheReaderLeftOutHasALineOfItsOwn) {
+    const std::string path = Write("three.uxd",
+                                   "_FILEVERSION=2\r\n_DRIVE=COUPLED\r\n_2THETACOUNTS\r\n"
+                                   "20 100 7\r\n21 500 8\r\n22 100 9\r\n");
+    ASSERT_TRUE(GetPeakData(s, path));
+    const std::string out = Output();
+    const std::string count = "   3 INTENSITIES READ IN FROM FILE:  " + path;
+    const std::size_t at = out.find(count);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_NE(out.find("   Note: 3 values after the intensities of the data lines not read", at),
+              std::string::npos)
+        << out;
+}
+
 TEST_F(DataFileReaderTest, CountReportShowsNothingForNoData) {
     const std::string path = Write("h.xyp", "first\r\nx\r\nthird\r\n");
     EXPECT_EQ(OpenDataFile(s, path), 0);

@@ -103,6 +103,98 @@ std::uint32_t PixelOf(const std::string& png, int x, int y) {
     return rgb;
 }
 
+// The picture decoded as 0xRRGGBB pixels, row by row.
+std::vector<std::uint32_t> PixelsOf(const std::string& png, int& width, int& height) {
+    PngReader reader{&png};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    std::vector<std::uint32_t> pixels;
+    width = height = 0;
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(image);
+        width = cairo_image_surface_get_width(image);
+        height = cairo_image_surface_get_height(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(image) + y * stride;
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t pixel = 0;
+                std::memcpy(&pixel, row + 4 * x, 4);
+                pixels.push_back(pixel & 0xFFFFFFu);
+            }
+        }
+    }
+    cairo_surface_destroy(image);
+    return pixels;
+}
+
+int GlyphsDrawn(const std::string& svg) {
+    pugi::xml_document doc;
+    doc.load_string(svg.c_str());
+    return static_cast<int>(doc.child("svg").select_nodes("//*[local-name()='use']").size());
+}
+
+// The results box stands on the picture as in the window: whole, inside the picture at every
+// size, and off the curve where there is room for it; the SVG draws its every letter.
+TEST(PlotExportBoxes, ThePictureCarriesTheResultsBox) {
+    PlotSession t;
+    const Drawn d;
+    PlotWindow& w = DrawGraphIn(t, {"PeakPlot", 1}, d);
+    Control& box = t.s.windows.PeakPlot.PeakData;
+    const PlotSurface& s = w.surface;
+    // Where the program puts the peak's results: the top right, clear of the peak.
+    box.left = s.scaleLeft + 0.62 * s.scaleWidth;
+    box.top = s.scaleTop + 0.12 * s.scaleHeight;
+    box.width = 0.34 * s.scaleWidth;
+    box.height = 0.16 * s.scaleHeight;
+    box.SetText("Integral = 72.637 cps\u00b0\r\nFWHM = 1.0238\u00b0\r\nd = 0.30836 nm");
+    box.visible = true;
+    ASSERT_EQ(ResultsBoxes(w).size(), 1u);
+
+    const Rgb curve = PaletteColor(9);
+    const std::uint32_t curveRgb = (curve.r << 16) | (curve.g << 8) | curve.b;
+    for (const PictureSize size : {WindowPictureSize(w), PictureSize{800, 600},
+                                   PictureSize{1600, 1000}, PictureSize{260, 180}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        const Picture plain = RenderPlot(w.surface, PictureFormat::Png, size);
+        const Picture boxed = PlotPicture(w, PictureFormat::Png, size);
+        ASSERT_TRUE(plain.Ok() && boxed.Ok());
+        int pw = 0, ph = 0, bw = 0, bh = 0;
+        const auto a = PixelsOf(plain.bytes, pw, ph);
+        const auto b = PixelsOf(boxed.bytes, bw, bh);
+        ASSERT_EQ(a.size(), b.size());
+        int changed = 0, hidden = 0, left = bw, right = -1, top = bh, bottom = -1;
+        for (int y = 0; y < bh; ++y) {
+            for (int x = 0; x < bw; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * bw + x;
+                if (a[i] == b[i]) continue;
+                ++changed;
+                if (a[i] == curveRgb) ++hidden;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        EXPECT_GT(changed, 300) << "the box and its text are drawn";
+        // Its frame is whole: the box is not cut at an edge.
+        EXPECT_GE(right - left, 60);
+        EXPECT_EQ(b[static_cast<std::size_t>(top) * bw + (left + right) / 2], 0xA0A0A0u);
+        EXPECT_EQ(b[static_cast<std::size_t>(bottom) * bw + (left + right) / 2], 0xA0A0A0u);
+        if (size.width >= 400) {
+            EXPECT_EQ(hidden, 0) << "there is room beside the curve";
+        }
+    }
+
+    const PictureSize size = WindowPictureSize(w);
+    const int plainGlyphs = GlyphsDrawn(RenderPlot(w.surface, PictureFormat::Svg, size).bytes);
+    const int boxedGlyphs = GlyphsDrawn(PlotPicture(w, PictureFormat::Svg, size).bytes);
+    EXPECT_GE(boxedGlyphs - plainGlyphs, 40) << "72.637 and the other numbers are on the picture";
+
+    // A hidden box is not on the picture.
+    box.visible = false;
+    EXPECT_TRUE(ResultsBoxes(w).empty());
+}
+
 class PlotExportFiles : public ::testing::TestWithParam<WindowCase> {};
 
 // Every window in every format: the file is the window's drawing at the window's size, and

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "analysis/results/TextureIntegral.h"
+#include "commands/report/IntegralText.h"
 #include "commands/results/ResultsFixture.h"
 #include "session/Gestures.h"
 #include "text/NumberText.h"
