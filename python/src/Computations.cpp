@@ -9,6 +9,7 @@
 #include "Module.h"
 #include "analysis/studies/MarchDollase.h"
 #include "analysis/studies/MarchDollaseFit.h"
+#include "commands/report/MarchDollaseFitText.h"
 #include "numerics/Angles.h"
 
 namespace py = pybind11;
