@@ -48,9 +48,14 @@ std::vector<Field> Fields(const PairRecord& r, RecordParts parts) {
             fields.push_back(f);
     }
     if (parts.fit) {
-        for (const Field& f : {number(r.mdR), number(r.mdRSigma), number(r.mdF), number(r.mdFSigma),
-                               number(r.mdA), number(r.mdASigma), number(r.mdReducedChi2),
-                               number(r.mdFraction), number(r.mdFractionSigma), text(r.mdRefusal)})
+        for (const Field& f :
+             {number(r.mdR),           number(r.mdRSigma),     number(r.mdF),
+              number(r.mdFSigma),      number(r.mdA),          number(r.mdASigma),
+              number(r.mdReducedChi2), number(r.mdFraction),   number(r.mdFractionSigma),
+              text(r.mdRefusal),       number(r.mdRLo),        number(r.mdRHi),
+              number(r.mdRLo95),       number(r.mdRHi95),      number(r.mdFLo),
+              number(r.mdFHi),         number(r.mdFractionLo), number(r.mdFractionHi),
+              number(r.mdTextureT),    number(r.mdResolved)})
             fields.push_back(f);
     }
     return fields;
@@ -100,8 +105,26 @@ std::vector<std::string> RecordColumns(RecordParts parts) {
             columns.emplace_back(c);
     }
     if (parts.fit) {
-        for (const char* c : {"md_r", "md_r_sigma", "md_f", "md_f_sigma", "md_a", "md_a_sigma",
-                              "md_reduced_chi2", "md_fraction", "md_fraction_sigma", "md_refusal"})
+        for (const char* c : {"md_r",
+                              "md_r_sigma",
+                              "md_f",
+                              "md_f_sigma",
+                              "md_a",
+                              "md_a_sigma",
+                              "md_reduced_chi2",
+                              "md_fraction",
+                              "md_fraction_sigma",
+                              "md_refusal",
+                              "md_r_lo",
+                              "md_r_hi",
+                              "md_r_lo95",
+                              "md_r_hi95",
+                              "md_f_lo",
+                              "md_f_hi",
+                              "md_fraction_lo",
+                              "md_fraction_hi",
+                              "md_texture_t",
+                              "md_resolved"})
             columns.emplace_back(c);
     }
     return columns;

@@ -41,9 +41,14 @@ struct PairRecord {
 
     // With the fit asked for: the March-Dollase texture fitted to the integrated curve, or why
     // none could be fitted (the pair still goes through). sF is absent when f is at its bound.
+    // The sigmas are the curvature's; the profile intervals (68 %, and 95 % for r) follow, an
+    // end absent where it reached its bound. A texture the test does not resolve gives only
+    // the test (T, resolved 0) and the refusal "texture not resolved".
     std::optional<double> mdR, mdRSigma, mdF, mdFSigma, mdA, mdASigma, mdReducedChi2;
     std::optional<double> mdFraction, mdFractionSigma;
     std::string mdRefusal;
+    std::optional<double> mdRLo, mdRHi, mdRLo95, mdRHi95, mdFLo, mdFHi;
+    std::optional<double> mdFractionLo, mdFractionHi, mdTextureT, mdResolved;
 };
 
 // The column groups a run writes beyond the main path's: they follow its columns, so a reader

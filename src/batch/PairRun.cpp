@@ -243,6 +243,12 @@ void FitTexture(PairSession& p, PairRecord& r) {
         r.mdRefusal = refusal.empty() ? "Fit March-Dollase did not finish" : refusal;
         return;
     }
+    r.mdTextureT = fit->textureT;
+    r.mdResolved = fit->resolved ? 1 : 0;
+    if (!fit->resolved) {
+        r.mdRefusal = "texture not resolved";
+        return;
+    }
     r.mdR = fit->r;
     r.mdRSigma = fit->sR;
     r.mdF = fit->f;
@@ -252,6 +258,16 @@ void FitTexture(PairSession& p, PairRecord& r) {
     r.mdReducedChi2 = fit->reducedChi2;
     r.mdFraction = fit->fraction;
     r.mdFractionSigma = fit->sFraction;
+    // An end that reached its bound is no end: only the other one is known.
+    const auto ends = [](const ProfileInterval& in, std::optional<double>& lo,
+                         std::optional<double>& hi) {
+        if (!in.openBelow) lo = in.lo;
+        if (!in.openAbove) hi = in.hi;
+    };
+    ends(fit->r68, r.mdRLo, r.mdRHi);
+    ends(fit->r95, r.mdRLo95, r.mdRHi95);
+    ends(fit->f68, r.mdFLo, r.mdFHi);
+    ends(fit->fraction68, r.mdFractionLo, r.mdFractionHi);
 }
 
 void Store(PairSession& p, PairRecord& r) {

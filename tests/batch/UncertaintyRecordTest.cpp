@@ -90,6 +90,16 @@ TEST_F(UncertaintyRecord, TheSampleGivesTheWindowsNumbersAndFile) {
     EXPECT_EQ(f["md_f"], "1");
     EXPECT_EQ(f["md_f_sigma"], "");
     EXPECT_EQ(f["md_refusal"], "");
+    // The profile intervals about r; f runs into 1, so its interval has no upper end.
+    EXPECT_EQ(f["md_resolved"], "1");
+    EXPECT_GT(std::stod(f["md_texture_t"]), 100);
+    EXPECT_LT(std::stod(f["md_r_lo95"]), std::stod(f["md_r_lo"]));
+    EXPECT_LT(std::stod(f["md_r_lo"]), std::stod(f["md_r"]));
+    EXPECT_GT(std::stod(f["md_r_hi"]), std::stod(f["md_r"]));
+    EXPECT_GT(std::stod(f["md_r_hi95"]), std::stod(f["md_r_hi"]));
+    EXPECT_LT(std::stod(f["md_f_lo"]), 1);
+    EXPECT_EQ(f["md_f_hi"], "");
+    EXPECT_LT(std::stod(f["md_fraction_lo"]), std::stod(f["md_fraction_hi"]));
 
     const std::string unc = (dir / "out" / "textured rocking curve.unc").string();
     EXPECT_EQ(f["unc_file"], unc);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <boost/math/tools/minima.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analysis/studies/MarchDollase.h"
+#include "analysis/studies/MarchDollaseChiSquare.h"
 #include "numerics/Angles.h"
 
 namespace orivane {
@@ -15,58 +19,7 @@ namespace orivane {
 namespace {
 
 constexpr int LeastPoints = 5;
-constexpr int GridPoints = 81;  // coarse search over ln r before the bracketed minimisation
-
-struct Point {
-    double psiRad;
-    double c;
-    double w;
-};
-
-// The linear part for one r: a = A f and b = A (1 - f) minimising chi^2, and that chi^2.
-struct LinearPart {
-    double a = 0, b = 0, chi2 = 0;
-};
-
-// Both parts are intensities, so neither may fall below 0 (0 <= f <= 1): where the free solution
-// has one negative, the better of the two one-part fits stands.
-LinearPart SolveLinear(const std::vector<Point>& pts, double r) {
-    double sw = 0, sp = 0, spp = 0, sc = 0, spc = 0;
-    for (const Point& p : pts) {
-        const double P = MarchDollase(p.psiRad, r);
-        sw += p.w;
-        sp += p.w * P;
-        spp += p.w * P * P;
-        sc += p.w * p.c;
-        spc += p.w * P * p.c;
-    }
-    const auto chi2Of = [&pts, r](LinearPart& part) {
-        part.chi2 = 0;
-        for (const Point& p : pts) {
-            const double d = part.a * MarchDollase(p.psiRad, r) + part.b - p.c;
-            part.chi2 += p.w * d * d;
-        }
-    };
-    const double det = sw * spp - sp * sp;
-    if (std::abs(det) > 1e-13 * sw * spp) {
-        LinearPart free;
-        free.a = (sw * spc - sp * sc) / det;
-        free.b = (spp * sc - sp * spc) / det;
-        if (free.a >= 0 && free.b >= 0) {
-            chi2Of(free);
-            return free;
-        }
-    }
-    // P constant over the points (r near 1), or a part below 0: the texture alone or the
-    // untextured level alone, each held at 0 or above.
-    LinearPart textureOnly;
-    textureOnly.a = spp > 0 ? std::max(0.0, spc / spp) : 0.0;
-    chi2Of(textureOnly);
-    LinearPart levelOnly;
-    levelOnly.b = std::max(0.0, sc / sw);
-    chi2Of(levelOnly);
-    return textureOnly.chi2 < levelOnly.chi2 ? textureOnly : levelOnly;
-}
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 double DerivativeInR(double psiRad, double r) {
     const double c = std::cos(psiRad);
@@ -94,6 +47,206 @@ bool Invert3(const std::array<std::array<double, 3>, 3>& m,
     return true;
 }
 
+// One end of the stretch about x0 where g stays at or below the target, walking towards `bound`:
+// steps that double from `first` until g passes the target, then the crossing between the last
+// two steps. Reaching the bound with g still below the target gives the bound, open.
+template <typename G>
+std::pair<double, bool> End(const G& g, double x0, double target, double bound, double first) {
+    const double direction = bound > x0 ? 1 : -1;
+    double inside = x0;
+    double step = first;
+    for (int k = 0; k < 60; ++k) {
+        double x = x0 + direction * step;
+        if ((x - bound) * direction >= 0) x = bound;
+        if (g(x) > target) {
+            const auto excess = [&](double t) { return g(t) - target; };
+            std::uintmax_t iterations = 60;
+            const auto [a, b] = boost::math::tools::toms748_solve(
+                excess, std::min(inside, x), std::max(inside, x),
+                boost::math::tools::eps_tolerance<double>(36), iterations);
+            return {0.5 * (a + b), false};
+        }
+        inside = x;
+        if (x == bound) return {bound, true};
+        step *= 2;
+    }
+    return {inside, false};
+}
+
+// The interval about x0 between lo and hi; a best value whose own chi^2 is not below the target
+// (nothing to spare: a noiseless curve with equal weights) gives a zero-width interval.
+template <typename G>
+ProfileInterval IntervalAbout(const G& g, double x0, double target, double lo, double hi,
+                              double first) {
+    ProfileInterval in;
+    if (!(g(x0) < target)) {
+        in.lo = in.hi = x0;
+        return in;
+    }
+    std::tie(in.lo, in.openBelow) = x0 <= lo ? std::pair{lo, true} : End(g, x0, target, lo, first);
+    std::tie(in.hi, in.openAbove) = x0 >= hi ? std::pair{hi, true} : End(g, x0, target, hi, first);
+    return in;
+}
+
+ProfileInterval Exp(ProfileInterval in) {
+    in.lo = std::exp(in.lo);
+    in.hi = std::exp(in.hi);
+    return in;
+}
+
+// The fraction falls as r rises: r's upper end gives the fraction's lower end.
+ProfileInterval FractionOf(const ProfileInterval& r, double psiMax) {
+    ProfileInterval out;
+    out.lo = MarchDollaseFraction(r.hi, psiMax);
+    out.hi = MarchDollaseFraction(r.lo, psiMax);
+    out.openBelow = r.openAbove;
+    out.openAbove = r.openBelow;
+    return out;
+}
+
+struct Selected {
+    std::vector<double> psiRad, c, sigma, covariance;
+    std::vector<int> index;
+};
+
+MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
+                    const CurveArray* sigma, const CurveCovariance* covariance) {
+    MarchDollaseFit fit;
+    if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
+        !C.Contains(last)) {
+        fit.failure = MarchDollaseFit::Failure::NoCurve;
+        return fit;
+    }
+    const double top = psiMax > 0 ? psiMax : psi(last);
+    fit.psiMax = std::min(top, psi(last));
+    Selected sel;
+    for (int i = 0; i <= last && psi(i) <= top + 1e-9; ++i) {
+        if (!std::isfinite(C(i)) || !std::isfinite(psi(i))) continue;
+        sel.psiRad.push_back(Rad(psi(i)));
+        sel.c.push_back(C(i));
+        sel.index.push_back(i);
+    }
+    const std::size_t n = sel.index.size();
+    fit.points = static_cast<int>(n);
+    if (covariance && covariance->last >= sel.index.back() && n > 0) {
+        sel.covariance.resize(n * n);
+        for (std::size_t u = 0; u < n; ++u) {
+            for (std::size_t v = 0; v < n; ++v) {
+                sel.covariance[u * n + v] = (*covariance)(sel.index[u], sel.index[v]);
+            }
+        }
+        fit.weights = MarchDollaseFit::Weights::Covariance;
+    } else if (sigma) {
+        bool usable = n > 0;
+        for (int i : sel.index) {
+            if (!sigma->Contains(i) || !((*sigma)(i) > 0) || !std::isfinite((*sigma)(i))) {
+                usable = false;
+            }
+        }
+        if (usable) {
+            for (int i : sel.index) sel.sigma.push_back((*sigma)(i));
+            fit.weights = MarchDollaseFit::Weights::PointSigma;
+        }
+    }
+    fit.weighted = fit.weights != MarchDollaseFit::Weights::Equal;
+    if (fit.points < LeastPoints) {
+        fit.failure = MarchDollaseFit::Failure::TooFewPoints;
+        return fit;
+    }
+    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance);
+    if (fit.weights == MarchDollaseFit::Weights::Covariance && !chi.UsesFullCovariance()) {
+        fit.weights = MarchDollaseFit::Weights::PointSigma;
+    }
+
+    const MarchDollaseChiSquare::Minimum best = chi.Best();
+    const double x = best.x;
+    fit.r = std::exp(x);
+    fit.A = best.at.a + best.at.b;
+    // A curve nowhere above 0 leaves both parts at 0, and chi^2 the same for every r.
+    if (!(fit.A > 0)) {
+        fit.failure = MarchDollaseFit::Failure::NoScale;
+        return fit;
+    }
+    fit.f = best.at.a / fit.A;
+    fit.chi2 = best.at.chi2;
+    fit.reducedChi2 = fit.chi2 / (fit.points - 3);
+    fit.fAtBound = best.at.a == 0 || best.at.b == 0;
+    fit.fraction = MarchDollaseFraction(fit.r, fit.psiMax);
+
+    // Equal weights know the points' scatter only from the residuals.
+    const double scale = fit.weighted ? 1.0 : fit.reducedChi2;
+    const double flatChi2 = chi.Flat().chi2;
+    const double gain = std::max(0.0, flatChi2 - fit.chi2);
+    if (scale > 0) {
+        fit.textureT = gain / scale;
+    } else {
+        fit.textureT = gain > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    fit.textureT95 = chi.FlatT95(MarchDollaseFit::NullReplicates, MarchDollaseFit::NullSeed);
+    fit.resolved = fit.textureT > fit.textureT95 && fit.f > 0;
+    if (!fit.resolved) return fit;
+
+    const double xLo = std::log(MarchDollaseFit::LowestR);
+    const double xHi = std::log(MarchDollaseFit::HighestR);
+    const double edge = 1e-6 * (xHi - xLo);
+    if (x <= xLo + edge) {
+        fit.failure = MarchDollaseFit::Failure::RAtLowerBound;
+        return fit;
+    }
+    if (x >= xHi - edge) {
+        fit.failure = MarchDollaseFit::Failure::RAtUpperBound;
+        return fit;
+    }
+
+    const auto profileR = [&chi](double t) { return chi.AtR(std::exp(t)).chi2; };
+    const auto profileF = [&chi](double f) { return chi.AtF(f).chi2; };
+    for (const auto& [delta, rIn, fIn] :
+         {std::tuple{1.0, &fit.r68, &fit.f68}, std::tuple{4.0, &fit.r95, &fit.f95}}) {
+        const double target = fit.chi2 + delta * scale;
+        *rIn = Exp(IntervalAbout(profileR, x, target, xLo, xHi, 1e-4));
+        *fIn = IntervalAbout(profileF, fit.f, target, 0.0, 1.0, 1e-4);
+    }
+    fit.fraction68 = FractionOf(fit.r68, fit.psiMax);
+    fit.fraction95 = FractionOf(fit.r95, fit.psiMax);
+
+    // Curvature of chi^2 in (A, f, r): J^T W J, J the model's derivatives, whitened as the data
+    // are. A textured fraction held at a bound (0 or 1) is no free parameter: it keeps no
+    // uncertainty, and the other two take theirs from their own curvature.
+    std::array<std::vector<double>, 3> j;
+    for (auto& column : j) column.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double P = MarchDollase(sel.psiRad[i], fit.r);
+        j[0][i] = fit.f * P + 1 - fit.f;
+        j[1][i] = fit.A * (P - 1);
+        j[2][i] = fit.A * fit.f * DerivativeInR(sel.psiRad[i], fit.r);
+    }
+    for (auto& column : j) column = chi.WhitenColumn(column);
+    std::array<std::array<double, 3>, 3> m{};
+    for (int u = 0; u < 3; ++u) {
+        for (int v = 0; v < 3; ++v) {
+            for (std::size_t i = 0; i < n; ++i) m[u][v] += j[u][i] * j[v][i];
+        }
+    }
+    if (fit.fAtBound) {
+        for (int u = 0; u < 3; ++u) m[1][u] = m[u][1] = 0;
+        m[1][1] = 1;
+    }
+    std::array<std::array<double, 3>, 3> cov{};
+    if (!Invert3(m, cov)) {
+        fit.sA = fit.sF = fit.sR = fit.sFraction = NaN;
+        return fit;
+    }
+    fit.sA = std::sqrt(std::max(0.0, cov[0][0] * scale));
+    fit.sF = fit.fAtBound ? 0.0 : std::sqrt(std::max(0.0, cov[1][1] * scale));
+    fit.sR = std::sqrt(std::max(0.0, cov[2][2] * scale));
+    const double h = 1e-6 * fit.r;
+    const double slope = (MarchDollaseFraction(fit.r + h, fit.psiMax) -
+                          MarchDollaseFraction(fit.r - h, fit.psiMax)) /
+                         (2 * h);
+    fit.sFraction = std::abs(slope) * fit.sR;
+    return fit;
+}
+
 }  // namespace
 
 double MarchDollaseFraction(double r, double psiMaxDeg) {
@@ -104,112 +257,12 @@ double MarchDollaseFraction(double r, double psiMaxDeg) {
 
 MarchDollaseFit FitMarchDollase(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
                                 const CurveArray& sigma) {
-    MarchDollaseFit fit;
-    if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
-        !C.Contains(last)) {
-        fit.failure = MarchDollaseFit::Failure::NoCurve;
-        return fit;
-    }
-    const double top = psiMax > 0 ? psiMax : psi(last);
-    fit.psiMax = std::min(top, psi(last));
-    bool weighted = true;
-    for (int i = 0; i <= last && psi(i) <= top + 1e-9; ++i) {
-        if (!sigma.Contains(i) || !(sigma(i) > 0) || !std::isfinite(sigma(i))) weighted = false;
-    }
-    std::vector<Point> pts;
-    for (int i = 0; i <= last && psi(i) <= top + 1e-9; ++i) {
-        if (!std::isfinite(C(i)) || !std::isfinite(psi(i))) continue;
-        pts.push_back({Rad(psi(i)), C(i), weighted ? 1 / (sigma(i) * sigma(i)) : 1.0});
-    }
-    fit.points = static_cast<int>(pts.size());
-    fit.weighted = weighted;
-    if (fit.points < LeastPoints) {
-        fit.failure = MarchDollaseFit::Failure::TooFewPoints;
-        return fit;
-    }
-    const auto [lo, hi] = std::minmax_element(
-        pts.begin(), pts.end(), [](const Point& a, const Point& b) { return a.c < b.c; });
-    if (!(hi->c - lo->c > 1e-12 * std::max(std::abs(hi->c), std::abs(lo->c)))) {
-        fit.failure = MarchDollaseFit::Failure::FlatCurve;
-        return fit;
-    }
+    return Fit(psi, C, last, psiMax, &sigma, nullptr);
+}
 
-    // A coarse look over the whole range first: chi^2 is flat at r = 1 and can have a second
-    // dip on the other side, which a bracketed search started blind could settle in.
-    const double xLo = std::log(MarchDollaseFit::LowestR);
-    const double xHi = std::log(MarchDollaseFit::HighestR);
-    const auto chi2At = [&pts](double x) { return SolveLinear(pts, std::exp(x)).chi2; };
-    const double gridStep = (xHi - xLo) / (GridPoints - 1);
-    int best = 0;
-    double bestChi2 = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < GridPoints; ++k) {
-        const double v = chi2At(xLo + k * gridStep);
-        if (v < bestChi2) {
-            bestChi2 = v;
-            best = k;
-        }
-    }
-    const double a = xLo + std::max(0, best - 1) * gridStep;
-    const double b = xLo + std::min(GridPoints - 1, best + 1) * gridStep;
-    const auto found =
-        boost::math::tools::brent_find_minima(chi2At, a, b, std::numeric_limits<double>::digits);
-    const double x = found.first;
-    fit.r = std::exp(x);
-    const LinearPart lin = SolveLinear(pts, fit.r);
-    fit.A = lin.a + lin.b;
-    // A curve nowhere above 0 leaves both parts at 0, and chi^2 the same for every r.
-    if (!(fit.A > 0)) {
-        fit.failure = MarchDollaseFit::Failure::NoScale;
-        return fit;
-    }
-    const double edge = 1e-6 * (xHi - xLo);
-    if (x <= xLo + edge) {
-        fit.failure = MarchDollaseFit::Failure::RAtLowerBound;
-        return fit;
-    }
-    if (x >= xHi - edge) {
-        fit.failure = MarchDollaseFit::Failure::RAtUpperBound;
-        return fit;
-    }
-    fit.f = lin.a / fit.A;
-    fit.chi2 = lin.chi2;
-    fit.reducedChi2 = fit.chi2 / (fit.points - 3);
-
-    // Curvature of chi^2 in (A, f, r): J^T W J, J the model's derivatives. A textured fraction
-    // held at a bound (0 or 1) is no free parameter: it keeps no uncertainty, and the other two
-    // take theirs from their own curvature.
-    fit.fAtBound = lin.a == 0 || lin.b == 0;
-    std::array<std::array<double, 3>, 3> m{};
-    for (const Point& p : pts) {
-        const double P = MarchDollase(p.psiRad, fit.r);
-        const std::array<double, 3> j = {fit.f * P + 1 - fit.f, fit.A * (P - 1),
-                                         fit.A * fit.f * DerivativeInR(p.psiRad, fit.r)};
-        for (int u = 0; u < 3; ++u) {
-            for (int v = 0; v < 3; ++v) m[u][v] += p.w * j[u] * j[v];
-        }
-    }
-    if (fit.fAtBound) {
-        // Only A and r: f's row and column become a unit, uncoupled.
-        for (int u = 0; u < 3; ++u) m[1][u] = m[u][1] = 0;
-        m[1][1] = 1;
-    }
-    std::array<std::array<double, 3>, 3> cov{};
-    if (!Invert3(m, cov) || (fit.fAtBound && lin.a == 0)) {
-        fit.failure = MarchDollaseFit::Failure::FlatCurve;
-        return fit;
-    }
-    const double scale = weighted ? 1.0 : fit.reducedChi2;
-    fit.sA = std::sqrt(std::max(0.0, cov[0][0] * scale));
-    fit.sF = fit.fAtBound ? 0.0 : std::sqrt(std::max(0.0, cov[1][1] * scale));
-    fit.sR = std::sqrt(std::max(0.0, cov[2][2] * scale));
-
-    fit.fraction = MarchDollaseFraction(fit.r, fit.psiMax);
-    const double h = 1e-6 * fit.r;
-    const double slope = (MarchDollaseFraction(fit.r + h, fit.psiMax) -
-                          MarchDollaseFraction(fit.r - h, fit.psiMax)) /
-                         (2 * h);
-    fit.sFraction = std::abs(slope) * fit.sR;
-    return fit;
+MarchDollaseFit FitMarchDollase(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
+                                const CurveCovariance& covariance) {
+    return Fit(psi, C, last, psiMax, nullptr, covariance.Empty() ? nullptr : &covariance);
 }
 
 CurveArray MarchDollaseCurve(const MarchDollaseFit& fit, const CurveArray& psi, int last) {

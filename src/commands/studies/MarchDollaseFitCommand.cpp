@@ -56,15 +56,20 @@ void PlaceResultsBox(Session& s, Control& box, const Control& button) {
     box.top = button.top + 1.6 * TextHeight(s, plot);
 }
 
-// The overlap plot anew (so that repeated fits do not pile up curves), then the fitted curve in
-// its own colour and its legend under the three of the overlap curves.
+// The overlap plot anew, so that repeated fits do not pile up curves.
+void RedrawOverlap(Session& s) {
+    AnalysisState& st = s.state;
+    const OverlapLegends legends =
+        MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
+    PlotGraph(s, s.windows.OvlPlot, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg,
+              st.Overlap.OvlPos, "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3,
+              0);
+}
+
+// The fitted curve in its own colour and its legend under the three of the overlap curves.
 void DrawFit(Session& s, const MarchDollaseFit& fit) {
     AnalysisState& st = s.state;
     PlotWindow& ovl = s.windows.OvlPlot;
-    const OverlapLegends legends =
-        MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
-    PlotGraph(s, ovl, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg, st.Overlap.OvlPos,
-              "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3, 0);
     PlotSurface& surface = ovl.surface;
     const CurveArray model = MarchDollaseCurve(fit, st.Overlap.OvlOmega, st.Overlap.Count);
     int last = 0;
@@ -113,7 +118,9 @@ void FitMarchDollaseClick(Session& s) {
         return;
     }
     BusyPointer busy(s);
-    DrawFit(s, fit);
+    RedrawOverlap(s);
+    // A curve the data cannot tell from a flat one is not drawn as a texture.
+    if (fit.resolved) DrawFit(s, fit);
     PlotWindow& plot = s.windows.OvlPlot;
     Control& button = plot.Get("FitMarchDollase");
     Control& box = plot.Get("MDFitBox");

@@ -67,6 +67,15 @@ TEST(MarchDollaseFit, NoiselessCurveGivesItsParametersExactly) {
         EXPECT_LT(fit.sF, 1e-6);
         EXPECT_EQ(fit.points, 201);
         EXPECT_NEAR(fit.fraction, MarchDollaseFraction(r, 80), 1e-6);
+        // Nothing to spare in chi^2: the intervals shrink onto the truth.
+        EXPECT_TRUE(fit.resolved);
+        for (const ProfileInterval* in : {&fit.r68, &fit.r95}) {
+            EXPECT_NEAR(in->lo, r, 1e-5);
+            EXPECT_NEAR(in->hi, r, 1e-5);
+            EXPECT_FALSE(in->openBelow || in->openAbove);
+        }
+        EXPECT_NEAR(fit.f68.lo, 0.3, 1e-5);
+        EXPECT_NEAR(fit.f68.hi, 0.3, 1e-5);
     }
 }
 
@@ -76,7 +85,7 @@ TEST(MarchDollaseFit, NoisyCurvesRecoverTheTruthWithinTwoStandardUncertainties) 
     // uncertainties a few times too small.
     for (double r : {0.4, 0.7, 1.5}) {
         for (double seconds : {1.0, 10.0}) {
-            int rInside = 0, fInside = 0;
+            int rInside = 0, fInside = 0, rInInterval = 0, fInInterval = 0;
             for (unsigned seed = 1; seed <= 10; ++seed) {
                 Synthetic s = Simulated(r, 0.3, 1000);
                 CurveArray sigma;
@@ -86,11 +95,15 @@ TEST(MarchDollaseFit, NoisyCurvesRecoverTheTruthWithinTwoStandardUncertainties) 
                 EXPECT_TRUE(fit.weighted);
                 if (std::abs(fit.r - r) <= 2 * fit.sR) ++rInside;
                 if (std::abs(fit.f - 0.3) <= 2 * fit.sF) ++fInside;
+                if (fit.r95.lo <= r && r <= fit.r95.hi) ++rInInterval;
+                if (fit.f95.lo <= 0.3 && 0.3 <= fit.f95.hi) ++fInInterval;
                 EXPECT_GT(fit.reducedChi2, 0.6);
                 EXPECT_LT(fit.reducedChi2, 1.6);
             }
             EXPECT_GE(rInside, 7) << "r = " << r << ", " << seconds << " s";
             EXPECT_GE(fInside, 7) << "r = " << r << ", " << seconds << " s";
+            EXPECT_GE(rInInterval, 7) << "r = " << r << ", " << seconds << " s";
+            EXPECT_GE(fInInterval, 7) << "r = " << r << ", " << seconds << " s";
         }
     }
 }
@@ -106,6 +119,7 @@ TEST(MarchDollaseFit, LongerCountingNarrowsTheUncertainty) {
     ASSERT_TRUE(fa.Ok() && fb.Ok());
     // Ten times the counts: about sqrt(10) smaller.
     EXPECT_NEAR(fa.sR / fb.sR, std::sqrt(10.0), 0.6);
+    EXPECT_NEAR((fa.r68.hi - fa.r68.lo) / (fb.r68.hi - fb.r68.lo), std::sqrt(10.0), 0.8);
 }
 
 TEST(MarchDollaseFit, FitsOnlyUpToTheTopLimit) {
@@ -126,9 +140,8 @@ TEST(MarchDollaseFit, RefusesWhatItCannotFit) {
         double psiMax;
         MarchDollaseFit::Failure failure;
     };
-    CurveArray flat = good.C;
-    for (int i = 0; i <= good.last; ++i) flat(i) = 120;
-    CurveArray spike = flat;
+    CurveArray spike = good.C;
+    for (int i = 0; i <= good.last; ++i) spike(i) = 120;
     spike(0) = 1200;
     CurveArray secant = good.C;  // the shape r -> infinity tends to
     CurveArray negative = good.C;
@@ -139,7 +152,6 @@ TEST(MarchDollaseFit, RefusesWhatItCannotFit) {
     const std::vector<Case> cases{
         {"no curves", CurveArray(0), CurveArray(0), 0, 0, MarchDollaseFit::Failure::NoCurve},
         {"four points", good.psi, good.C, good.last, 1.2, MarchDollaseFit::Failure::TooFewPoints},
-        {"flat", good.psi, flat, good.last, 0, MarchDollaseFit::Failure::FlatCurve},
         {"a spike at the centre", good.psi, spike, good.last, 0,
          MarchDollaseFit::Failure::RAtLowerBound},
         {"rising like 1/cos^3", good.psi, secant, good.last, 0,
@@ -151,6 +163,86 @@ TEST(MarchDollaseFit, RefusesWhatItCannotFit) {
         const MarchDollaseFit fit = FitMarchDollase(c.psi, c.C, c.last, c.psiMax, CurveArray(0));
         EXPECT_EQ(fit.failure, c.failure);
     }
+}
+
+// The curve of a +-10 degree scan in steps of 0.1 at `seconds` a step, fitted as the window fits
+// it: Poisson weights.
+MarchDollaseFit NarrowScanFit(double r, double f, double seconds, unsigned seed) {
+    Synthetic s = Simulated(r, f, 1000);
+    CurveArray sigma;
+    AddCounting(s, seconds, seed, sigma);
+    return FitMarchDollase(s.psi, s.C, s.last, 10, sigma);
+}
+
+TEST(MarchDollaseFit, AFractionPinnedAtOneGivesAOneSidedIntervalWiderThanTheCurvature) {
+    // Over 10 degrees r and f slide along a valley; the best f runs into 1 for a sharp texture.
+    int pinned = 0;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        const MarchDollaseFit fit = NarrowScanFit(0.5, 1.0, 1, seed);
+        ASSERT_TRUE(fit.Ok() && fit.resolved) << seed;
+        if (!fit.fAtBound || fit.f < 0.5) continue;
+        ++pinned;
+        EXPECT_TRUE(fit.f68.openAbove) << seed;
+        EXPECT_FALSE(fit.f68.openBelow) << seed;
+        EXPECT_LT(fit.f68.lo, 1) << seed;
+        EXPECT_GT(fit.r68.hi - fit.r68.lo, 2 * fit.sR) << seed;
+        EXPECT_LE(fit.r68.lo, fit.r);
+        EXPECT_GE(fit.r68.hi, fit.r);
+        EXPECT_LE(fit.r95.lo, fit.r68.lo);
+        EXPECT_GE(fit.r95.hi, fit.r68.hi);
+    }
+    EXPECT_GE(pinned, 1);
+}
+
+TEST(MarchDollaseFit, TextureNotResolvedWhereTheCurveCannotBeToldFromFlat) {
+    struct Case {
+        const char* what;
+        double r, f;
+        bool resolved;
+    };
+    const std::vector<Case> cases{
+        {"no texture (r = 1)", 1.0, 0.5, false},
+        {"no textured fraction", 0.5, 0.0, false},
+        {"a sharp texture", 0.5, 0.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MarchDollaseFit fit = NarrowScanFit(c.r, c.f, 1, 17);
+        ASSERT_TRUE(fit.Ok()) << static_cast<int>(fit.failure);
+        EXPECT_EQ(fit.resolved, c.resolved) << "T = " << fit.textureT << ", " << fit.textureT95;
+        // The 95 % point of a test with one unidentified parameter lies above chi^2(1)'s 3.84.
+        EXPECT_GT(fit.textureT95, 3.84);
+        EXPECT_LT(fit.textureT95, 15);
+        if (!c.resolved) {
+            EXPECT_TRUE(std::isnan(fit.r68.lo));
+        }
+    }
+    // A curve without any scatter at all, equal weights.
+    Synthetic flat = Simulated(0.5, 0.4, 100);
+    for (int i = 0; i <= flat.last; ++i) flat.C(i) = 120;
+    const MarchDollaseFit none = FitMarchDollase(flat.psi, flat.C, flat.last, 0, CurveArray(0));
+    ASSERT_TRUE(none.Ok());
+    EXPECT_FALSE(none.resolved);
+    EXPECT_EQ(none.textureT, 0);
+}
+
+TEST(MarchDollaseFit, ACovarianceOfItsDiagonalOnlyWeighsAsTheSigmasDo) {
+    Synthetic s = Simulated(0.6, 0.5, 1000);
+    CurveArray sigma;
+    AddCounting(s, 1, 3, sigma);
+    CurveCovariance v;
+    v.last = s.last;
+    v.values.assign(static_cast<std::size_t>((s.last + 1) * (s.last + 1)), 0.0);
+    for (int i = 0; i <= s.last; ++i) v(i, i) = sigma(i) * sigma(i);
+    const MarchDollaseFit bySigma = FitMarchDollase(s.psi, s.C, s.last, 10, sigma);
+    const MarchDollaseFit byCovariance = FitMarchDollase(s.psi, s.C, s.last, 10, v);
+    ASSERT_TRUE(bySigma.Ok() && byCovariance.Ok());
+    EXPECT_EQ(byCovariance.weights, MarchDollaseFit::Weights::Covariance);
+    EXPECT_NEAR(byCovariance.r, bySigma.r, 1e-6);
+    EXPECT_NEAR(byCovariance.chi2, bySigma.chi2, 1e-6 * bySigma.chi2);
+    EXPECT_NEAR(byCovariance.r68.lo, bySigma.r68.lo, 1e-5);
+    EXPECT_NEAR(byCovariance.r68.hi, bySigma.r68.hi, 1e-5);
+    EXPECT_NEAR(byCovariance.textureT, bySigma.textureT, 1e-6 * bySigma.textureT);
 }
 
 TEST(MarchDollaseFraction, ClosedFormAgreesWithTheDistributionsIntegral) {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace orivane {
+
+// chi^2 of the March-Dollase model A [f P(psi; r) + (1 - f)] against one curve, in whitened form:
+// with V = L L^T the points' covariance, chi^2 = |L^-1 (c - model)|^2, so that correlated points
+// (a smoothed curve) weigh as much as they tell and no more. Equal weights when no covariance is
+// given (L = 1).
+class MarchDollaseChiSquare {
+  public:
+    // psiRad: the points' offsets (radians); c: their values. sigma: each point's standard
+    // uncertainty (empty for equal weights). covariance: the points' covariance row by row
+    // (empty, or n^2 values, taking the place of sigma); a covariance that is not positive
+    // definite falls back to its diagonal.
+    MarchDollaseChiSquare(std::vector<double> psiRad, std::vector<double> c,
+                          const std::vector<double>& sigma, const std::vector<double>& covariance);
+
+    int Points() const { return static_cast<int>(psi_.size()); }
+    // False when the covariance had to be reduced to its diagonal.
+    bool UsesFullCovariance() const { return full_; }
+
+    // The linear part for one r: a = A f and b = A (1 - f), both at 0 or above, minimising chi^2.
+    struct Linear {
+        double a = 0, b = 0, chi2 = 0;
+    };
+    Linear AtR(double r) const;
+
+    // The best r and A >= 0 for one textured fraction f, and that chi^2 (profile over ln r).
+    struct AtFraction {
+        double r = 1, A = 0, chi2 = 0;
+    };
+    AtFraction AtF(double f) const;
+
+    // No texture (f = 0): the best level A >= 0 and its chi^2.
+    Linear Flat() const;
+
+    // The global minimum over ln r between the fit's bounds: a coarse grid first (chi^2 is flat
+    // at r = 1 and can have a second dip on the other side), then a bracketed search.
+    struct Minimum {
+        double x = 0;  // ln r
+        Linear at;
+    };
+    Minimum Best() const;
+
+    // The 95 % point of T = chi^2(flat) - min chi^2 (divided by the reduced chi^2 for equal
+    // weights) when the curve has no texture, by a seeded parametric bootstrap of the flat fit:
+    // `replicates` curves drawn about the flat level with this curve's covariance (for equal
+    // weights, with the flat fit's residual variance), each fitted over a fine grid in ln r.
+    double FlatT95(int replicates, std::uint64_t seed) const;
+
+    // L^-1 x: a column of the model's derivatives in the whitened space chi^2 is a sum in.
+    std::vector<double> WhitenColumn(const std::vector<double>& x) const { return Whiten(x); }
+
+  private:
+    std::vector<double> Whiten(const std::vector<double>& x) const;
+    std::vector<double> Shape(double r) const;  // whitened P(psi; r)
+    Linear Solve(const std::vector<double>& p, const std::vector<double>& c) const;
+
+    std::vector<double> psi_;
+    std::vector<double> sigma_;  // diagonal weights (empty: unit or full)
+    std::vector<double> low_;    // the covariance's Cholesky factor, row by row (empty: none)
+    bool full_ = false;
+    std::vector<double> one_;  // whitened 1
+    std::vector<double> c_;    // whitened c
+};
+
+}  // namespace orivane
