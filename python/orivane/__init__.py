@@ -300,12 +300,16 @@ def fit_march_dollase(psi_deg, curve, sigma=None, limit=None):
         limit: fit up to this offset, degrees (None: the whole curve).
 
     Returns:
-        A dict: r, f, A with their standard uncertainties s_r, s_f (None when f is held at 0
-        or 1, f_at_bound), s_A; chi2, reduced_chi2; fraction (the March-Dollase fraction within
-        psi_max) with s_fraction; points, weighted, psi_max; fitted, the fitted curve at psi_deg.
+        A dict: r, f, A; the texture test: texture_t = chi2(flat) - chi2 against its 95 % point
+        texture_t95 for a curve without texture, and resolved when it is above; the profile
+        likelihood intervals r68, r95, f68, f95, fraction68, fraction95 as (lo, hi), an end at
+        the parameter's bound None ("r < hi"), the interval None when the texture is not
+        resolved; the curvature sigmas s_r, s_f (None when f is held at 0 or 1, f_at_bound),
+        s_A; chi2, reduced_chi2; fraction (the March-Dollase fraction within psi_max) with
+        s_fraction; points, weighted, psi_max; fitted, the fitted curve at psi_deg.
 
     Raises:
-        FitError: no fit can be made (too few points, a flat curve, r at a bound), with the
-            window's reason.
+        FitError: no fit can be made (too few points, r at a bound, no positive scale), with
+            the window's reason.
     """
     return _orivane.fit_march_dollase(psi_deg, curve, sigma, limit)

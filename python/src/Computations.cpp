@@ -41,6 +41,13 @@ CurveArray FromZero(const Doubles& a, const char* name) {
     return c;
 }
 
+// An interval as (lo, hi), an end at the parameter's bound None; None when there is none.
+py::object Interval(const ProfileInterval& i) {
+    if (std::isnan(i.lo) || std::isnan(i.hi)) return py::none();
+    auto end = [](double v, bool open) { return open ? py::object(py::none()) : py::float_(v); };
+    return py::make_tuple(end(i.lo, i.openBelow), end(i.hi, i.openAbove));
+}
+
 py::dict Fit(const Doubles& psiDeg, const Doubles& curve, const std::optional<Doubles>& sigma,
              std::optional<double> limit) {
     if (psiDeg.size() != curve.size())
@@ -70,6 +77,15 @@ py::dict Fit(const Doubles& psiDeg, const Doubles& curve, const std::optional<Do
     d["reduced_chi2"] = fit.reducedChi2;
     d["fraction"] = fit.fraction;
     d["s_fraction"] = fit.sFraction;
+    d["resolved"] = fit.resolved;
+    d["texture_t"] = fit.textureT;
+    d["texture_t95"] = fit.textureT95;
+    d["r68"] = Interval(fit.r68);
+    d["r95"] = Interval(fit.r95);
+    d["f68"] = Interval(fit.f68);
+    d["f95"] = Interval(fit.f95);
+    d["fraction68"] = Interval(fit.fraction68);
+    d["fraction95"] = Interval(fit.fraction95);
     d["points"] = fit.points;
     d["weighted"] = fit.weighted;
     d["psi_max"] = fit.psiMax;

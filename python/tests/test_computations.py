@@ -23,18 +23,22 @@ def test_the_fit_finds_the_texture_a_curve_was_made_of():
     assert fit["A"] == pytest.approx(120, rel=1e-5)
     assert fit["points"] == len(psi) and not fit["weighted"]
     np.testing.assert_allclose(fit["fitted"], curve, rtol=1e-5)
+    assert fit["resolved"] and fit["texture_t"] > fit["texture_t95"]
+    low, high = fit["r95"]
+    assert low < 0.55 < high
 
     limited = orivane.fit_march_dollase(psi, curve, sigma=np.full(len(psi), 2.0), limit=10)
     assert limited["weighted"] and limited["points"] < len(psi)
     assert limited["r"] == pytest.approx(0.55, rel=1e-4)
 
 
-def test_the_fit_refuses_what_it_cannot_fit():
+def test_a_flat_curve_shows_no_texture_and_too_few_points_no_fit():
     psi = np.arange(0, 20.01, 0.5)
+    rng = np.random.default_rng(7)
+    flat = orivane.fit_march_dollase(psi, 50 + rng.normal(0, 0.5, len(psi)))
+    assert not flat["resolved"] and flat["r95"] is None and flat["f68"] is None
     with pytest.raises(orivane.FitError) as e:
-        orivane.fit_march_dollase(psi, np.full(len(psi), 50.0))
-    assert str(e.value) and isinstance(e.value, orivane.Error)
-    with pytest.raises(orivane.FitError):
         orivane.fit_march_dollase(psi[:3], np.ones(3))
+    assert str(e.value) and isinstance(e.value, orivane.Error)
     with pytest.raises(orivane.OptionError, match="same length"):
         orivane.fit_march_dollase(psi, np.ones(3))
