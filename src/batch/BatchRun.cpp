@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "batch/ScratchDirectory.h"
 #include "commands/peak/PeakLog.h"
 #include "session/FileChannels.h"
+#include "session/SafeFile.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
 
@@ -52,6 +54,15 @@ class Queue {
         ready_.wait(lock, [&] { return done_.count(index) != 0; });
         PairOutcome outcome = std::move(done_.at(index));
         done_.erase(index);
+        return outcome;
+    }
+    // The outcome of pair `index` when it is there already.
+    std::optional<PairOutcome> TryTake(std::size_t index) {
+        std::lock_guard lock(mutex_);
+        const auto it = done_.find(index);
+        if (it == done_.end()) return std::nullopt;
+        PairOutcome outcome = std::move(it->second);
+        done_.erase(it);
         return outcome;
     }
     void Filed(std::size_t index) {
@@ -111,40 +122,48 @@ std::string LogAddition(long long length, bool endsWithLineEnd, const std::strin
     return text + lines;
 }
 
-void FileOutcome(PairOutcome& o, const std::string& logPath) {
-    PairRecord& r = o.record;
-    if (!r.ok) return;
-    for (std::size_t i = 0; i < o.files.size(); ++i) {
-        if (const int error = CommitHeld(o.files[i]); error != 0) {
-            r.ok = false;
-            r.reason = "file error " + std::to_string(error) + " storing " + o.files[i].target;
-            for (std::size_t k = i + 1; k < o.files.size(); ++k) DiscardHeld(o.files[k]);
-            return;
-        }
+void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) {
+    std::vector<std::vector<HeldFile>> sets;
+    std::vector<PairOutcome*> filed;
+    for (PairOutcome& o : window) {
+        if (!o.record.ok) continue;
+        sets.push_back(std::move(o.files));
+        filed.push_back(&o);
     }
-    if (!FileLogLines(logPath, o)) {
-        r.ok = false;
-        r.reason = "the results could not be appended to the log " + logPath;
+    const std::vector<SetCommit> commits = CommitHeldGroup(sets);
+    for (std::size_t k = 0; k < filed.size(); ++k) {
+        PairRecord& r = filed[k]->record;
+        if (commits[k].error != 0) {
+            r.ok = false;
+            r.reason =
+                "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
+        } else if (!FileLogLines(logPath, *filed[k])) {
+            r.ok = false;
+            r.reason = "the results could not be appended to the log " + logPath;
+        }
     }
 }
 
-PairOutcome RunPairInScratch(const std::string& scratch, std::size_t index, const PairInput& pair,
-                             const AnalysisOptions& options, bool keepCurves) {
-    const std::string dir = scratch + "/" + std::to_string(index);
-    std::error_code ec;
-    fs::create_directory(dir, ec);
+PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
+                            const AnalysisOptions& options, bool keepCurves) {
     PairOutcome outcome;
-    if (scratch.empty() || ec) {
+    if (dir.empty()) {
         outcome.record = FailedRecord(pair, "no scratch directory for the pair");
-    } else {
-        try {
-            outcome = RunPair(pair, options, dir, keepCurves);
-        } catch (const std::exception& e) {
-            outcome = PairOutcome{};
-            outcome.record = FailedRecord(pair, std::string("internal error: ") + e.what());
-        }
+        return outcome;
     }
-    fs::remove_all(dir, ec);
+    try {
+        outcome = RunPair(pair, options, dir, keepCurves);
+    } catch (const std::exception& e) {
+        outcome = PairOutcome{};
+        outcome.record = FailedRecord(pair, std::string("internal error: ") + e.what());
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec))
+            fs::remove_all(it->path(), ec);
+        else
+            fs::remove(it->path(), ec);
+    }
     return outcome;
 }
 
@@ -157,28 +176,49 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
 
     ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
-    Queue queue(pairs.size(), 2 * jobs);
-    auto work = [&] {
+    const std::size_t window = 2 * jobs;
+    Queue queue(pairs.size(), window);
+    // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
+    // safe writer has met stay as few as the workers.
+    auto work = [&](std::size_t worker) {
+        const std::string dir = scratch.path() + "/" + std::to_string(worker);
+        std::error_code ec;
+        fs::create_directory(dir, ec);
+        const bool haveDir = !scratch.path().empty() && !ec;
+        if (haveDir) WriteWithoutSyncs(dir);
         std::size_t i = 0;
-        while (queue.Take(i)) queue.Put(i, RunPairInScratch(scratch.path(), i, pairs[i], options));
+        while (queue.Take(i)) {
+            queue.Put(i, RunPairInFolder(haveDir ? dir : std::string(), pairs[i], options));
+        }
     };
     std::vector<std::thread> workers;
-    for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work);
+    for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work, k);
 
     Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
     std::size_t failed = 0;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        PairOutcome outcome = queue.Wait(i);
-        FileOutcome(outcome, settings.logPath);
-        const PairRecord& r = outcome.record;
-        records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
-        records.flush();
-        queue.Filed(i);
-        if (!r.ok) {
-            ++failed;
-            progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+    for (std::size_t i = 0; i < pairs.size();) {
+        // The pairs whose outcomes are there form one group: one journal and one sync of each
+        // folder for all their files.
+        std::vector<PairOutcome> group;
+        group.push_back(queue.Wait(i));
+        while (group.size() < window && i + group.size() < pairs.size()) {
+            std::optional<PairOutcome> next = queue.TryTake(i + group.size());
+            if (!next) break;
+            group.push_back(std::move(*next));
         }
-        progress.Update(i + 1, failed);
+        FileOutcomes(group, settings.logPath);
+        for (const PairOutcome& outcome : group) {
+            const PairRecord& r = outcome.record;
+            records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
+            if (!r.ok) {
+                ++failed;
+                progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+            }
+            ++i;
+            progress.Update(i, failed);
+        }
+        records.flush();
+        queue.Filed(i - 1);
     }
     for (std::thread& t : workers) t.join();
     progress.Finish(pairs.size(), failed);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -27,15 +26,16 @@ struct BatchSettings {
 int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progress);
 
-// Runs pair `index` in a directory of its own under the run's scratch directory, removed
-// afterwards; a directory that cannot be made, or an exception, fails the pair.
+// Runs a pair in the scratch folder `dir`, emptied afterwards for the next pair; no folder
+// (empty), or an exception, fails the pair.
 struct PairOutcome;
-PairOutcome RunPairInScratch(const std::string& scratch, std::size_t index, const PairInput& pair,
-                             const AnalysisOptions& options, bool keepCurves = false);
+PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
+                            const AnalysisOptions& options, bool keepCurves = false);
 
-// Makes a pair's files stand and appends its log lines to the shared log, as RunBatch files each
-// pair; on a failure the pair is failed and what it would have left is removed.
-void FileOutcome(PairOutcome& o, const std::string& logPath);
+// Makes the files of a window of pairs stand together, in one group, and appends each pair's log
+// lines to the shared log once its files stand, as RunBatch files its pairs; a pair whose files
+// fall is failed and leaves nothing behind.
+void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
 
 // What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
 // log's last line is unfinished, and the column header when the log is new, as the window's own

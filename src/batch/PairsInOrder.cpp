@@ -17,32 +17,38 @@ std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
     ScratchDirectory scratch;
     // Without a log the results are held in the scratch directory and go with it.
     AnalysisOptions o = options;
+    std::error_code ec;
     if (!logPath) {
         o.outputDir = scratch.path() + "/results";
-        std::error_code ec;
         std::filesystem::create_directory(o.outputDir, ec);
+        WriteWithoutSyncs(o.outputDir);
     }
     {
         std::atomic<std::size_t> next{0};
-        auto work = [&] {
+        auto work = [&](std::size_t worker) {
+            const std::string dir = scratch.path() + "/" + std::to_string(worker);
+            std::error_code made;
+            std::filesystem::create_directory(dir, made);
+            const bool haveDir = !scratch.path().empty() && !made;
+            if (haveDir) WriteWithoutSyncs(dir);
             for (std::size_t i = next++; i < pairs.size(); i = next++)
-                outcomes[i] = RunPairInScratch(scratch.path(), i, pairs[i], o, true);
+                outcomes[i] = RunPairInFolder(haveDir ? dir : std::string(), pairs[i], o, true);
         };
         const std::size_t threads =
             std::min(static_cast<std::size_t>(std::max(1, jobs)), pairs.size());
         std::vector<std::thread> workers;
-        for (std::size_t k = 1; k < threads; ++k) workers.emplace_back(work);
-        work();
+        for (std::size_t k = 1; k < threads; ++k) workers.emplace_back(work, k);
+        work(0);
         for (std::thread& t : workers) t.join();
     }
-    for (PairOutcome& o : outcomes) {
-        if (logPath) {
-            FileOutcome(o, *logPath);
-            continue;
-        }
-        for (const HeldFile& h : o.files) DiscardHeld(h);
-        o.files.clear();
-        PairRecord& r = o.record;
+    if (logPath) {
+        FileOutcomes(outcomes, *logPath);
+        return outcomes;
+    }
+    for (PairOutcome& done : outcomes) {
+        for (const HeldFile& h : done.files) DiscardHeld(h);
+        done.files.clear();
+        PairRecord& r = done.record;
         r.crcFile.clear();
         r.ovlFile.clear();
         r.infFile.clear();

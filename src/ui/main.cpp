@@ -1,16 +1,24 @@
 // orivane-window: the program's window, started by the `orivane` front (tools/orivane) with the
 // command line the front does not answer itself. `--tour SCRIPT OUTDIR` replays a scenario in the
 // window and photographs it, for the user guide's pictures (ui/Tour.h); `--script FILE` runs the
-// headless scenario runner here too, without starting the window system.
+// headless scenario runner here too, without starting the window system. Other arguments, after
+// Qt's own options, are files to open: a peak and an omega scan (commands/selection/GivenFiles.h).
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "commands/selection/GivenFiles.h"
 #include "commands/startup/Program.h"
 #include "script/ScriptRunner.h"
 #include "script/SessionRecorder.h"
 #include "session/ProcessHeap.h"
 #include "session/Session.h"
+#include "ui/FileDrop.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
 #include "ui/QtServices.h"
@@ -27,6 +35,61 @@ int RunScript(int argc, char** argv) {
     return orivane::RunScriptFile(argv[2], std::cout);
 }
 
+// Qt ends a program it can open no display for with an abort. The window program says instead
+// what it needs and how to work without a window, and ends as a refused command line does. Qt's
+// own account of the failure (which display it tried) is kept for the message; while the
+// application starts, its warnings about the display wait, and are passed on when it started.
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+QtMessageHandler qtHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+void DisplayFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const QString category = QString::fromLatin1(context.category ? context.category : "");
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, category, text});
+        return;
+    }
+    std::string reason;
+    for (const HeldMessage& m : heldMessages) {
+        if (reason.empty() && m.category.startsWith(QStringLiteral("qt.qpa")))
+            reason = m.text.trimmed().toStdString();
+    }
+    while (!reason.empty() && reason.back() == '.') reason.pop_back();
+    std::fprintf(stderr,
+                 "orivane: the window needs a display, and none could be opened%s%s%s.\n"
+                 "Without a display, `orivane --script FILE` replays a scenario and "
+                 "`orivane analyze PEAK ROCK` analyses a pair; `orivane --help` lists more.\n",
+                 reason.empty() ? "" : " (", reason.c_str(), reason.empty() ? "" : ")");
+    std::fflush(stderr);
+    std::_Exit(orivane::ScriptFaulty);
+}
+
+void PassHeldMessages() {
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& m : heldMessages) {
+        const QByteArray category = m.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+    heldMessages.clear();
+}
+
+// The files after Qt's options, as absolute paths: the program is started from a terminal's or
+// a file manager's folder, and reads them from wherever the session's input folder points.
+std::vector<std::string> GivenFiles(int argc, char** argv) {
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        std::error_code ec;
+        const std::filesystem::path path = std::filesystem::absolute(argv[i], ec);
+        files.push_back(ec ? std::string(argv[i]) : path.lexically_normal().string());
+    }
+    return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,8 +98,11 @@ int main(int argc, char** argv) {
 
     if (argc >= 2 && std::strcmp(argv[1], "--tour") == 0) return orivane::RunTour(argc, argv);
 
+    qtHandler = qInstallMessageHandler(DisplayFailure);
     QApplication app(argc, argv);
+    PassHeldMessages();
     orivane::SetUpApplication();
+    const std::vector<std::string> files = GivenFiles(argc, argv);
 
     orivane::QtServices services;
     // Every dialog, reading of the clock and gesture of the window passes the recorder, so that
@@ -51,12 +117,23 @@ int main(int argc, char** argv) {
         QCoreApplication::quit();
     });
     orivane::WireEvents(session);
+    const auto open = [&](const std::vector<std::string>& given) {
+        context.Gesture([&] {
+            return orivane::RunEvent(session, [&] { orivane::OpenGivenFiles(session, given); });
+        });
+    };
+    new orivane::FileDrop(frame, [&](const std::vector<std::string>& dropped) {
+        open(dropped);
+        frame.SyncAll();
+    });
 
     orivane::ShowFrameMaximized(frame);
     context.Program([&session] { orivane::Startup(session); });
     if (session.Ended()) return 0;
     // The window whose loading started the program is shown in front when its loading ends.
     session.windows.BringToFront(session.windows.DataFace);
+    open(files);
+    if (session.Ended()) return 0;
     frame.SyncAll();
     return QApplication::exec();
 }

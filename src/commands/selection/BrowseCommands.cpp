@@ -61,6 +61,11 @@ void PeakBrowseClick(Session& s) {
     std::string name;
     SplitPath(chosen, dir, name);
     if (NothingNew(dir, name, d.PeakNameBox, d.InputDirBox)) return;
+    TakePeakFile(s, dir, name);
+}
+
+void TakePeakFile(Session& s, const std::string& dir, const std::string& name) {
+    auto& d = s.DataFace();
     d.PeakNameBox.SetText(name);
     d.PeakNameBox.tag = dir;
     d.RockNameBox.tag = dir;
@@ -80,6 +85,11 @@ void RockBrowseClick(Session& s) {
     std::string name;
     SplitPath(chosen, dir, name);
     if (NothingNew(dir, name, d.RockNameBox, d.InputDirBox)) return;
+    TakeRockFile(s, dir, name);
+}
+
+void TakeRockFile(Session& s, const std::string& dir, const std::string& name) {
+    auto& d = s.DataFace();
     d.RockNameBox.SetText(name);
     // The peak keeps the directory it was read from.
     d.RockNameBox.tag = dir;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace orivane {
 
 class Session;
@@ -11,5 +13,12 @@ class Session;
 void PeakBrowseClick(Session& s);
 void RockBrowseClick(Session& s);
 void OutNameBrowseClick(Session& s);
+
+// What the peak and omega-scan buttons do with the file chosen, also for a file given to the
+// program otherwise (its command line, a drop): the file is named in its box, its directory
+// becomes the input directory, and the file is read when its read button is offered. A name
+// for the omega scan names the comparison peak in an offset study.
+void TakePeakFile(Session& s, const std::string& dir, const std::string& name);
+void TakeRockFile(Session& s, const std::string& dir, const std::string& name);
 
 }  // namespace orivane
