@@ -13,6 +13,8 @@ enum class QuestionId {
     FirstUseInstructions,
     FirstUseDirectory,
     SettingsUnreadable,
+    SettingsValueRefused,
+    EntryRefused,
     SmoothingNumber,
     InvalidRadius,
     InputDirectoryMissing,

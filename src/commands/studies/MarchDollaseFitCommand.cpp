@@ -5,6 +5,7 @@
 
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/report/MarchDollaseFitText.h"
@@ -103,6 +104,7 @@ void PlaceFitButton(Session& s, const OverlapFramePlace& frame) {
 }
 
 void FitMarchDollaseClick(Session& s) {
+    if (RefuseEntries(s)) return;
     AnalysisState& st = s.state;
     const int last = st.Overlap.Count;
     const OverlapChoice choice = ChosenOverlap(s);

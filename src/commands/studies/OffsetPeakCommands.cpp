@@ -52,6 +52,7 @@ std::string OffsetFileName(const std::string& peakName, double offset) {
 }  // namespace
 
 void OffsetPeakCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     BusyPointer busy(s);
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
@@ -122,6 +123,7 @@ void OffsetPeakCommand(Session& s) {
 }
 
 void StoreOffsetPeakCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     // A file that cannot be opened has been reported: nothing is written to it.

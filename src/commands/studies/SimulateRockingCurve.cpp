@@ -70,6 +70,7 @@ void ShowSimulatedCurve(Session& s) {
 }  // namespace
 
 void SimulateCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     BusyPointer busy(s);
     AnalysisState& st = s.state;
     auto& d = s.DataFace();

@@ -213,6 +213,7 @@ bool FinishCorrection(Session& s) {
 }
 
 void CorrectTextureScanCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     if (s.state.RockPointCount == 0) {
         s.Refuse(QuestionId::NoTextureData, "Correct problem", "No texture data!!");
         return;
