@@ -303,6 +303,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(PlotMarginY),
         ORIVANE_FIELD(PeakFilePath),
         ORIVANE_FIELD(PeakReadFailed),
+        ORIVANE_FIELD(UnstoredResults),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),

@@ -144,8 +144,11 @@ struct AnalysisState {
     double PlotMarginY = 0;
 
     // Values that commands keep from one call to the next.
-    std::string PeakFilePath;      // the last peak path read (the read command compares it)
-    bool PeakReadFailed = false;   // the last peak read was refused: no peak to check a scan by
+    std::string PeakFilePath;     // the last peak path read (the read command compares it)
+    bool PeakReadFailed = false;  // the last peak read was refused: no peak to check a scan by
+    // What the results not stored yet are of ("NAME (the omega scan)"): set by a correction, a
+    // simulation or an offset peak, emptied when they are stored. Quit asks before losing them.
+    std::string UnstoredResults;
     PointPair MarkX, MarkY;        // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
     double BgdPlotScale = 0;       // y range of the background selection plot, in red-line sums

@@ -10,6 +10,7 @@ enum class QuestionId {
     InternalError,
     // Start-up and settings.
     Disclaimer,
+    QuitUnstored,
     FirstUseInstructions,
     FirstUseDirectory,
     SettingsUnreadable,

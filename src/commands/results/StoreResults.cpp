@@ -205,6 +205,7 @@ void StoreResultsClick(Session& s) {
     s.files.AddHeldFiles(std::move(earlier));
 
     if (complete) {
+        s.state.UnstoredResults.clear();
         s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
     } else {
         s.AppendOutput("   Corrected rocking curve file " + crcPath + " not stored");

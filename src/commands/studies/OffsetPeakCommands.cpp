@@ -120,6 +120,7 @@ void OffsetPeakCommand(Session& s) {
     d.OffsetPeakFileBox.SetText(OffsetFileName(d.PeakNameBox.Text(), offset));
     d.StoreOffsetPeak.visible = true;
     d.OffsetPeak.backColor = colors::DarkCyan;
+    st.UnstoredResults = d.PeakNameBox.Text() + " (the offset peak)";
 }
 
 void StoreOffsetPeakCommand(Session& s) {
@@ -138,6 +139,7 @@ void StoreOffsetPeakCommand(Session& s) {
     // The file replaces its name only when complete; a failure keeps the button for another go.
     if (!CloseFileWithCheck(s, OffsetFileChannel, true) || !written) return;
     d.StoreOffsetPeak.visible = false;
+    st.UnstoredResults.clear();
 }
 
 void ReadCompFileCommand(Session& s) {

@@ -64,6 +64,7 @@ void ShowSimulatedCurve(Session& s) {
     CascadeWindow(s, plot, 350);
     d.StoreResults.visible = true;
     d.StoreResults.backColor = colors::Cyan;
+    s.state.UnstoredResults = "the simulated rocking curve";
     d.RockNameBox.SetText(SimulatedCaption);
 }
 

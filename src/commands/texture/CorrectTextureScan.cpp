@@ -201,6 +201,7 @@ bool FinishCorrection(Session& s) {
     st.PrevCorr = st.CorrSmooth;
     st.CurveLabel3 = PreviousCurveLabel(st.CurveLabel2);
 
+    st.UnstoredResults = d.RockNameBox.Text() + " (the omega scan)";
     d.CorrectRockingCurve.backColor = colors::DarkCyan;
     d.StoreResults.backColor = colors::Cyan;
     d.StoreResults.visible = true;
