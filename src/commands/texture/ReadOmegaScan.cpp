@@ -193,6 +193,24 @@ struct IntegrateCommands {
     }
 };
 
+// From the moment a read takes the new scan into the state, a refusal or a Cancel at one of its
+// questions leaves a scan that was never checked in place of the old one: every command that would
+// compute with it or store its results is withdrawn, whatever it offered before.
+class WithdrawUnlessRead {
+  public:
+    explicit WithdrawUnlessRead(Session& s) : session_(s) {}
+    ~WithdrawUnlessRead() {
+        if (!read_) HideCommands(session_);
+    }
+    WithdrawUnlessRead(const WithdrawUnlessRead&) = delete;
+    WithdrawUnlessRead& operator=(const WithdrawUnlessRead&) = delete;
+    void Read() { read_ = true; }
+
+  private:
+    Session& session_;
+    bool read_ = false;
+};
+
 // The reader's working values, kept so that a refused scan leaves no trace of itself.
 struct ReaderValues {
     CurveArray ScanX, ScanY;
@@ -268,6 +286,7 @@ void ReadOmegaScanCommand(Session& s) {
         return;
     }
 
+    WithdrawUnlessRead withdraw(s);
     st.PrevCorr.Clear();
     st.RockHeader = st.LastHeader;
     st.RockCountingTime = st.LastCountingTime;
@@ -316,6 +335,7 @@ void ReadOmegaScanCommand(Session& s) {
     plot.tag = st.RockCaption;
     CascadeWindow(s, plot, 350);
 
+    withdraw.Read();
     d.ReadRockFile.backColor = colors::DarkCyan;
     d.RockNameBox.foreColor = colors::Black;
     // An entry refused before the read (or by the settings file) still holds back every command
