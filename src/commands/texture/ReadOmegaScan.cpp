@@ -275,9 +275,13 @@ void ReadOmegaScanCommand(Session& s) {
               NewLine + NewLine);
 
     const ReaderValues reader(st);
-    const std::optional<ScanData> scan = GetScanData(s, path, true, ReadChecks::Scan);
+    std::optional<ScanData> scan = GetScanData(s, path, true, ReadChecks::Scan);
     if (!scan) return;
     const int N = scan->N;
+    // The angles as the file gives them, for the report; the analysis takes them rising.
+    const double fileStart = N >= 1 ? st.ScanX(1) : 0;
+    const double fileEnd = N >= 1 ? st.ScanX(N) : 0;
+    TakeAscending(s, *scan);
     // A scan with nothing above 0 is measured about its first point.
     const int IndMax = scan->IndMax > 0 ? scan->IndMax : 1;
     const double MaxInt = scan->MaxInt;
@@ -299,8 +303,8 @@ void ReadOmegaScanCommand(Session& s) {
 
     const double A = st.RockOmega(1);
     const double B = st.RockOmega(N);
-    s.TextOut("   Start Angle = " + FormatNumber(A, "##0.0##") +
-              " °  End Angle = " + FormatNumber(B, "##0.0##") + " °" + NewLine);
+    s.TextOut("   Start Angle = " + FormatNumber(fileStart, "##0.0##") +
+              " °  End Angle = " + FormatNumber(fileEnd, "##0.0##") + " °" + NewLine);
 
     const RangeAnswer range = ConfirmRange(s, A, B);
     if (range == RangeAnswer::Cancel) return;
