@@ -113,8 +113,15 @@ void FitMarchDollaseClick(Session& s) {
     // Point uncertainties from the integration's draws, when they were of this curve.
     const VolumeFractionUncertainty* u = st.VolumeUncertainty ? &*st.VolumeUncertainty : nullptr;
     const bool weighted = u != nullptr && u->curve == choice;
-    MarchDollaseFit fit = FitMarchDollase(st.Overlap.OvlOmega, curve, last >= 1 ? last : -1,
-                                          st.IntegrationLimit, weighted ? u->curveSigma : none);
+    // The points' covariance where the counting time gave one (smoothing correlates them),
+    // else the draws' point-by-point scatter.
+    const int top = last >= 1 ? last : -1;
+    MarchDollaseFit fit =
+        weighted && !u->curveCovariance.Empty()
+            ? FitMarchDollase(st.Overlap.OvlOmega, curve, top, st.IntegrationLimit,
+                              u->curveCovariance)
+            : FitMarchDollase(st.Overlap.OvlOmega, curve, top, st.IntegrationLimit,
+                              weighted ? u->curveSigma : none);
     if (!fit.Ok()) {
         s.Refuse(QuestionId::FitRefused, MarchDollaseFailureText(fit.failure), Title);
         return;
