@@ -79,6 +79,7 @@ enum class QuestionId {
     UncertaintyWithoutCorrection,
     NoUncertainty,
     NoOmegaResultsToFile,
+    ResultOverwritesInput,
     Comment,
     // The studies.
     FitRefused,
