@@ -135,6 +135,28 @@ MemberList Members(const MarchDollaseFit& f) {
             {"weighted", f.weighted ? "True" : "False"}};
 }
 
+MemberList Members(const TextureIntegral& t) {
+    return {{"N", std::to_string(t.N)},
+            {"Raw", PlainNumberText(t.Raw)},
+            {"IntOP", PlainNumberText(t.IntOP)},
+            {"Net", PlainNumberText(t.Net)}};
+}
+
+MemberList Members(const StoredResults& s) {
+    return {{"crcFile", s.crcFile},
+            {"ovlFile", s.ovlFile},
+            {"infFile", s.infFile},
+            {"uncFile", s.uncFile}};
+}
+
+Lines Print(const FieldRequest& r, const SymmetryRequest& q) {
+    NoRange(r);
+    const char* kinds[] = {"None", "NewPeak", "Zoom", "Reset"};
+    return {r.name + ".kind = " + kinds[static_cast<int>(q.kind)],
+            r.name + ".range = " + PlainNumberText(q.range),
+            r.name + ".yMax = " + PlainNumberText(q.yMax)};
+}
+
 Lines Print(const FieldRequest& r, const ScanHeader& h) {
     NoRange(r);
     Lines lines{r.name + ".keywordCount = " + std::to_string(h.keywordCount)};
@@ -226,6 +248,8 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(RightScanCount),
         ORIVANE_FIELD(SideBgd),
         ORIVANE_FIELD(RawRockFwhm),
+        ORIVANE_FIELD(RockCaption),
+        ORIVANE_FIELD(RockSimulated),
         ORIVANE_MEMBER(Geometry, DiffRadius, DiffRadius),
         ORIVANE_MEMBER(Geometry, DiffRadBoxValue, DiffRadBoxValue),
         ORIVANE_MEMBER(Geometry, DivergenceRad, DivergenceRad),
@@ -272,7 +296,9 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(IntegrationLimit),
         ORIVANE_FIELD(VolumeUncertainty),
         ORIVANE_FIELD(MDFit),
+        ORIVANE_FIELD(Integral),
         ORIVANE_FIELD(SymmCentre),
+        ORIVANE_FIELD(SymmRequest),
         ORIVANE_FIELD(SymmPointCount),
         ORIVANE_FIELD(SymmOffset),
         ORIVANE_FIELD(SymmLower),
@@ -288,6 +314,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(PlotMarginY),
         ORIVANE_FIELD(PeakFilePath),
         ORIVANE_FIELD(PeakReadFailed),
+        ORIVANE_FIELD(UnstoredResults),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),
@@ -295,6 +322,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(BgdPlotScale),
         ORIVANE_FIELD(LastPointerX),
         ORIVANE_FIELD(LastPointerY),
+        ORIVANE_FIELD(Stored),
     };
     return table;
 }

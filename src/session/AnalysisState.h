@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/peak/PeakSummary.h"
+#include "analysis/results/TextureIntegral.h"
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/OverlapCurves.h"
@@ -22,6 +23,22 @@ struct PointPair {
     std::array<double, 3> v{};  // element 0 unused
     double& operator()(int i) { return v.at(static_cast<std::size_t>(i)); }
     double operator()(int i) const { return v.at(static_cast<std::size_t>(i)); }
+};
+
+// What the symmetry plot shows at its next drawing: the centre asked for (None), a new peak's
+// centre, the kept centre zoomed to an offset range and a height (a left click), or the centre
+// asked for again with the whole range (a right click). It stays until the next request.
+struct SymmetryRequest {
+    enum class Kind { None, NewPeak, Zoom, Reset };
+    Kind kind = Kind::None;
+    double range = 0;  // Zoom: the largest offset shown, degrees; 0: four times the FWHM
+    double yMax = 0;   // Zoom: the top of the intensity axis; 0: as the curves need
+};
+
+// The files a store made stand, or completed for the host that holds them; empty for a file the
+// store does not write (no information file with the comment Q, no uncertainty file).
+struct StoredResults {
+    std::string crcFile, ovlFile, infFile, uncFile;
 };
 
 // The state of the main data window for the whole run. Every field starts as zero, an empty
@@ -67,6 +84,10 @@ struct AnalysisState {
     std::int16_t RightScanCount = 0;
     CurveArray SideBgd{0};  // from index 0
     double RawRockFwhm = 0;
+    // The rocking-curve plot's caption for the scan read or simulated, which its correction
+    // shows again, and whether the scan was simulated rather than read.
+    std::string RockCaption;
+    bool RockSimulated = false;
 
     // The geometry model's parameters: the instrument values, stored from the entry boxes when a
     // computing command starts, and the analysed peak the model's rays sample (RangeInt,
@@ -110,10 +131,14 @@ struct AnalysisState {
     double IntegrationLimit = 0;  // psiMax of the latest integration; 0 before one
     std::optional<VolumeFractionUncertainty> VolumeUncertainty;
     std::optional<MarchDollaseFit> MDFit;
+    // The latest integration, of the overlap curve the plot's option chose up to
+    // IntegrationLimit; none before one, after a refused one and once the curves change.
+    std::optional<TextureIntegral> Integral;
 
     // Peak symmetry: the centre the peak is folded about (kept from run to run) and the folded
     // curves, offsets 0..SymmPointCount.
     double SymmCentre = 0;
+    SymmetryRequest SymmRequest;
     std::int16_t SymmPointCount = 0;
     CurveArray SymmOffset{0};  // from index 0
     CurveArray SymmLower{0};
@@ -134,13 +159,18 @@ struct AnalysisState {
     double PlotMarginY = 0;
 
     // Values that commands keep from one call to the next.
-    std::string PeakFilePath;      // the last peak path read (the read command compares it)
-    bool PeakReadFailed = false;   // the last peak read was refused: no peak to check a scan by
+    std::string PeakFilePath;     // the last peak path read (the read command compares it)
+    bool PeakReadFailed = false;  // the last peak read was refused: no peak to check a scan by
+    // What the results not stored yet are of ("NAME (the omega scan)"): set by a correction, a
+    // simulation or an offset peak, emptied when they are stored. Quit asks before losing them.
+    std::string UnstoredResults;
     PointPair MarkX, MarkY;        // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
     double BgdPlotScale = 0;       // y range of the background selection plot, in red-line sums
     double LastPointerX = 0;       // end of the rubber-band line last drawn (two theta)
     double LastPointerY = 0;       // and its intensity
+    // The latest complete store; none before one and after one that did not complete.
+    std::optional<StoredResults> Stored;
 };
 
 }  // namespace orivane

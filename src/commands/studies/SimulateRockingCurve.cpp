@@ -59,17 +59,21 @@ void ShowSimulatedCurve(Session& s) {
     PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta\u00b0",
               st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
     d.ReadRockFile.tag = OmegaTag;
+    st.RockCaption = SimulatedTag;
+    st.RockSimulated = true;
     plot.tag = SimulatedTag;
     plot.caption = SimulatedCaption;
     CascadeWindow(s, plot, 350);
     d.StoreResults.visible = true;
     d.StoreResults.backColor = colors::Cyan;
+    s.state.UnstoredResults = "the simulated rocking curve";
     d.RockNameBox.SetText(SimulatedCaption);
 }
 
 }  // namespace
 
 void SimulateCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     BusyPointer busy(s);
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
