@@ -122,6 +122,7 @@ AnalysisOptions SettleAnalysis(const AnalyzeCommandLine& c) {
     o.yes = c.yes;
     o.uncertainty = c.uncertainty;
     o.countingTime = Given(c.countingTime);
+    o.comment = Given(c.comment);
     o.fit = c.fit;
     if (!c.clock.empty()) {
         std::tm t{};
@@ -223,6 +224,11 @@ void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surf
         ->option_text("S")
         ->needs(uncertainty)
         ->check(Number(0, 1e9, true, false, "above 0 s"));
+    sub.add_option("--comment", c.comment,
+                   "Comment of the information files, for a pair, a series and the rows of a list "
+                   "that give none (default: the omega scan's own, else its file name without "
+                   "extension); Q stores no information file")
+        ->option_text("TEXT");
     sub.add_flag("--fit", c.fit,
                  "Also fit the March-Dollase texture to the integrated overlap curve (r, f, A with "
                  "their uncertainties and the reduced chi-squared); a curve that cannot be "

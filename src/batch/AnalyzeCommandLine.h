@@ -20,6 +20,7 @@ struct AnalyzeCommandLine {
                                                                  curve, twoTheta, displacement;
     bool fixedSlits = false, yes = false, quiet = false, uncertainty = false, fit = false;
     std::string countingTime;
+    std::string comment;
     std::vector<std::string> film, nonlinear;
     std::string out, log, format = "csv", shard, clock, plots, plotFormat = "png";
     int jobs = 0;

@@ -36,13 +36,16 @@ struct AnalysisOptions {
     std::string plotsExtension = "png";
     bool uncertainty = false;                 // UncertaintyCheck ticked before the integration
     std::optional<std::string> countingTime;  // CountingTimeBox, s a step
+    // The answer to the comment question for the pairs that give none of their own; none: the
+    // omega scan's own comment, else its file name without extension.
+    std::optional<std::string> comment;
     bool fit = false;              // Fit March-Dollase on the overlap plot after the integration
     bool yes = false;              // take the proposed answer of every question
     std::optional<std::tm> clock;  // the time the information files give
 };
 
 // One pair of input files: a Bragg peak and the omega scan taken at it, with the comment for the
-// information file (none: the scan's own, as the window proposes).
+// information file (none: the options' comment).
 struct PairInput {
     std::string peak;
     std::string rock;

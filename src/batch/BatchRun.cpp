@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "batch/Progress.h"
 #include "commands/peak/PeakLog.h"
 #include "session/FileChannels.h"
+#include "session/SafeFile.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
 
@@ -75,6 +77,15 @@ class Queue {
         done_.erase(index);
         return outcome;
     }
+    // The outcome of pair `index` when it is there already.
+    std::optional<PairOutcome> TryTake(std::size_t index) {
+        std::lock_guard lock(mutex_);
+        const auto it = done_.find(index);
+        if (it == done_.end()) return std::nullopt;
+        PairOutcome outcome = std::move(it->second);
+        done_.erase(it);
+        return outcome;
+    }
     void Filed(std::size_t index) {
         {
             std::lock_guard lock(mutex_);
@@ -123,22 +134,27 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
     return static_cast<bool>(log);
 }
 
-// Makes a pair's files stand and files its log lines; on a failure the pair is failed and what
-// it would have left is removed.
-void File(PairOutcome& o, const std::string& logPath) {
-    PairRecord& r = o.record;
-    if (!r.ok) return;
-    for (std::size_t i = 0; i < o.files.size(); ++i) {
-        if (const int error = CommitHeld(o.files[i]); error != 0) {
-            r.ok = false;
-            r.reason = "file error " + std::to_string(error) + " storing " + o.files[i].target;
-            for (std::size_t k = i + 1; k < o.files.size(); ++k) DiscardHeld(o.files[k]);
-            return;
-        }
+// Makes the files of a window of pairs stand together, in one group, and files each pair's log
+// lines once its files stand; a pair whose files fall is failed and leaves nothing behind.
+void File(std::vector<PairOutcome>& window, const std::string& logPath) {
+    std::vector<std::vector<HeldFile>> sets;
+    std::vector<PairOutcome*> filed;
+    for (PairOutcome& o : window) {
+        if (!o.record.ok) continue;
+        sets.push_back(std::move(o.files));
+        filed.push_back(&o);
     }
-    if (!FileLogLines(logPath, o)) {
-        r.ok = false;
-        r.reason = "the results could not be appended to the log " + logPath;
+    const std::vector<SetCommit> commits = CommitHeldGroup(sets);
+    for (std::size_t k = 0; k < filed.size(); ++k) {
+        PairRecord& r = filed[k]->record;
+        if (commits[k].error != 0) {
+            r.ok = false;
+            r.reason =
+                "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
+        } else if (!FileLogLines(logPath, *filed[k])) {
+            r.ok = false;
+            r.reason = "the results could not be appended to the log " + logPath;
+        }
     }
 }
 
@@ -160,15 +176,20 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
 
     Scratch scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
-    Queue queue(pairs.size(), 2 * jobs);
-    auto work = [&] {
+    const std::size_t window = 2 * jobs;
+    Queue queue(pairs.size(), window);
+    // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
+    // safe writer has met stay as few as the workers.
+    auto work = [&](std::size_t worker) {
+        const std::string dir = scratch.path() + "/" + std::to_string(worker);
+        std::error_code ec;
+        fs::create_directory(dir, ec);
+        const bool haveDir = !scratch.path().empty() && !ec;
+        if (haveDir) WriteWithoutSyncs(dir);
         std::size_t i = 0;
         while (queue.Take(i)) {
-            const std::string dir = scratch.path() + "/" + std::to_string(i);
-            std::error_code ec;
-            fs::create_directory(dir, ec);
             PairOutcome outcome;
-            if (scratch.path().empty() || ec) {
+            if (!haveDir) {
                 outcome.record = FailedRecord(pairs[i], "no scratch directory for the pair");
             } else {
                 try {
@@ -178,28 +199,45 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
                     outcome.record =
                         FailedRecord(pairs[i], std::string("internal error: ") + e.what());
                 }
+                for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+                    if (it->is_directory(ec))
+                        fs::remove_all(it->path(), ec);
+                    else
+                        fs::remove(it->path(), ec);
+                }
+                ec.clear();
             }
-            fs::remove_all(dir, ec);
             queue.Put(i, std::move(outcome));
         }
     };
     std::vector<std::thread> workers;
-    for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work);
+    for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work, k);
 
     Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
     std::size_t failed = 0;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        PairOutcome outcome = queue.Wait(i);
-        File(outcome, settings.logPath);
-        const PairRecord& r = outcome.record;
-        records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
-        records.flush();
-        queue.Filed(i);
-        if (!r.ok) {
-            ++failed;
-            progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+    for (std::size_t i = 0; i < pairs.size();) {
+        // The pairs whose outcomes are there form one group: one journal and one sync of each
+        // folder for all their files.
+        std::vector<PairOutcome> group;
+        group.push_back(queue.Wait(i));
+        while (group.size() < window && i + group.size() < pairs.size()) {
+            std::optional<PairOutcome> next = queue.TryTake(i + group.size());
+            if (!next) break;
+            group.push_back(std::move(*next));
         }
-        progress.Update(i + 1, failed);
+        File(group, settings.logPath);
+        for (const PairOutcome& outcome : group) {
+            const PairRecord& r = outcome.record;
+            records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
+            if (!r.ok) {
+                ++failed;
+                progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+            }
+            ++i;
+            progress.Update(i, failed);
+        }
+        records.flush();
+        queue.Filed(i - 1);
     }
     for (std::thread& t : workers) t.join();
     progress.Finish(pairs.size(), failed);

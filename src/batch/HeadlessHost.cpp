@@ -53,12 +53,12 @@ std::optional<std::string> HeadlessHost::OptionAnswer(QuestionId question) const
 
 MsgResult HeadlessHost::MessageBox(const MessageRequest& request) {
     lastAnswered_ = QuestionId::None;
-    if (tolerate_ && request.buttons == MsgButtons::OK) {
-        if (tolerated_.empty()) tolerated_ = DialogReason(request.title, request.text);
+    // A box with OK alone reports a problem: the analysis cannot be trusted past it.
+    if (request.buttons == MsgButtons::OK) {
+        if (notice_.empty()) notice_ = DialogReason(request.title, request.text);
         return MsgResult::OK;
     }
-    // A box with OK alone reports a problem: the analysis cannot be trusted past it.
-    if (request.buttons == MsgButtons::OK || !options_.yes) Fail(request.title, request.text);
+    if (!options_.yes) Fail(request.title, request.text);
     return FirstButton(request.buttons);
 }
 
@@ -78,9 +78,14 @@ std::string HeadlessHost::InputBox(const InputRequest& request) {
         // The questions of the main path propose what the window's user would normally accept.
         if (!mainPath && !options_.yes) Fail(request.title, request.prompt);
         answer = request.defaultText;
+        // A scan without a comment of its own is named by the fallback, which is a comment even
+        // when it reads as the request for no information file: the blank before it is trimmed
+        // from what is stored.
+        if (q == QuestionId::Comment && TrimBlanks(*answer).empty()) {
+            const bool readsAsRequest = fallbackComment_ == "Q" || fallbackComment_ == "q";
+            answer = (readsAsRequest ? " " : "") + fallbackComment_;
+        }
     }
-    if (q == QuestionId::OverlapCentre) centreAnswer_ = *answer;
-    if (q == QuestionId::IntegrationLimit) topAnswer_ = *answer;
     return *answer;
 }
 

@@ -17,7 +17,6 @@
 #include "session/FileAccess.h"
 #include "session/Gestures.h"
 #include "session/SafeFile.h"
-#include "session/Tags.h"
 #include "text/JoinPath.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
@@ -28,12 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file name without its directory and extension: the comment of a scan that has none.
+std::string FileStem(const std::string& path) {
+    return fs::path(path).stem().string();
+}
+
 // The pair's session and the gestures a user makes on it. A gesture on a control the window
-// would not offer at that moment fails the pair, as a user could not make it.
+// would not offer at that moment fails the pair, as a user could not make it; a gesture whose
+// command refused, or stopped at a question, fails it with the message or question.
 class PairSession {
   public:
     PairSession(const AnalysisOptions& options, const PairInput& pair)
-        : host_(options, pair.comment), session_(host_) {
+        : host_(options, pair.comment ? pair.comment : options.comment, FileStem(pair.rock)),
+          session_(host_) {
         WireEvents(session_);
     }
 
@@ -48,6 +54,13 @@ class PairSession {
     void Click(Window& w, Control& c) {
         Reach(w, c);
         Check(gestures::Click(session_, w, c));
+    }
+    // A click whose outcome the caller reads itself: a refusal does not stop the pair.
+    const CommandOutcome& ClickForOutcome(Window& w, Control& c) {
+        Reach(w, c);
+        if (!gestures::Click(session_, w, c)) Stop("the program ended");
+        host_.TakeNotice();
+        return session_.outcome;
     }
     void RightClick(Window& w, double x, double y) {
         if (!w.visible) Stop(w.Name() + " is not shown");
@@ -68,8 +81,12 @@ class PairSession {
             inner = frame;
         }
     }
-    static void Check(bool running) {
+    void Check(bool running) {
         if (!running) Stop("the program ended");
+        const CommandOutcome& o = session_.outcome;
+        if (o.Refused()) Stop(DialogReason(o.title, o.text));
+        if (o.Cancelled()) Stop("cancelled at " + DialogReason(o.title, o.text));
+        if (const std::string notice = host_.TakeNotice(); !notice.empty()) Stop(notice);
     }
 
     HeadlessHost host_;
@@ -127,14 +144,13 @@ void ReadPeak(PairSession& p, const PairInput& pair, PairRecord& r) {
     SplitInput(pair.peak, dir, name);
     p.Type(d, d.PeakNameBox, name);
     p.Click(d, d.ReadPeakFile);
-    if (plot.tag != GetBgdTag) PairSession::Stop("Read Peak File did not open the selection");
+    const AnalysisState& st = s.state;
+    if (st.PeakReadFailed || st.PeakPointCount < 1)
+        PairSession::Stop("Read Peak File did not finish: no peak was read");
     // A right click accepts the proposed background line.
     p.RightClick(plot, s.state.Peak.MaxTwoTheta, 0);
-    if (plot.tag != FileTag) PairSession::Stop("the peak results were not computed");
     p.Click(plot, plot.PrintToLog);
-    if (!plot.tag.empty()) PairSession::Stop("the peak results were not filed in the log");
 
-    const AnalysisState& st = s.state;
     r.peakCentre = st.Peak.Centre;
     r.dSpacing = DSpac(st.Peak.Centre);
     r.peakFwhm = st.Peak.Fwhm;
@@ -154,25 +170,18 @@ void ReadAndCorrectRock(PairSession& p, const PairInput& pair, const AnalysisOpt
     if (dir != d.InputDirBox.Text()) p.Type(d, d.InputDirBox, dir);
     p.Type(d, d.RockNameBox, name);
     p.Click(d, d.ReadRockFile);
-    if (d.ReadRockFile.tag != OmegaTag || !d.CorrectRockingCurve.visible)
-        PairSession::Stop("Read Omega Scan did not finish");
+    if (st.RockPointCount < 2)
+        PairSession::Stop("Read Omega Scan did not finish: no scan was read");
     r.rawRockFwhm = st.RawRockFwhm;
 
     // The smoothing box is offered once a scan is read.
     if (o.smooth) p.Type(d, d.SmoothNumBox, *o.smooth);
     p.Click(d, d.CorrectRockingCurve);
-    if (!d.IntegrateRockCurve.visible || d.CorrectRockingCurve.backColor != colors::DarkCyan)
-        PairSession::Stop("Correct Texture Scan did not finish");
+    if (!st.Overlap.Built())
+        PairSession::Stop("Correct Texture Scan did not finish: no overlap curves were built");
     r.correctedRockFwhm = st.Fwhm;
     r.rockCentre = st.RockCentre;
     r.overlapCentre = st.PlotCentre;
-}
-
-const CurveArray& ChosenCurve(Session& s) {
-    auto& ovl = s.windows.OvlPlot;
-    if (ovl.OverlapOption.Selected()) return s.state.Overlap.OvlMean;
-    if (ovl.AboveOption.Selected()) return s.state.Overlap.OvlPos;
-    return s.state.Overlap.OvlNeg;
 }
 
 void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
@@ -195,18 +204,13 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
     // Ticked once the integration is offered, as the window offers the box with it.
     if (o.uncertainty && d.UncertaintyCheck.Value() == 0) p.Click(d, d.UncertaintyCheck);
     p.Click(d, d.IntegrateRockCurve);
-    auto& irc = s.windows.IRCPlot;
-    if (irc.tag.empty()) PairSession::Stop("Integrate Texture did not finish");
-    p.Click(irc, irc.PrintToLog);
-    if (irc.PrintToLog.backColor != colors::DarkCyan)
-        PairSession::Stop("the omega-scan results were not filed in the log");
-
-    // The integral the command has just shown, from the same curve and limit.
     const AnalysisState& st = s.state;
-    const double limit = LeadingNumber(p.host().TopAnswer());
-    const TextureIntegral t =
-        IntegrateTexture(st.Overlap.OvlOmega, ChosenCurve(s), st.Overlap.Count, st.RockStep, limit);
-    r.integrationLimit = limit;
+    if (!st.Integral) PairSession::Stop("Integrate Texture did not finish: no integral was given");
+    auto& irc = s.windows.IRCPlot;
+    p.Click(irc, irc.PrintToLog);
+
+    const TextureIntegral& t = *st.Integral;
+    r.integrationLimit = st.IntegrationLimit;
     r.rawIntegral = t.Raw;
     r.netIntegral = t.Net;
     r.intOP = t.IntOP;
@@ -229,13 +233,11 @@ void FitTexture(PairSession& p, PairRecord& r) {
     Session& s = p.session();
     auto& ovl = s.windows.OvlPlot;
     s.state.MDFit.reset();
-    p.host().TolerateProblems(true);
-    p.Click(ovl, ovl.Get("FitMarchDollase"));
-    const std::string refusal = p.host().ToleratedProblem();
-    p.host().TolerateProblems(false);
+    const CommandOutcome& outcome = p.ClickForOutcome(ovl, ovl.Get("FitMarchDollase"));
     const std::optional<MarchDollaseFit>& fit = s.state.MDFit;
     if (!fit) {
-        r.mdRefusal = refusal.empty() ? "Fit March-Dollase did not finish" : refusal;
+        r.mdRefusal = outcome.Done() ? "Fit March-Dollase did not finish"
+                                     : DialogReason(outcome.title, outcome.text);
         return;
     }
     r.mdTextureT = fit->textureT;
@@ -269,14 +271,13 @@ void Store(PairSession& p, PairRecord& r) {
     Session& s = p.session();
     auto& d = s.DataFace();
     p.Click(d, d.StoreResults);
-    if (d.StoreResults.backColor != colors::DarkCyan)
-        PairSession::Stop("Store Rocking Curve Results did not finish");
-    const std::string& dir = d.OutputDirBox.Text();
-    r.crcFile = JoinPath(dir, d.CorrFileBox.Text());
-    r.ovlFile = JoinPath(dir, d.OvlFileBox.Text());
-    r.infFile = JoinPath(dir, d.InfoFileBox.Text());
-    if (s.state.VolumeUncertainty)
-        r.uncFile = JoinPath(dir, StripExtension(d.OvlFileBox.Text()) + ".unc");
+    const std::optional<StoredResults>& stored = s.state.Stored;
+    if (!stored)
+        PairSession::Stop("Store Rocking Curve Results did not finish: no file was stored");
+    r.crcFile = stored->crcFile;
+    r.ovlFile = stored->ovlFile;
+    r.infFile = stored->infFile;
+    r.uncFile = stored->uncFile;
 }
 
 // The pictures of the plots the pair drew, complete under temporary names like its result
@@ -286,7 +287,7 @@ void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& 
     Session& s = p.session();
     const std::optional<PictureFormat> format = PictureFormatOf("." + o.plotsExtension);
     if (!format) PairSession::Stop("no picture format " + o.plotsExtension);
-    const std::string base = StripExtension(s.DataFace().CorrFileBox.Text());
+    const std::string base = FileStem(s.state.Stored->crcFile);
     for (PlotWindow* w : s.windows.Plots()) {
         if (!w->visible || w->surface.items.empty()) continue;
         const std::string path =

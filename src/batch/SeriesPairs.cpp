@@ -38,18 +38,26 @@ bool SeriesPairs(const std::string& firstPeak, std::vector<PairInput>& pairs, st
     Session s(host);
     WireEvents(s);
     auto& d = s.DataFace();
+    // A gesture whose command refused stops the stepping with its message.
+    auto settled = [&](bool running) {
+        std::string notice = host.TakeNotice();
+        if (!s.outcome.Done()) notice = DialogReason(s.outcome.title, s.outcome.text);
+        if (!notice.empty()) throw PairFailed{notice};
+        return running;
+    };
     try {
         StartupWithoutPrompts(s);
-        bool running =
-            gestures::Type(s, d, d.InputDirBox, dir) && gestures::Leave(s, d, d.InputDirBox) &&
-            gestures::Type(s, d, d.PeakNameBox, first) && gestures::Leave(s, d, d.PeakNameBox);
+        bool running = settled(gestures::Type(s, d, d.InputDirBox, dir)) &&
+                       settled(gestures::Leave(s, d, d.InputDirBox)) &&
+                       settled(gestures::Type(s, d, d.PeakNameBox, first)) &&
+                       settled(gestures::Leave(s, d, d.PeakNameBox));
         const bool timeStamped = first.find('_') != std::string::npos;
         while (running && Exists(dir, d.PeakNameBox.Text())) {
             const std::string peak = d.PeakNameBox.Text();
             if (timeStamped) {
-                running = gestures::DblClick(s, d, d.RockNameBox);
+                running = settled(gestures::DblClick(s, d, d.RockNameBox));
             } else {
-                running = gestures::DblClick(s, d, d.PeakNameBox);
+                running = settled(gestures::DblClick(s, d, d.PeakNameBox));
             }
             // A time-stamped peak without an omega scan within the hour after it has no pair; its
             // record says so.
@@ -58,11 +66,12 @@ bool SeriesPairs(const std::string& firstPeak, std::vector<PairInput>& pairs, st
             pairs.push_back(
                 {JoinPath(dir, peak), found ? JoinPath(dir, rock) : std::string(), std::nullopt});
             if (timeStamped) {
-                running = running && gestures::KeyDown(s, d, d.PeakNameBox, DownArrowKey, 0);
+                running =
+                    running && settled(gestures::KeyDown(s, d, d.PeakNameBox, DownArrowKey, 0));
             } else {
                 const int next = d.PeakArrows.Value() + 1;
                 if (next > LastArrowValue) break;
-                running = running && gestures::Scroll(s, d, d.PeakArrows, next);
+                running = running && settled(gestures::Scroll(s, d, d.PeakArrows, next));
             }
             // A name without a number, or the last file of the day, does not step.
             if (d.PeakNameBox.Text() == peak) break;

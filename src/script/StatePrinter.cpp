@@ -135,6 +135,20 @@ MemberList Members(const MarchDollaseFit& f) {
             {"weighted", f.weighted ? "True" : "False"}};
 }
 
+MemberList Members(const TextureIntegral& t) {
+    return {{"N", std::to_string(t.N)},
+            {"Raw", PlainNumberText(t.Raw)},
+            {"IntOP", PlainNumberText(t.IntOP)},
+            {"Net", PlainNumberText(t.Net)}};
+}
+
+MemberList Members(const StoredResults& s) {
+    return {{"crcFile", s.crcFile},
+            {"ovlFile", s.ovlFile},
+            {"infFile", s.infFile},
+            {"uncFile", s.uncFile}};
+}
+
 Lines Print(const FieldRequest& r, const ScanHeader& h) {
     NoRange(r);
     Lines lines{r.name + ".keywordCount = " + std::to_string(h.keywordCount)};
@@ -272,6 +286,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(IntegrationLimit),
         ORIVANE_FIELD(VolumeUncertainty),
         ORIVANE_FIELD(MDFit),
+        ORIVANE_FIELD(Integral),
         ORIVANE_FIELD(SymmCentre),
         ORIVANE_FIELD(SymmPointCount),
         ORIVANE_FIELD(SymmOffset),
@@ -288,6 +303,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(PlotMarginY),
         ORIVANE_FIELD(PeakFilePath),
         ORIVANE_FIELD(PeakReadFailed),
+        ORIVANE_FIELD(UnstoredResults),
         ORIVANE_FIELD(MarkX),
         ORIVANE_FIELD(MarkY),
         ORIVANE_FIELD(OldMarkX),
@@ -295,6 +311,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(BgdPlotScale),
         ORIVANE_FIELD(LastPointerX),
         ORIVANE_FIELD(LastPointerY),
+        ORIVANE_FIELD(Stored),
     };
     return table;
 }

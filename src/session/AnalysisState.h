@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/peak/PeakSummary.h"
+#include "analysis/results/TextureIntegral.h"
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/OverlapCurves.h"
@@ -22,6 +23,12 @@ struct PointPair {
     std::array<double, 3> v{};  // element 0 unused
     double& operator()(int i) { return v.at(static_cast<std::size_t>(i)); }
     double operator()(int i) const { return v.at(static_cast<std::size_t>(i)); }
+};
+
+// The files a store made stand, or completed for the host that holds them; empty for a file the
+// store does not write (no information file with the comment Q, no uncertainty file).
+struct StoredResults {
+    std::string crcFile, ovlFile, infFile, uncFile;
 };
 
 // The state of the main data window for the whole run. Every field starts as zero, an empty
@@ -110,6 +117,9 @@ struct AnalysisState {
     double IntegrationLimit = 0;  // psiMax of the latest integration; 0 before one
     std::optional<VolumeFractionUncertainty> VolumeUncertainty;
     std::optional<MarchDollaseFit> MDFit;
+    // The latest integration, of the overlap curve the plot's option chose up to
+    // IntegrationLimit; none before one, after a refused one and once the curves change.
+    std::optional<TextureIntegral> Integral;
 
     // Peak symmetry: the centre the peak is folded about (kept from run to run) and the folded
     // curves, offsets 0..SymmPointCount.
@@ -134,13 +144,18 @@ struct AnalysisState {
     double PlotMarginY = 0;
 
     // Values that commands keep from one call to the next.
-    std::string PeakFilePath;      // the last peak path read (the read command compares it)
-    bool PeakReadFailed = false;   // the last peak read was refused: no peak to check a scan by
+    std::string PeakFilePath;     // the last peak path read (the read command compares it)
+    bool PeakReadFailed = false;  // the last peak read was refused: no peak to check a scan by
+    // What the results not stored yet are of ("NAME (the omega scan)"): set by a correction, a
+    // simulation or an offset peak, emptied when they are stored. Quit asks before losing them.
+    std::string UnstoredResults;
     PointPair MarkX, MarkY;        // RockPlot marker line being drawn
     PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
     double BgdPlotScale = 0;       // y range of the background selection plot, in red-line sums
     double LastPointerX = 0;       // end of the rubber-band line last drawn (two theta)
     double LastPointerY = 0;       // and its intensity
+    // The latest complete store; none before one and after one that did not complete.
+    std::optional<StoredResults> Stored;
 };
 
 }  // namespace orivane

@@ -10,9 +10,12 @@ enum class QuestionId {
     InternalError,
     // Start-up and settings.
     Disclaimer,
+    QuitUnstored,
     FirstUseInstructions,
     FirstUseDirectory,
     SettingsUnreadable,
+    SettingsValueRefused,
+    EntryRefused,
     SmoothingNumber,
     InvalidRadius,
     InputDirectoryMissing,

@@ -2,16 +2,18 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <limits>
+#include <mutex>
+#include <set>
 #include <system_error>
+#include <unordered_set>
 
 #include "session/FileErrorNumber.h"
+#include "session/SetJournal.h"
 
 namespace orivane {
 
@@ -47,34 +49,62 @@ void SyncDirectory(const fs::path& directory) {
         (void)::close(dirFd);
     }
 }
-// The process whose number a temporary's name holds ("." name "." pid "-" attempt ".tmp"), or 0
-// when the name is not one of ours.
-pid_t WriterOfTemporary(const std::string& name) {
-    constexpr std::string_view suffix = ".tmp";
-    if (name.size() < 8 || name[0] != '.' || !name.ends_with(suffix)) return 0;
-    const std::string_view body(name.data(), name.size() - suffix.size());
-    const std::size_t dash = body.rfind('-');
-    const std::size_t point = body.rfind('.', dash);
-    if (dash == std::string_view::npos || point == std::string_view::npos || point == 0) return 0;
-    const std::string_view pid = body.substr(point + 1, dash - point - 1);
-    const std::string_view attempt = body.substr(dash + 1);
-    const auto digits = [](std::string_view t) {
-        return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == t.npos;
-    };
-    if (!digits(pid) || !digits(attempt)) return 0;
-    const long long number = std::stoll(std::string(pid));
-    return number > std::numeric_limits<pid_t>::max() ? 0 : static_cast<pid_t>(number);
+// Folders this process has already swept: one sweep a folder keeps the cost of a write from
+// growing with the number of files beside it.
+std::mutex sweptMutex;
+std::unordered_set<std::string> swept;
+
+std::unordered_set<std::string> scratchFolders;
+
+// Sweeps the folder the first time; true when its files are scratch that needs no syncing.
+bool SweepOnce(const fs::path& folder) {
+    const std::string key = folder.lexically_normal().string();
+    std::lock_guard lock(sweptMutex);
+    if (swept.insert(key).second) RemoveStaleTemporaries(folder.string());
+    return scratchFolders.contains(key);
+}
+
+// Syncs the data of held files that were completed without it: one syncfs where they all lie on
+// one file system, else each file. Gives 0 or errno.
+int SyncData(const std::vector<const HeldFile*>& files) {
+    dev_t device = 0;
+    bool oneDevice = true;
+    for (const HeldFile* h : files) {
+        struct stat st {};
+        if (::stat(h->temporary.c_str(), &st) != 0) return errno;
+        if (h == files.front()) device = st.st_dev;
+        oneDevice = oneDevice && st.st_dev == device;
+    }
+    for (const HeldFile* h : files) {
+        const int fd = ::open(h->temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int result = oneDevice ? ::syncfs(fd) : ::fsync(fd);
+        const int failure = errno;
+        (void)::close(fd);
+        if (result != 0) return failure;
+        if (oneDevice) break;
+    }
+    return 0;
+}
+
+fs::path FolderOf(const std::string& path) {
+    const fs::path p(path);
+    return p.has_parent_path() ? p.parent_path() : fs::path(".");
 }
 }  // namespace
 
+void WriteWithoutSyncs(const std::string& directory) {
+    std::lock_guard lock(sweptMutex);
+    scratchFolders.insert(fs::path(directory).lexically_normal().string());
+}
+
 void RemoveStaleTemporaries(const std::string& directory) {
+    // What a journal still has to rename must not be taken for litter.
+    CompleteJournals(directory);
     std::error_code ec;
     for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const pid_t writer = WriterOfTemporary(name);
-        if (writer <= 0 || writer == ::getpid()) continue;
-        // A temporary of a process that still runs may be on its way to its target.
-        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        if (!WriterEnded(WriterOfHiddenFile(name, ".tmp"))) continue;
         std::error_code removeError;
         if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
     }
@@ -101,7 +131,7 @@ int SafeFile::Open(const std::string& path) {
     if (fs::exists(old) && ::access(target.c_str(), W_OK) != 0) return ErrorOf(errno);
     const fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
-    RemoveStaleTemporaries(parent.string());
+    scratch_ = SweepOnce(parent);
     // A fresh name beside the file, hidden so that no listing of the directory takes it for data.
     const std::string stem = target.filename().string().substr(0, kKeptNameBytes);
     for (int attempt = 0; fd_ < 0 && attempt < kNameAttempts; ++attempt) {
@@ -138,16 +168,31 @@ bool SafeFile::Write(std::string_view bytes) {
 
 int SafeFile::Commit() {
     HeldFile held;
+    const bool scratch = scratch_;
     if (const int error = Finish(held); error != 0) return error;
     if (held.temporary.empty()) return 0;
+    if (scratch) {
+        if (::rename(held.temporary.c_str(), held.target.c_str()) == 0) return 0;
+        const int failure = errno;
+        ::unlink(held.temporary.c_str());
+        return ErrorOf(failure);
+    }
     return CommitHeld(held);
 }
 
 int SafeFile::Finish(HeldFile& held) {
+    return Complete(held, !scratch_);
+}
+
+int SafeFile::FinishUnsynced(HeldFile& held) {
+    return Complete(held, false);
+}
+
+int SafeFile::Complete(HeldFile& held, bool sync) {
     held = {};
     if (fd_ < 0) return 0;
     int failure = failure_;
-    if (failure == 0 && ::fsync(fd_) != 0) failure = errno;
+    if (failure == 0 && sync && ::fsync(fd_) != 0) failure = errno;
     if (::close(fd_) != 0 && failure == 0) failure = errno;
     fd_ = -1;
     if (failure != 0) {
@@ -155,19 +200,24 @@ int SafeFile::Finish(HeldFile& held) {
         temporary_.clear();
         return ErrorOf(failure);
     }
-    held = {temporary_, target_};
+    held = {temporary_, target_, sync || scratch_};
     temporary_.clear();
     return 0;
 }
 
 int CommitHeld(const HeldFile& held) {
+    if (!held.synced) {
+        if (const int failure = SyncData({&held}); failure != 0) {
+            DiscardHeld(held);
+            return ErrorOf(failure);
+        }
+    }
     if (::rename(held.temporary.c_str(), held.target.c_str()) != 0) {
         const int failure = errno;
         ::unlink(held.temporary.c_str());
         return ErrorOf(failure);
     }
-    const fs::path target(held.target);
-    SyncDirectory(target.has_parent_path() ? target.parent_path() : fs::path("."));
+    SyncDirectory(FolderOf(held.target));
     return 0;
 }
 
@@ -175,14 +225,71 @@ void DiscardHeld(const HeldFile& held) {
     if (!held.temporary.empty()) ::unlink(held.temporary.c_str());
 }
 
-int CommitHeldSet(const std::vector<HeldFile>& set) {
-    for (std::size_t i = 0; i < set.size(); ++i) {
-        if (const int error = CommitHeld(set[i]); error != 0) {
-            for (std::size_t k = i + 1; k < set.size(); ++k) DiscardHeld(set[k]);
-            return error;
+std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>& sets) {
+    std::vector<SetCommit> results(sets.size());
+    // A set whose target cannot take a file (a directory put there since it was opened) falls
+    // before any of its files is renamed.
+    std::vector<const HeldFile*> renames, unsynced;
+    std::vector<std::size_t> owner;
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        for (const HeldFile& h : sets[s]) {
+            struct stat st {};
+            if (::stat(h.temporary.c_str(), &st) != 0) {
+                results[s] = {ErrorOf(errno), h.target};
+            } else if (::stat(h.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                results[s] = {75, h.target};
+            }
+            if (results[s].error != 0) break;
+        }
+        if (results[s].error != 0) {
+            DiscardHeldSet(sets[s]);
+            continue;
+        }
+        for (const HeldFile& h : sets[s]) {
+            renames.push_back(&h);
+            owner.push_back(s);
+            if (!h.synced) unsynced.push_back(&h);
         }
     }
-    return 0;
+    const auto failAll = [&](int error) {
+        for (std::size_t k = 0; k < renames.size(); ++k) {
+            DiscardHeld(*renames[k]);
+            if (results[owner[k]].error == 0) results[owner[k]] = {error, renames[k]->target};
+        }
+    };
+    if (renames.empty()) return results;
+    if (const int failure = unsynced.empty() ? 0 : SyncData(unsynced); failure != 0) {
+        failAll(ErrorOf(failure));
+        return results;
+    }
+    // One rename is atomic by itself; more need the journal.
+    SetJournal journal;
+    if (renames.size() > 1) {
+        std::vector<HeldFile> listed;
+        for (const HeldFile* h : renames) listed.push_back(*h);
+        if (const int error = journal.Write(listed); error != 0) {
+            failAll(error);
+            return results;
+        }
+    }
+    std::set<std::string> folders;
+    for (std::size_t k = 0; k < renames.size(); ++k) {
+        const HeldFile& h = *renames[k];
+        folders.insert(FolderOf(h.target).string());
+        // The journal rolls forward: the rest of the set is renamed all the same.
+        if (::rename(h.temporary.c_str(), h.target.c_str()) != 0) {
+            const int failure = errno;
+            ::unlink(h.temporary.c_str());
+            if (results[owner[k]].error == 0) results[owner[k]] = {ErrorOf(failure), h.target};
+        }
+    }
+    for (const std::string& folder : folders) SyncDirectory(folder);
+    journal.Remove();
+    return results;
+}
+
+int CommitHeldSet(const std::vector<HeldFile>& set) {
+    return CommitHeldGroup({set}).front().error;
 }
 
 void DiscardHeldSet(const std::vector<HeldFile>& set) {

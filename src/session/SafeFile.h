@@ -11,6 +11,7 @@ namespace orivane {
 struct HeldFile {
     std::string temporary;
     std::string target;
+    bool synced = true;  // false: its bytes are synced with its group, when it is committed
 };
 
 // A file that replaces its target only once it is complete: the bytes go to a fresh, hidden file
@@ -38,6 +39,9 @@ class SafeFile {
     // Completes the file as Commit does but leaves it under its temporary name, which `held`
     // then gives with the target. Gives 0 or the error number; on failure nothing is held.
     int Finish(HeldFile& held);
+    // As Finish, but leaves the syncing of the bytes to the commit of the file's group, which
+    // syncs many files at once.
+    int FinishUnsynced(HeldFile& held);
     // Drops what was written; the target stays as it was.
     void Discard();
 
@@ -45,8 +49,11 @@ class SafeFile {
     long long Size() const { return size_; }
 
   private:
+    int Complete(HeldFile& held, bool sync);
+
     int fd_ = -1;
-    int failure_ = 0;  // errno of the first failed write
+    bool scratch_ = false;  // the target's folder is thrown away with the process's run
+    int failure_ = 0;       // errno of the first failed write
     long long size_ = 0;
     std::string target_;
     std::string temporary_;
@@ -57,20 +64,32 @@ class SafeFile {
 int CommitHeld(const HeldFile& held);
 void DiscardHeld(const HeldFile& held);
 
-// Files that belong together (the result files of one analysis): written and completed one by
-// one under their temporary names, they take their targets' names only once every one of them is
-// complete, so that no failure leaves a new file of the set beside an old one. Renames them in
-// order; gives 0, or the error number of a rename that failed, after which that file and those
-// after it are dropped. A rename within a directory fails only where the target cannot be
-// replaced at all (a directory in its place), which the writing has already ruled out.
+// How a set of a group fared: 0, or the error number and the file it met it at.
+struct SetCommit {
+    int error = 0;
+    std::string target;
+};
+
+// Files that belong together (the result files of one analysis) are sets; the sets a command or a
+// batch window completes form a group. Each file is written and completed under its temporary
+// name; the group then syncs what is not yet synced, writes down its renames (see SetJournal),
+// renames every file and syncs each folder once, so that each set is all old or all new after a
+// kill as after a failure. A set whose target can no longer be replaced falls before any of its
+// files is renamed; the other sets stand. Gives each set's outcome, in order.
+std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>& sets);
+// A group of one set: 0 or the error number.
 int CommitHeldSet(const std::vector<HeldFile>& set);
 void DiscardHeldSet(const std::vector<HeldFile>& set);
 
 // Removes the temporaries that writers killed before they finished left in the directory (up to
 // the size of a whole result file each, which would otherwise stay for ever): files named as a
-// SafeFile names its temporary whose process no longer runs. Every Open does this in the
-// directory it writes into.
+// SafeFile names its temporary whose process no longer runs, after completing the renames of the
+// journals that ended writers left there. The first Open of a process into a directory does this.
 void RemoveStaleTemporaries(const std::string& directory);
+
+// Files written into `directory` from now on are not synced: it holds a run's scratch, which is
+// removed when the run ends, so that no crash can leave anything of it worth keeping.
+void WriteWithoutSyncs(const std::string& directory);
 
 // Replaces the file at `path` by `bytes` through a SafeFile. Gives 0 or the error number.
 int ReplaceFileContents(const std::string& path, const std::string& bytes);

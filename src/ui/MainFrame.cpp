@@ -1,6 +1,7 @@
 #include "ui/MainFrame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
@@ -50,6 +51,17 @@ MainFrame::~MainFrame() {
     context_.session().onModelChanged = nullptr;
     area_->viewport()->removeEventFilter(this);
     disconnect(area_, nullptr, this, nullptr);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    Session& s = context_.session();
+    if (s.Ended() || context_.Closing()) {
+        event->accept();
+        return;
+    }
+    // The program ends through Quit's own handler, which closes the frame when it ends.
+    event->ignore();
+    context_.Gesture(UserGesture{GestureKind::Click, &s.windows.DataFace, &s.DataFace().Quit});
 }
 
 void MainFrame::SyncAll() {

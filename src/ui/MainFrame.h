@@ -38,6 +38,8 @@ class MainFrame : public QMainWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The frame's close button is the Quit button: it asks before unstored results are lost.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void ApplyWindowOrder();

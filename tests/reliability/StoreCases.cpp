@@ -75,6 +75,7 @@ std::vector<StoreCase> StoreCases() {
                       {"config/orivane/Orivane.ini", result + ".crc", result + ".ovl",
                        result + ".inf", result + ".unc", "out/textured peak.1"},
                       "config/orivane/Orivane.Log",
+                      {{result + ".crc", result + ".ovl", result + ".inf", result + ".unc"}},
                       {ORIVANE_PROGRAM, "--script", "@DIR@/run.scn"},
                       SessionScript,
                       result + ".inf",
@@ -99,6 +100,7 @@ std::vector<StoreCase> StoreCases() {
          {result + ".inf", "old inf\r\n"}},
         {result + ".crc", result + ".ovl", result + ".inf"},
         "out/Orivane.Log",
+        {{result + ".crc", result + ".ovl", result + ".inf"}},
         {ORIVANE_PROGRAM, "analyze", Peak, Rock, "--smooth", "5", "--centre", "-0.021", "--out",
          "@DIR@/out", "--clock", "2026-12-15 10:30:00", "-j", "1"},
         "",
@@ -111,6 +113,7 @@ std::vector<StoreCase> StoreCases() {
         {"out/textured peak.xyp", "out/textured rocking curve.xyp", "out/two omega scans-1.xyp",
          "out/two omega scans-2.xyp"},
         "",
+        {},
         {ORIVANE_PROGRAM, "convert", Instruments + "/textured peak.xrdml",
          Instruments + "/textured rocking curve.xrdml", Instruments + "/two omega scans.xrdml",
          "-o", "@DIR@/out"},
@@ -127,6 +130,8 @@ std::vector<StoreCase> StoreCases() {
     analyzePlots.targets.insert(analyzePlots.targets.end(),
                                 {plots + "PeakPlot.png", plots + "RockPlot.png",
                                  plots + "OvlPlot.png", plots + "IRCPlot.png"});
+    analyzePlots.sets.front().insert(analyzePlots.sets.front().end(),
+                                     analyzePlots.targets.begin() + 3, analyzePlots.targets.end());
     analyzePlots.fullDiskTexts[20000] = {"PeakPlot.png cannot be written"};
     analyzePlots.args.insert(analyzePlots.args.end(), {"--plots", "@DIR@/out/plots"});
     return {session, sessionExport, analyze, analyzePlots, convert};

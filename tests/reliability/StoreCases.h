@@ -12,11 +12,12 @@ namespace orivane::testing {
 // replaces whole and the log it appends to, all relative to the run's folder.
 struct StoreCase {
     std::string name;
-    std::map<std::string, std::string> before;  // targets and inputs present before the run
-    std::vector<std::string> targets;           // replaced whole through the safe writer
-    std::string log;                            // appended by whole lines ("" none)
-    std::vector<std::string> args;              // @DIR@ stands for the run's folder
-    std::string script;                         // written to run.scn when not empty
+    std::map<std::string, std::string> before;   // targets and inputs present before the run
+    std::vector<std::string> targets;            // replaced whole through the safe writer
+    std::string log;                             // appended by whole lines ("" none)
+    std::vector<std::vector<std::string>> sets;  // targets that are all old or all new
+    std::vector<std::string> args;               // @DIR@ stands for the run's folder
+    std::string script;                          // written to run.scn when not empty
     std::string listsTheOthers;        // a target that records which of the others were stored
     bool stopsAtFirstFailure = false;  // a batch pair: the first failure ends it
     // Texts the output must hold under a file size limit (in bytes) of the full-disk test.

@@ -95,6 +95,33 @@ std::string TargetFault(const StoreCase& c, const Reference& ref, const ScratchD
            " bytes)";
 }
 
+// Each set holds the old bytes of every member (or lacks those that were absent) or the new
+// bytes of every member.
+std::string SetFault(const StoreCase& c, const Reference& ref, const ScratchDir& dir,
+                     const std::vector<std::string>& set) {
+    std::size_t old = 0, whole = 0;
+    for (const std::string& target : set) {
+        const auto bytes = InRun(dir, target);
+        const auto before = c.before.find(target);
+        if (before == c.before.end() ? !bytes : bytes == before->second) ++old;
+        if (bytes == ref.after.at(target)) ++whole;
+    }
+    if (old == set.size() || whole == set.size()) return "";
+    return "the set of " + set.front() + " mixes stores: " + std::to_string(old) + " old, " +
+           std::to_string(whole) + " new of " + std::to_string(set.size());
+}
+
+// Another store into the results' folder, which completes what a killed run left half done.
+void StoreBeside(const ScratchDir& dir) {
+    const std::string next = dir.File("next/following scan.xrdml");
+    dir.Write("next/following scan.xrdml",
+              Contents(std::string(ORIVANE_SOURCE_DIR) +
+                       "/tests/scenarios/formats-data/textured peak.xrdml")
+                  .value());
+    (void)RunProgram({{ORIVANE_PROGRAM, "convert", next, "-o", dir.File("out")}, dir.Path()});
+    std::filesystem::remove(dir.File("out/following scan.xyp"));
+}
+
 }  // namespace
 
 void PrintTo(const StoreCase& c, std::ostream* out) {
@@ -106,7 +133,8 @@ namespace {
 class StoreUnderKill : public ::testing::TestWithParam<StoreCase> {};
 
 // Killed at random moments, a run leaves every file whole, old or new, and the log in whole
-// lines; the temporaries of the killed runs are gone after the next whole run.
+// lines; once the next store into the folder has begun, each set of files that belong together
+// is all old or all new; the temporaries of the killed runs are gone after the next whole run.
 TEST_P(StoreUnderKill, EveryFileIsOldOrNewWhole) {
     const StoreCase& c = GetParam();
     const Reference& ref = RunWhole(c);
@@ -116,8 +144,11 @@ TEST_P(StoreUnderKill, EveryFileIsOldOrNewWhole) {
     int killed = 0;
     int leftTemporaries = 0;
     for (int i = 0; i < Kills; ++i) {
-        // The targets go back to their old bytes; the log and any temporaries stay.
+        // The targets go back to their old bytes (or away); the log and any temporaries stay.
         PutBefore(c, dir);
+        for (const std::string& target : c.targets) {
+            if (!c.before.contains(target)) std::filesystem::remove(dir.File(target));
+        }
         const long long at = std::uniform_int_distribution<long long>(0, span)(random);
         const ProgramEnd end = RunProgram({ArgsIn(c, dir), dir.Path()}, at);
         killed += end.killed ? 1 : 0;
@@ -134,6 +165,11 @@ TEST_P(StoreUnderKill, EveryFileIsOldOrNewWhole) {
         if (!c.log.empty()) {
             EXPECT_EQ(LogFault(InRun(dir, c.log), ref.logLines), "")
                 << "killed after " << at << " us";
+        }
+        if (!c.sets.empty()) {
+            StoreBeside(dir);
+            for (const auto& set : c.sets)
+                EXPECT_EQ(SetFault(c, ref, dir, set), "") << "killed after " << at << " us";
         }
     }
     // Most kills must land while the program runs, or the test would prove nothing.

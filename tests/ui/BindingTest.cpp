@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/startup/Quit.h"
 #include "script/ScriptedServices.h"
 #include "session/DataFaceLayout.h"
 #include "ui/ChildWindow.h"
@@ -85,6 +86,26 @@ TEST_F(Binding, KeysClicksAndScrollingReachTheirHandlers) {
     QTest::mouseClick(read, Qt::LeftButton);
     EXPECT_EQ(pressed, (std::vector<int>{RightButton, LeftButton}));
     EXPECT_EQ(reads, 1);
+}
+
+// The frame's close button runs Quit's handler: with results not stored it asks, a No keeps
+// the program and its window, a Yes ends it.
+TEST_F(Binding, TheCloseButtonAsksAsQuitDoes) {
+    face().Quit.onClick = [this] { QuitCommand(session); };
+    session.state.UnstoredResults = "scan.xyp (the omega scan)";
+    services.QueueButton(MsgResult::No);
+    EXPECT_FALSE(frame.close());
+    EXPECT_FALSE(session.Ended());
+    EXPECT_TRUE(frame.isVisible());
+    ASSERT_EQ(services.Dialogs().size(), 1u);
+    EXPECT_NE(services.Dialogs()[0].line.find(
+                  "The results of scan.xyp (the omega scan) are not stored. Quit anyway?"),
+              std::string::npos);
+
+    services.QueueButton(MsgResult::Yes);
+    frame.close();
+    EXPECT_TRUE(session.Ended());
+    EXPECT_EQ(services.Dialogs().size(), 2u);
 }
 
 TEST_F(Binding, MovingTheFocusRunsLostFocusOnceAndGotFocusOnce) {

@@ -45,6 +45,47 @@ CurveArray Draw(const DrawSource& src, const CurveArray& rates, const CurveArray
     return DrawNormalRates(rates, sigma, rng);
 }
 
+// V = sum over the counted points j of J_j J_j^T var(I_j), J_j the change of the chosen curve per
+// unit change of the rate I_j, found by changing the rate by one count (the path is linear in
+// the counts wherever no net intensity is clipped at 0), var(I_j) = I_j / t.
+CurveCovariance CurveCovarianceOf(const TexturePath& path, const CurveArray& RockInt,
+                                  const CurveArray& SideBgd, const TexturePathResult& base,
+                                  double countingTime) {
+    CurveCovariance v;
+    v.last = base.last;
+    const auto n = static_cast<std::size_t>(base.last + 1);
+    v.values.assign(n * n, 0.0);
+    const double h = 1.0 / countingTime;
+    std::vector<double> j(n);
+    const auto addPoints = [&](const CurveArray& rates, bool side) {
+        CurveArray changed = rates;
+        for (int i = rates.Lower(); i <= rates.Upper(); ++i) {
+            if (!(rates(i) > 0)) continue;
+            changed(i) = rates(i) + h;
+            const TexturePathResult r = side ? RunTexturePath(path, RockInt, changed)
+                                             : RunTexturePath(path, changed, SideBgd);
+            changed(i) = rates(i);
+            if (!r.ok || r.last != base.last) continue;
+            const double variance = rates(i) / countingTime;
+            bool any = false;
+            for (std::size_t k = 0; k < n; ++k) {
+                j[k] = (r.curve(static_cast<int>(k)) - base.curve(static_cast<int>(k))) / h;
+                any = any || j[k] != 0;
+            }
+            if (!any) continue;
+            for (std::size_t a = 0; a < n; ++a) {
+                if (j[a] == 0) continue;
+                const double ja = j[a] * variance;
+                double* row = &v.values[a * n];
+                for (std::size_t b = 0; b < n; ++b) row[b] += ja * j[b];
+            }
+        }
+    };
+    addPoints(RockInt, false);
+    if (path.background == BackgroundKind::Measured && !SideBgd.Empty()) addPoints(SideBgd, true);
+    return v;
+}
+
 }  // namespace
 
 VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& path,
@@ -135,6 +176,9 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         }
         const double mean = sum / n;
         u.curveSigma(i) = n > 1 ? std::sqrt(std::max(0.0, (ss - n * mean * mean) / (n - 1))) : 0;
+    }
+    if (u.source == ScatterSource::Counting) {
+        u.curveCovariance = CurveCovarianceOf(path, RockInt, SideBgd, measured, u.countingTime);
     }
     return u;
 }

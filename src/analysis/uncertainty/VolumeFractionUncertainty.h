@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "analysis/uncertainty/CurveCovariance.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "numerics/CurveArray.h"
 
@@ -40,6 +41,10 @@ struct VolumeFractionUncertainty {
     double Raw = 0, Net = 0, IntOP = 0;     // of the measured counts
     double sRaw = 0, sNet = 0, sIntOP = 0;  // sample standard deviations over the draws
     CurveArray curveSigma{0};               // of the chosen overlap curve, point by point
+    // The chosen curve's covariance under Poisson counting, V = J diag(I / t) J^T with J the
+    // curve's change per counted rate (the path is linear in the counts); empty when the
+    // counting time is unknown, where only the draws' point-by-point scatter is known.
+    CurveCovariance curveCovariance;
 };
 
 // Monte Carlo over the counting statistics: the scan (and its side background) redrawn
@@ -47,7 +52,8 @@ struct VolumeFractionUncertainty {
 // from normal distributions with each point's scatter about the smoothed scan -- and each draw
 // taken through the whole path. Draw k always uses the same random stream, so the result does
 // not depend on the number of threads. At least two draws are needed; a draw whose path fails
-// is left out, and a run where more than a tenth of the draws fail is refused.
+// is left out, and a run where more than a tenth of the draws fail is refused. With a known
+// counting time the chosen curve's covariance is computed too.
 VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& path,
                                                             const CurveArray& RockInt,
                                                             const CurveArray& SideBgd,

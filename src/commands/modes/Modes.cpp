@@ -7,6 +7,7 @@
 #include "commands/modes/EntryRanges.h"
 #include "session/BoxNumber.h"
 #include "session/Tags.h"
+#include "text/NewLine.h"
 #include "text/NumberText.h"
 
 namespace orivane {
@@ -100,6 +101,16 @@ bool EntriesInRange(Session& s) {
     number(d.ThetaOffsetBox, "The theta offset");
     number(d.CountingTimeBox, "The counting time");
     return DetectorEntriesRefusal(s).empty() && ok;
+}
+
+bool RefuseEntries(Session& s) {
+    if (EntriesInRange(s)) return false;
+    HideCommands(s);
+    s.Refuse(QuestionId::EntryRefused,
+             "  " + s.windows.DataFace.statusText + NewLine +
+                 "  Correct the entry and run the command again",
+             "Invalid entry");
+    return true;
 }
 
 bool InputsReady(Session& s) {

@@ -18,6 +18,10 @@ bool EntriesInRange(Session& s);
 // The detector correction's four boxes alone, marked as EntriesInRange marks them: the first
 // refused box's name and what it must hold, empty when the correction can be used.
 std::string DetectorEntriesRefusal(Session& s);
+// The check every command that computes with the entries runs first, whatever was clicked or
+// typed before it: a box refused now (however it came to hold its text — typed before a read, or
+// from the settings file) is named in a message and the command does nothing. True when refused.
+bool RefuseEntries(Session& s);
 bool InputsReady(Session& s);
 void ShowReadyCommands(Session& s);
 void HideFilmBoxes(Session& s);

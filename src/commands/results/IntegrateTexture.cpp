@@ -7,6 +7,7 @@
 
 #include "analysis/results/TextureIntegral.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "commands/modes/Modes.h"
 #include "commands/peak/LogAppend.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowDrawing.h"
@@ -67,8 +68,10 @@ void PlaceIntegralBox(Session& s, int lineCount) {
 }  // namespace
 
 void IntegrateRockCurveClick(Session& s) {
+    if (RefuseEntries(s)) return;
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
+    st.Integral.reset();
     const int last = st.Overlap.Count;
     if (last < 1 || !st.Overlap.OvlOmega.Contains(last)) {
         // A correction whose overlap range came out empty still offers the command.
@@ -118,6 +121,7 @@ void IntegrateRockCurveClick(Session& s) {
     // The uncertainty, when asked for, adds a fifth line to the box and its numbers to the
     // report; the summary, and so the log line, keep their layout.
     st.IntegrationLimit = limit;
+    st.Integral = r;
     st.VolumeUncertainty.reset();
     if (d.UncertaintyCheck.Value() != 0) {
         st.VolumeUncertainty = ComputeIntegralUncertainty(s, limit, r.Raw);

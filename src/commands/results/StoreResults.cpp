@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/results/ResultFiles.h"
+#include "commands/modes/Modes.h"
 #include "commands/results/IntegralUncertainty.h"
 #include "readers/LineText.h"
 #include "session/FileAccess.h"
@@ -136,7 +137,9 @@ Filing MakeInfoFile(Session& s) {
 }
 
 void StoreResultsClick(Session& s) {
+    if (RefuseEntries(s)) return;
     auto& d = s.DataFace();
+    s.state.Stored.reset();
     // The result files of one analysis stand together or not at all: each is completed under its
     // temporary name and they take their names only when every one of them has been written. A
     // host that holds a whole run (the batch) takes them with the rest of the run instead.
@@ -202,6 +205,7 @@ void StoreResultsClick(Session& s) {
     s.files.AddHeldFiles(std::move(earlier));
 
     if (complete) {
+        s.state.UnstoredResults.clear();
         s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
     } else {
         s.AppendOutput("   Corrected rocking curve file " + crcPath + " not stored");
@@ -221,6 +225,10 @@ void StoreResultsClick(Session& s) {
         s.AppendOutput("   Uncertainty file " + uncPath + (complete ? " stored" : " not stored"));
     }
 
+    if (complete) {
+        s.state.Stored = StoredResults{crcPath, simulated ? std::string() : ovlPath,
+                                       info ? infoPath : std::string(), unc ? uncPath : ""};
+    }
     d.StoreResults.backColor = colors::DarkCyan;
     d.ReadPeakFile.backColor = colors::Cyan;
 }

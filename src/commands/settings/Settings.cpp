@@ -1,5 +1,8 @@
 #include "commands/settings/Settings.h"
 
+#include <limits>
+
+#include "commands/modes/EntryRanges.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
 #include "readers/LineText.h"
@@ -98,6 +101,39 @@ void ApplyStartupSettings(Session& s) {
     d.CommonDialog2.initDir = d.OutputDirBox.Text();
     d.PeakNameBox.tag = d.InputDirBox.Text();
     DeriveOutputNames(s, StripExtension(d.RockNameBox.Text()));
+}
+
+void CheckSettingsEntries(Session& s) {
+    auto& d = s.DataFace();
+    const double unbounded = std::numeric_limits<double>::infinity();
+    const bool slits = d.FixedSlitsOption.Selected();
+    struct Value {
+        Control& box;
+        const char* name;
+        EntryCheck check;
+        const char* fallback;
+    };
+    const Value values[] = {
+        {d.DiffRadBox, "The radius", CheckEntry(d.DiffRadBox.Text(), 0, unbounded, " mm"),
+         DefaultRadiusText},
+        {d.DivergenceLengthBox, slits ? "The divergence" : "The illuminated length",
+         slits ? CheckEntry(d.DivergenceLengthBox.Text(), 0, 90, "\u00b0")
+               : CheckEntry(d.DivergenceLengthBox.Text(), 0, unbounded, " mm"),
+         DefaultDivergenceText},
+    };
+    for (const Value& v : values) {
+        if (v.check.state == EntryState::Accepted) continue;
+        // A value the file holds is never a placeholder: one that holds no number is refused.
+        const std::string why =
+            v.check.state == EntryState::Missing ? "must be a number" : v.check.why;
+        s.Message(QuestionId::SettingsValueRefused,
+                  "The settings file " + TrimBlanks(d.IniFileBox.Text()) + " holds \"" +
+                      v.box.Text() + "\" on its second line, which cannot be used:" + NewLine +
+                      v.name + " " + why + "." + NewLine + "The default " + v.fallback +
+                      " is used instead; the folders and file names are kept.",
+                  "Settings file could not be read", MsgButtons::OK);
+        v.box.SetText(v.fallback);
+    }
 }
 
 }  // namespace orivane

@@ -6,6 +6,7 @@
 #include "commands/settings/Settings.h"
 #include "commands/startup/ParameterEntry.h"
 #include "commands/startup/Program.h"
+#include "commands/startup/Quit.h"
 #include "commands/studies/StudiesEvents.h"
 #include "commands/texture/TextureEvents.h"
 
@@ -21,7 +22,7 @@ void WireEvents(Session& s) {
     WireTextureEvents(s);
     WireResultsEvents(s);
     s.DataFace().SaveIniFile.onClick = [&s] { StoreIniFile(s); };
-    s.DataFace().Quit.onClick = [&s] { s.EndProgram(); };
+    s.DataFace().Quit.onClick = [&s] { QuitCommand(s); };
 }
 
 }  // namespace orivane

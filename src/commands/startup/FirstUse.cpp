@@ -43,8 +43,8 @@ std::string WithoutClosingSlash(std::string dir) {
 }  // namespace
 
 void SetInstrumentDefaults(Session& s) {
-    s.DataFace().DiffRadBox.SetText("200");
-    s.DataFace().DivergenceLengthBox.SetText("0.68");
+    s.DataFace().DiffRadBox.SetText(DefaultRadiusText);
+    s.DataFace().DivergenceLengthBox.SetText(DefaultDivergenceText);
 }
 
 void RunFirstUse(Session& s) {

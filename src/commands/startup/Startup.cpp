@@ -173,6 +173,7 @@ void Startup(Session& s) {
     // 16-17
     if (GetIniSettings(s)) {
         ApplyStartupSettings(s);
+        CheckSettingsEntries(s);
     } else {
         ReportDamagedSettings(s);
         RunFirstUse(s);

@@ -5,6 +5,7 @@
 
 #include "analysis/studies/MarchDollaseFit.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
+#include "commands/modes/Modes.h"
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "commands/report/MarchDollaseFitText.h"
@@ -103,6 +104,7 @@ void PlaceFitButton(Session& s, const OverlapFramePlace& frame) {
 }
 
 void FitMarchDollaseClick(Session& s) {
+    if (RefuseEntries(s)) return;
     AnalysisState& st = s.state;
     const int last = st.Overlap.Count;
     const OverlapChoice choice = ChosenOverlap(s);
@@ -111,8 +113,15 @@ void FitMarchDollaseClick(Session& s) {
     // Point uncertainties from the integration's draws, when they were of this curve.
     const VolumeFractionUncertainty* u = st.VolumeUncertainty ? &*st.VolumeUncertainty : nullptr;
     const bool weighted = u != nullptr && u->curve == choice;
-    MarchDollaseFit fit = FitMarchDollase(st.Overlap.OvlOmega, curve, last >= 1 ? last : -1,
-                                          st.IntegrationLimit, weighted ? u->curveSigma : none);
+    // The points' covariance where the counting time gave one (smoothing correlates them),
+    // else the draws' point-by-point scatter.
+    const int top = last >= 1 ? last : -1;
+    MarchDollaseFit fit =
+        weighted && !u->curveCovariance.Empty()
+            ? FitMarchDollase(st.Overlap.OvlOmega, curve, top, st.IntegrationLimit,
+                              u->curveCovariance)
+            : FitMarchDollase(st.Overlap.OvlOmega, curve, top, st.IntegrationLimit,
+                              weighted ? u->curveSigma : none);
     if (!fit.Ok()) {
         s.Refuse(QuestionId::FitRefused, MarchDollaseFailureText(fit.failure), Title);
         return;

@@ -52,6 +52,7 @@ std::string OffsetFileName(const std::string& peakName, double offset) {
 }  // namespace
 
 void OffsetPeakCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     BusyPointer busy(s);
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
@@ -119,9 +120,11 @@ void OffsetPeakCommand(Session& s) {
     d.OffsetPeakFileBox.SetText(OffsetFileName(d.PeakNameBox.Text(), offset));
     d.StoreOffsetPeak.visible = true;
     d.OffsetPeak.backColor = colors::DarkCyan;
+    st.UnstoredResults = d.PeakNameBox.Text() + " (the offset peak)";
 }
 
 void StoreOffsetPeakCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
     // A file that cannot be opened has been reported: nothing is written to it.
@@ -136,6 +139,7 @@ void StoreOffsetPeakCommand(Session& s) {
     // The file replaces its name only when complete; a failure keeps the button for another go.
     if (!CloseFileWithCheck(s, OffsetFileChannel, true) || !written) return;
     d.StoreOffsetPeak.visible = false;
+    st.UnstoredResults.clear();
 }
 
 void ReadCompFileCommand(Session& s) {

@@ -64,12 +64,14 @@ void ShowSimulatedCurve(Session& s) {
     CascadeWindow(s, plot, 350);
     d.StoreResults.visible = true;
     d.StoreResults.backColor = colors::Cyan;
+    s.state.UnstoredResults = "the simulated rocking curve";
     d.RockNameBox.SetText(SimulatedCaption);
 }
 
 }  // namespace
 
 void SimulateCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     BusyPointer busy(s);
     AnalysisState& st = s.state;
     auto& d = s.DataFace();

@@ -201,6 +201,7 @@ bool FinishCorrection(Session& s) {
     st.PrevCorr = st.CorrSmooth;
     st.CurveLabel3 = PreviousCurveLabel(st.CurveLabel2);
 
+    st.UnstoredResults = d.RockNameBox.Text() + " (the omega scan)";
     d.CorrectRockingCurve.backColor = colors::DarkCyan;
     d.StoreResults.backColor = colors::Cyan;
     d.StoreResults.visible = true;
@@ -213,6 +214,7 @@ bool FinishCorrection(Session& s) {
 }
 
 void CorrectTextureScanCommand(Session& s) {
+    if (RefuseEntries(s)) return;
     if (s.state.RockPointCount == 0) {
         s.Refuse(QuestionId::NoTextureData, "Correct problem", "No texture data!!");
         return;

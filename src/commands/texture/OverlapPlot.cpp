@@ -19,6 +19,7 @@ bool MakeOverlapCurves(Session& s) {
     st.Overlap.Count = curves.Count;
     // Numbers of earlier overlap curves no longer hold.
     st.IntegrationLimit = 0;
+    st.Integral.reset();
     st.VolumeUncertainty.reset();
     st.MDFit.reset();
     PlotWindow& ovlPlot = s.windows.OvlPlot;

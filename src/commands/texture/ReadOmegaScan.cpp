@@ -311,15 +311,19 @@ void ReadOmegaScanCommand(Session& s) {
     CascadeWindow(s, plot, 350);
 
     d.ReadRockFile.backColor = colors::DarkCyan;
-    d.CorrectRockingCurve.visible = true;
-    d.CorrectRockingCurve.backColor = colors::Cyan;
-    d.IntegFrame.visible = true;
-    d.StoringResultsLabel.visible = true;
-    d.IntegrateRockCurve.visible = true;
-    d.UncertaintyCheck.visible = true;
     d.RockNameBox.foreColor = colors::Black;
-    d.SmoothNumBox.visible = true;
-    ShowReadyCommands(s);
+    // An entry refused before the read (or by the settings file) still holds back every command
+    // that computes with it: the read offers none of them.
+    if (EntriesInRange(s)) {
+        d.CorrectRockingCurve.visible = true;
+        d.CorrectRockingCurve.backColor = colors::Cyan;
+        d.IntegFrame.visible = true;
+        d.StoringResultsLabel.visible = true;
+        d.IntegrateRockCurve.visible = true;
+        d.UncertaintyCheck.visible = true;
+        d.SmoothNumBox.visible = true;
+        ShowReadyCommands(s);
+    }
     st.RockMaxInt = MaxInt;
     StoreIniFile(s);
     if (d.OffsetPeakOption.Selected()) d.ReadCompFile.visible = true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "analysis/GaussianPeakInstrument.h"
 #include "analysis/uncertainty/CountingScatter.h"
@@ -122,6 +123,61 @@ TEST(VolumeFractionUncertainty, ScatterAboutTheSmoothedScanStandsInForAnUnknownC
     ASSERT_TRUE(counting.Ok() && scatter.Ok());
     EXPECT_EQ(scatter.source, ScatterSource::Residuals);
     EXPECT_NEAR(scatter.sRaw / counting.sRaw, 1.0, 0.25);
+}
+
+TEST(VolumeFractionUncertainty, TheCurvesCovarianceIsTheDrawsCovariance) {
+    struct Case {
+        int smoothing;
+        double lagOneCorrelation;  // about what the smoothing's weights give
+    };
+    for (const Case& c : {Case{5, 0.8}, Case{1, 0.0}}) {
+        SCOPED_TRACE(c.smoothing);
+        Fixture f = MakeFixture();
+        f.path.smoothing = ChooseSmoothing(c.smoothing);
+        UncertaintyOptions options;
+        options.countingTime = 4;
+        options.draws = 2;
+        const CurveArray scan = Measured(f.truth, 4, 5);
+        const VolumeFractionUncertainty u =
+            EstimateVolumeFractionUncertainty(f.path, scan, f.side, options);
+        ASSERT_TRUE(u.Ok());
+        const CurveCovariance& v = u.curveCovariance;
+        ASSERT_FALSE(v.Empty());
+
+        // Brute force: the covariance over many draws of the same path.
+        const int draws = 2000;
+        const int last = v.last;
+        std::vector<std::vector<double>> curves;
+        for (int k = 0; k < draws; ++k) {
+            std::mt19937_64 rng = DrawGenerator(99, k);
+            const TexturePathResult r =
+                RunTexturePath(f.path, DrawPoissonRates(scan, 4, rng), f.side);
+            ASSERT_TRUE(r.ok && r.last == last);
+            curves.emplace_back(r.curve.Values());
+        }
+        const auto covariance = [&](int i, int j) {
+            double mi = 0, mj = 0, s = 0;
+            for (const auto& y : curves) {
+                mi += y[static_cast<std::size_t>(i)] / draws;
+                mj += y[static_cast<std::size_t>(j)] / draws;
+            }
+            for (const auto& y : curves) {
+                s += (y[static_cast<std::size_t>(i)] - mi) * (y[static_cast<std::size_t>(j)] - mj);
+            }
+            return s / (draws - 1);
+        };
+        for (int i : {1, last / 3, last - 6}) {
+            for (int lag = 0; lag <= 4; ++lag) {
+                const int j = i + lag;
+                const double spread =
+                    std::sqrt((v(i, i) * v(j, j) + v(i, j) * v(i, j)) / (draws - 1));
+                EXPECT_NEAR(covariance(i, j), v(i, j), 4 * spread) << i << ", lag " << lag;
+            }
+            EXPECT_NEAR(v(i, i + 1) / std::sqrt(v(i, i) * v(i + 1, i + 1)), c.lagOneCorrelation,
+                        0.1)
+                << i;
+        }
+    }
 }
 
 TEST(ResidualScatter, FindsTheNoiseOfAScanAndNoneOnAStraightLine) {

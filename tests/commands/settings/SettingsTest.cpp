@@ -246,3 +246,53 @@ TEST(Settings, AStartWithSettingsSetsUpTheWindowFromThem) {
 
 }  // namespace
 }  // namespace orivane
+
+namespace orivane {
+namespace {
+
+// A radius or divergence that no analysis can use is reported when the file is read and only it
+// is replaced by its default: the folders and names read with it stand, and first use does not
+// run.
+TEST(Settings, AValueTheEntriesRefuseIsReportedAndOnlyItIsDefaulted) {
+    struct Case {
+        const char* instrument;  // the file's second line
+        const char* radius;
+        const char* divergence;
+        const char* named;  // what the one report names, empty for none
+    };
+    const Case cases[] = {
+        {"185,  0.25", "185", "0.25", ""},
+        {"-200,  0.25", "200", "0.25", "holds \"-200\""},
+        {"abc,  0.25", "200", "0.25", "holds \"abc\""},
+        {"185,  95", "185", "0.68", "The divergence must lie between 0\u00b0 and 90\u00b0"},
+        {"185,  0,5", "185", "0.68", "use a decimal point"},
+        {"0,  0.25", "200", "0.25", "The radius must be greater than 0 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instrument);
+        ScratchHome home;
+        const std::string in = home.Dir().Path() + "/in";
+        home.Dir().Write("config/orivane/Orivane.ini", in + ",  " + home.Dir().Path() + "/out\r\n" +
+                                                           c.instrument +
+                                                           "\r\npeak12b.xyp,  scan7.oms\r\n");
+        TestSession t;
+        ASSERT_TRUE(RunEvent(t.s, [&] { Startup(t.s); }));
+        const auto& d = t.s.DataFace();
+        EXPECT_EQ(d.DiffRadBox.Text(), c.radius);
+        EXPECT_EQ(d.DivergenceLengthBox.Text(), c.divergence);
+        EXPECT_EQ(d.InputDirBox.Text(), in);
+        EXPECT_EQ(d.PeakNameBox.Text(), "peak12b.xyp");
+        EXPECT_EQ(d.RockNameBox.Text(), "scan7.oms");
+        const auto& shown = t.services.Dialogs();
+        if (*c.named == '\0') {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].line.find(c.named), std::string::npos) << shown[0].line;
+            EXPECT_NE(shown[0].line.find("the folders and file names are kept"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orivane

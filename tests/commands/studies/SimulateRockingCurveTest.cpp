@@ -95,7 +95,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
         {"no number", [](Session& s) { s.DataFace().TextureFactorBox.SetText("M-D r value"); },
          "Invalid r value"},
         {"no divergence", [](Session& s) { s.DataFace().DivergenceLengthBox.SetText("0"); },
-         "Invalid divergence"},
+         "Invalid entry"},
         {"thin film before any prediction",
          [](Session& s) {
              s.DataFace().ThinFilmOption.Select();
@@ -126,7 +126,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
     }
 }
 
-TEST_F(SimulateTest, AThinFilmWithoutAbsorptionEndsWithoutAWord) {
+TEST_F(SimulateTest, AThinFilmWithoutAbsorptionIsRefusedNamingIt) {
     Analyse();
     auto& d = s.DataFace();
     d.ThinFilmOption.Select();
@@ -134,7 +134,9 @@ TEST_F(SimulateTest, AThinFilmWithoutAbsorptionEndsWithoutAWord) {
     d.ThicknessBox.SetText("500");
     s.state.Beam.IllumLength = 10;
     SimulateCommand(s);
-    EXPECT_TRUE(NewDialogs().empty());
+    EXPECT_EQ(NewTitles(), std::vector<std::string>{"Invalid entry"});
+    EXPECT_EQ(d.AbsCoeffBox.toolTip,
+              "The absorption coefficient must be greater than 0 per micron");
     EXPECT_TRUE(s.state.RockInt.Empty());
     EXPECT_EQ(d.ReadRockFile.tag, "False");
     // With both entries the divergence is the one that lights IllumLength at the Bragg angle.

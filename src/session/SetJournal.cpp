@@ -1,0 +1,176 @@
+#include "session/SetJournal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+#include "session/FileErrorNumber.h"
+
+namespace orivane {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSuffix = ".journal";
+// The journal starts and ends with these, so that one cut short is known; the names between
+// are separated by NUL, the one byte no path holds.
+constexpr std::string_view kHead = "orivane renames 1\n";
+constexpr std::string_view kEnd = "end\n";
+
+std::atomic<unsigned> journalCount{0};
+
+fs::path FolderOf(const std::string& path) {
+    const fs::path p(path);
+    return p.has_parent_path() ? p.parent_path() : fs::path(".");
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        (void)::close(fd);
+    }
+}
+
+// The folders of the targets, each once, in a fixed order.
+std::set<std::string> TargetFolders(const std::vector<HeldFile>& renames) {
+    std::set<std::string> folders;
+    for (const HeldFile& h : renames) folders.insert(FolderOf(h.target).string());
+    return folders;
+}
+
+// Writes `bytes` as the new file `path` and syncs it; false (with errno set) when it could not.
+bool WriteSynced(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    const int failure = errno;
+    if (::close(fd) != 0 && ok) ok = false;
+    if (!ok) {
+        errno = failure != 0 ? failure : EIO;
+        ::unlink(path.c_str());
+    }
+    return ok;
+}
+
+// The renames a complete journal lists; false for one cut short or not ours.
+bool ReadRenames(const fs::path& path, std::vector<HeldFile>& renames) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!text.starts_with(kHead) || !text.ends_with(kEnd)) return false;
+    std::string_view body(text);
+    body.remove_prefix(kHead.size());
+    body.remove_suffix(kEnd.size());
+    std::vector<std::string> names;
+    for (std::size_t end = body.find('\0'); end != std::string_view::npos; end = body.find('\0')) {
+        names.emplace_back(body.substr(0, end));
+        body.remove_prefix(end + 1);
+    }
+    if (!body.empty() || names.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < names.size(); i += 2) renames.push_back({names[i], names[i + 1]});
+    return true;
+}
+
+}  // namespace
+
+int WriterOfHiddenFile(const std::string& name, const std::string& suffix) {
+    if (name.size() < suffix.size() + 5 || name[0] != '.' || !name.ends_with(suffix)) return 0;
+    const std::string_view body(name.data(), name.size() - suffix.size());
+    const std::size_t dash = body.rfind('-');
+    if (dash == std::string_view::npos) return 0;
+    const std::size_t point = body.rfind('.', dash);
+    if (point == std::string_view::npos || point == 0) return 0;
+    const std::string_view pid = body.substr(point + 1, dash - point - 1);
+    const std::string_view number = body.substr(dash + 1);
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == t.npos;
+    };
+    if (!digits(pid) || !digits(number)) return 0;
+    const long long value = std::stoll(std::string(pid));
+    return value > std::numeric_limits<pid_t>::max() ? 0 : static_cast<int>(value);
+}
+
+bool WriterEnded(int pid) {
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+SetJournal::~SetJournal() {
+    Remove();
+}
+
+int SetJournal::Write(const std::vector<HeldFile>& renames) {
+    Remove();
+    std::string text(kHead);
+    for (const HeldFile& h : renames) {
+        std::error_code ec;
+        const fs::path from = fs::absolute(h.temporary, ec);
+        const fs::path to = fs::absolute(h.target, ec);
+        text += from.string() + '\0' + to.string() + '\0';
+    }
+    text += kEnd;
+    const std::string name = ".orivane-set." + std::to_string(::getpid()) + "-" +
+                             std::to_string(journalCount++) + std::string(kSuffix);
+    const std::set<std::string> folders = TargetFolders(renames);
+    for (const std::string& folder : folders) {
+        const fs::path copy = fs::path(folder) / name;
+        if (!WriteSynced(copy, text)) {
+            const int failure = errno;
+            Remove();
+            return FileErrorNumber(failure, OpenMode::Write);
+        }
+        copies_.push_back(copy.string());
+    }
+    // The journal's names are durable before the first rename.
+    for (const std::string& folder : folders) SyncFolder(folder);
+    return 0;
+}
+
+void SetJournal::Remove() {
+    for (const std::string& copy : copies_) ::unlink(copy.c_str());
+    copies_.clear();
+}
+
+void CompleteJournals(const std::string& directory) {
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (WriterEnded(WriterOfHiddenFile(name, std::string(kSuffix))))
+            found.push_back(it->path());
+    }
+    for (const fs::path& journal : found) {
+        std::vector<HeldFile> renames;
+        if (!ReadRenames(journal, renames)) {
+            ::unlink(journal.c_str());
+            continue;
+        }
+        // A temporary already gone was renamed before the kill.
+        for (const HeldFile& h : renames) (void)::rename(h.temporary.c_str(), h.target.c_str());
+        const std::set<std::string> folders = TargetFolders(renames);
+        for (const std::string& folder : folders) SyncFolder(folder);
+        for (const std::string& folder : folders) {
+            ::unlink((fs::path(folder) / journal.filename()).c_str());
+        }
+        ::unlink(journal.c_str());
+    }
+}
+
+}  // namespace orivane
