@@ -10,7 +10,6 @@
 #include "readers/DetectorCorrection.h"
 #include "readers/ScanFormats.h"
 #include "readers/ScanHeader.h"
-#include "readers/TextScanFormat.h"
 
 namespace {
 
@@ -40,28 +39,5 @@ void BM_ReadScan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_ReadScan)->Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767)->Unit(benchmark::kMillisecond);
-
-// The same file by the line-by-line reader the one-pass reader replaced (kept as the reference of
-// its tests): the figure before.
-void BM_ReadScanLineByLine(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = WriteLargeScan(n);
-    const orivane::ScanHeader templateHeader = orivane::MakeTemplateHeader();
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        orivane::ScanRead read = orivane::ReadTextScanLineByLine(in, templateHeader);
-        benchmark::DoNotOptimize(read.scan.y.data());
-    }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
-    std::remove(path.c_str());
-    state.SetItemsProcessed(state.iterations() * n);
-}
-BENCHMARK(BM_ReadScanLineByLine)
-    ->Arg(4096)
-    ->Arg(8192)
-    ->Arg(16384)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "ScanChecks.h"
 #include "readers/TextScanFormat.h"
+#include "support/TextScanLineByLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     using namespace orivane;
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                 "the stream and the bytes read alike");
     // The one-pass reader answers as the line-by-line reader it replaced.
     std::istringstream again{std::string(bytes)};
-    const ScanRead reference = ReadTextScanLineByLine(again, templateHeader);
+    const ScanRead reference = orivane::reference::ReadTextScanLineByLine(again, templateHeader);
     fuzz::Check(fuzz::SameValues(reference.scan.x, read.scan.x) &&
                     fuzz::SameValues(reference.scan.y, read.scan.y) &&
                     fuzz::SameValues(reference.scan.third, read.scan.third) &&

@@ -78,7 +78,8 @@ Columns ColumnsOf(const pugi::xml_node& route) {
                 (category == "Count" || name.find("Counter") != std::string::npos)) {
                 c.counts = start;
                 c.channels = std::clamp(v.attribute("Length").as_int(1), 1, kMaxColumns);
-                ParseNumber(ChildText(recording, "BlankingValue"), c.blanking);
+                c.blanking =
+                    ParseNumber(ChildText(recording, "BlankingValue")).value_or(c.blanking);
             } else {
                 c.unread.push_back(name.empty() ? category : name);
             }
@@ -134,17 +135,15 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
         if (label == xLabel && xColumn < 0) xColumn = column;
         if (label == "Omega" && omegaColumn < 0) omegaColumn = column;
     }
-    double start = 0, increment = 0, reference = 0;
-    ParseNumber(ChildText(primary, "Start"), start);
-    ParseNumber(ChildText(primary, "Increment"), increment);
-    ParseNumber(ChildText(primary, "Reference"), reference);
+    const double start = ParseNumber(ChildText(primary, "Start")).value_or(0);
+    const double increment = ParseNumber(ChildText(primary, "Increment")).value_or(0);
+    const double reference = ParseNumber(ChildText(primary, "Reference")).value_or(0);
 
     // The rows as the file gives them. A scan stopped before its end keeps its planned rows,
     // the unmeasured ones holding the counter's blanking value.
     std::vector<std::vector<double>> rows;
     std::size_t values = 0;
     std::size_t firstUnmeasured = 0;  // from 1; 0 while every row was measured
-    std::vector<double> row;
     for (pugi::xml_node d = route_.first_child(); d; d = d.next_sibling()) {
         if (LocalName(d) != "Datum") continue;
         const std::size_t datum = rows.size() + 1;
@@ -154,11 +153,12 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
         }
         std::string text = d.child_value();
         std::replace(text.begin(), text.end(), ',', ' ');
-        std::string why;
-        if (!ParseNumberList(text, kMaxColumns + 1, row, why) || row.empty()) {
-            error = "Datum " + std::to_string(datum) + ": " + (why.empty() ? "empty" : why);
+        NumberList list = ParseNumberList(text, kMaxColumns + 1);
+        if (!list.Ok() || list.values.empty()) {
+            error = "Datum " + std::to_string(datum) + ": " + (list.Ok() ? "empty" : list.error);
             return false;
         }
+        std::vector<double>& row = list.values;
         const int last = static_cast<int>(row.size()) - 1;
         const int countColumn = columns.counts >= 0 ? columns.counts : last;
         if (countColumn + columns.channels - 1 > last || xColumn > last || columns.time > last ||
@@ -178,15 +178,14 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
                     " holds no measurement but Datum " + std::to_string(datum) + " after it does";
             return false;
         }
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
     if (rows.empty()) {
         error = "the data route holds no Datum";
         return false;
     }
-    double declared = 0;
-    if (ParseNumber(ChildText(info, "MeasurementPoints"), declared) &&
-        declared != static_cast<double>(rows.size())) {
+    const std::optional<double> declared = ParseNumber(ChildText(info, "MeasurementPoints"));
+    if (declared && *declared != static_cast<double>(rows.size())) {
         error = "MeasurementPoints says " + ChildText(info, "MeasurementPoints") + " but " +
                 std::to_string(rows.size()) + " Datum follow";
         return false;
@@ -239,8 +238,7 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
             r[static_cast<std::size_t>(omegaColumn)] - r[static_cast<std::size_t>(xColumn)] / 2;
     }
 
-    double timePerStep = 0;
-    ParseNumber(ChildText(info, "TimePerStep"), timePerStep);
+    const double timePerStep = ParseNumber(ChildText(info, "TimePerStep")).value_or(0);
     const bool everyTime =
         !times.empty() && std::all_of(times.begin(), times.end(), [](double t) { return t > 0; });
     if (everyTime || timePerStep > 0) {
@@ -254,15 +252,15 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
     const pugi::xml_node drives = ChildNamed(ChildNamed(root_, "FixedInformation"), "Drives");
     for (pugi::xml_node d = drives.first_child(); d; d = d.next_sibling()) {
         const std::string label = DriveLabel(d.attribute("LogicName").value());
-        double v = 0;
-        if (label.empty() || out.Fixed(label) != nullptr ||
-            !ParseNumber(ChildNamed(d, "Position").attribute("Value").value(), v))
-            continue;
+        if (label.empty() || out.Fixed(label) != nullptr) continue;
+        const std::optional<double> v =
+            ParseNumber(ChildNamed(d, "Position").attribute("Value").value());
+        if (!v) continue;
         const ScanAxis kind = AxisOfName(label);
         const bool moves =
             kind == out.axis || (out.axis == ScanAxis::Coupled &&
                                  (kind == ScanAxis::TwoTheta || kind == ScanAxis::Omega));
-        if (!moves) out.fixed.push_back({label, v, "deg"});
+        if (!moves) out.fixed.push_back({label, *v, "deg"});
     }
     return true;
 }
@@ -289,9 +287,9 @@ ScanFileRead ReadBrml(std::string_view bytes, const ScanHeader& templateHeader) 
     for (const std::string& name : names) {
         std::string xml;
         if (!zip->Read(name, xml, error)) return UnreadableFile(kFormat, error);
-        pugi::xml_document document;
-        if (!ParseXml(xml, document, error)) return UnreadableFile(kFormat, name + ": " + error);
-        const pugi::xml_node root = document.document_element();
+        const XmlParse parse = ParseXml(xml);
+        if (!parse.Ok()) return UnreadableFile(kFormat, name + ": " + parse.error);
+        const pugi::xml_node root = parse.document.document_element();
         if (LocalName(root) != "RawData")
             return UnreadableFile(kFormat, name + ": the root element is not RawData");
         const pugi::xml_node routes = ChildNamed(root, "DataRoutes");

@@ -28,8 +28,7 @@ void HeaderLine(std::string_view line, std::map<std::string, std::string>& keys)
 
 double NumberOf(const std::map<std::string, std::string>& keys, const std::string& key) {
     const auto it = keys.find(key);
-    double v = 0;
-    return it != keys.end() && ParseNumber(it->second, v) ? v : 0;
+    return it != keys.end() ? ParseNumber(it->second).value_or(0) : 0;
 }
 
 std::string TextOf(const std::map<std::string, std::string>& keys, const std::string& key) {
@@ -47,9 +46,8 @@ RigakuConditions ConditionsOf(const std::map<std::string, std::string>& keys) {
     c.sample = TextOf(keys, "FILE_SAMPLE");
     c.comment = TextOf(keys, "FILE_COMMENT");
     if (c.comment.empty()) c.comment = TextOf(keys, "FILE_MEMO");
-    double count = 0;
-    const auto it = keys.find("MEAS_DATA_COUNT");
-    if (it != keys.end() && ParseNumber(it->second, count)) c.declaredPoints = count;
+    if (const auto it = keys.find("MEAS_DATA_COUNT"); it != keys.end())
+        c.declaredPoints = ParseNumber(it->second);
     for (int i = 0; i < 256; ++i) {
         const std::string n = std::to_string(i);
         const auto name = keys.find("MEAS_COND_AXIS_NAME-" + n);

@@ -25,8 +25,8 @@ RigakuConditions ConditionsOf(const pugi::xml_node& root) {
     if (c.comment.empty()) c.comment = ShownText(ChildText(general, "Memo"));
     const pugi::xml_node scan = ChildNamed(root, "ScanInformation");
     c.axisName = ChildText(scan, "AxisName");
-    ParseNumber(ChildText(scan, "Step"), c.step);
-    ParseNumber(ChildText(scan, "Speed"), c.speed);
+    c.step = ParseNumber(ChildText(scan, "Step")).value_or(0);
+    c.speed = ParseNumber(ChildText(scan, "Speed")).value_or(0);
     c.speedUnit = ChildText(scan, "SpeedUnit");
     c.intensityUnit = ChildText(scan, "IntensityUnit");
     const pugi::xml_node axes = ChildNamed(root, "Axes");
@@ -63,14 +63,14 @@ ScanFileRead ReadRasx(std::string_view bytes, const ScanHeader& templateHeader) 
             conditionsName = folder + "MeasurementConditions" + std::to_string(n) + ".xml";
         std::string xml, text;
         if (!zip->Read(conditionsName, xml, error)) return UnreadableFile(kFormat, error);
-        pugi::xml_document document;
-        if (!ParseXml(xml, document, error))
-            return UnreadableFile(kFormat, conditionsName + ": " + error);
+        const XmlParse conditions = ParseXml(xml);
+        if (!conditions.Ok())
+            return UnreadableFile(kFormat, conditionsName + ": " + conditions.error);
         if (!zip->Read(ProfileName(n), text, error)) return UnreadableFile(kFormat, error);
         XyScan scan;
         if (!ReadRigakuProfile(SplitLines(text), 1, scan, error) ||
-            !FinishRigakuScan(scan, ConditionsOf(document.document_element()), std::string(kFormat),
-                              templateHeader, error))
+            !FinishRigakuScan(scan, ConditionsOf(conditions.document.document_element()),
+                              std::string(kFormat), templateHeader, error))
             return UnreadableFile(kFormat, ProfileName(n) + ": " + error);
         read.scans.push_back(std::move(scan));
     }

@@ -30,12 +30,15 @@ bool NumberWithUnit(std::string text, double& value, std::string& unit) {
     if (end < text.size()) unit = text.substr(end);
     const std::string number = text.substr(0, end);
     const std::size_t over = number.find('/');
-    if (over == std::string::npos) return ParseNumber(number, value);
-    double a = 0, b = 0;
-    if (!ParseNumber(number.substr(0, over), a) || !ParseNumber(number.substr(over + 1), b) ||
-        b == 0)
-        return false;
-    value = a / b;
+    if (over == std::string::npos) {
+        const std::optional<double> v = ParseNumber(number);
+        if (v) value = *v;
+        return v.has_value();
+    }
+    const std::optional<double> a = ParseNumber(number.substr(0, over));
+    const std::optional<double> b = ParseNumber(number.substr(over + 1));
+    if (!a || !b || *b == 0) return false;
+    value = *a / *b;
     return true;
 }
 
@@ -53,9 +56,6 @@ bool IsIncidentSlit(std::string_view name) {
 bool ReadRigakuProfile(const std::vector<std::string_view>& lines, std::size_t firstLineNumber,
                        XyScan& scan, std::string& error) {
     std::size_t number = firstLineNumber;
-    // The numbers of a line go to one list kept for all lines.
-    std::vector<double> values;
-    std::string why;
     std::size_t unread = 0;  // values after the attenuation factor
     for (std::string_view raw : lines) {
         std::string_view line = raw;
@@ -64,10 +64,12 @@ bool ReadRigakuProfile(const std::vector<std::string_view>& lines, std::size_t f
             ++number;
             continue;
         }
-        if (!ParseNumberList(line, 16, values, why)) {
-            error = "line " + std::to_string(number) + ": " + why;
+        const NumberList list = ParseNumberList(line, 16);
+        if (!list.Ok()) {
+            error = "line " + std::to_string(number) + ": " + list.error;
             return false;
         }
+        const std::vector<double>& values = list.values;
         if (values.size() < 2) {
             error = "line " + std::to_string(number) + ": a point needs an angle and an intensity";
             return false;
@@ -123,7 +125,11 @@ bool FinishRigakuScan(XyScan& scan, const RigakuConditions& c, std::string forma
             continue;
         }
         const std::string label = AxisLabel(a.name);
-        if (label.empty() || info.Fixed(label) != nullptr || !ParseNumber(a.position, v)) continue;
+        if (label.empty() || info.Fixed(label) != nullptr) continue;
+        if (const std::optional<double> p = ParseNumber(a.position))
+            v = *p;
+        else
+            continue;
         const ScanAxis kind = AxisOfName(label);
         const bool moves =
             kind == info.axis || (info.axis == ScanAxis::Coupled &&

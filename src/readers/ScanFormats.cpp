@@ -33,9 +33,9 @@ ScanFileRead ReadText(std::istream& in, const ScanHeader& templateHeader) {
 // An instrument's file is read whole and handed to its reader.
 template <ScanFileRead (*Reader)(std::string_view, const ScanHeader&)>
 ScanFileRead ReadWhole(std::istream& in, const ScanHeader& templateHeader) {
-    std::string bytes, error;
-    if (!ReadWholeStream(in, bytes, error)) return UnreadableFile("", error);
-    return Reader(bytes, templateHeader);
+    const WholeStream whole = ReadWholeStream(in);
+    if (!whole.Ok()) return UnreadableFile("", whole.error);
+    return Reader(whole.bytes, templateHeader);
 }
 
 template <bool (*Test)(std::string_view)>
@@ -101,11 +101,12 @@ ScanFileRead ReadScanFile(std::istream& in, const ScanHeader& templateHeader) {
     ScanProbe probe{head, {}};
     if (LooksLikeZip(head)) {
         // A zip is recognised by its entries, which its directory at the end lists.
-        std::string bytes, error;
-        if (!ReadWholeStream(in, bytes, error)) return UnreadableFile("zip", error);
+        const WholeStream whole = ReadWholeStream(in);
+        if (!whole.Ok()) return UnreadableFile("zip", whole.error);
         in.clear();
         in.seekg(0);
-        const std::unique_ptr<ZipArchive> zip = ZipArchive::Open(bytes, error);
+        std::string error;
+        const std::unique_ptr<ZipArchive> zip = ZipArchive::Open(whole.bytes, error);
         if (!zip) return UnreadableFile("zip", error);
         probe.zipEntries = zip->Names();
         const ScanFormat& format = ScanFormatOf(probe);

@@ -31,15 +31,6 @@ void DropTaken(std::string& text, std::size_t stop) {
 }
 }  // namespace
 
-double GetNextNumber(std::string& text, char sep) {
-    const std::size_t p = text.find(sep);
-    const std::size_t taken = p == npos ? text.size() : p + 1;
-    const double value = LeadingNumber(std::string_view(text).substr(0, taken));
-    text.erase(0, taken);
-    text.erase(0, text.find_first_not_of(' '));
-    return value;
-}
-
 bool AllNumbers(std::string_view line) {
     if (line.empty()) return false;
     for (const char c : line) {
@@ -48,10 +39,6 @@ bool AllNumbers(std::string_view line) {
         }
     }
     return true;
-}
-
-bool IsDigit(std::string_view text) {
-    return std::string_view("0123456789").find(text) != std::string_view::npos;
 }
 
 double TakeNumber(std::string& text) {

@@ -8,19 +8,9 @@ namespace orivane {
 
 // The text procedures the data file reader is built from; other commands use them too.
 
-// The number before the first `sep` of the text (the whole text when there is none), read as the
-// leading decimal number of a text (blanks, tabs and line feeds ignored, no number gives 0). The
-// text is shortened to what follows that separator, less its leading blanks; tabs stay, so two
-// tabs in a row read as a 0 between them.
-double GetNextNumber(std::string& text, char sep);
-
 // True when the line is a number line: not empty, and made only of digits, blank, tab, "-", "."
 // and ",".
 bool AllNumbers(std::string_view line);
-
-// True when the text occurs within "0123456789": a digit test for one character; the empty text
-// gives true.
-bool IsDigit(std::string_view text);
 
 // The next decimal number of the text, which is shortened to what follows it (and a comma that
 // ends it). A number starts at a digit, or at "-", "." or "," directly followed by a digit or by

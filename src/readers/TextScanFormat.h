@@ -23,10 +23,6 @@ namespace orivane {
 // Reads a whole file of the format. `templateHeader` gives the keywords to look for.
 ScanRead ReadTextScan(std::istream& in, const ScanHeader& templateHeader);
 ScanRead ReadTextScan(std::string_view bytes, const ScanHeader& templateHeader);
-// The same read as the format was first read: line by line from the stream, each line copied and
-// each number read digit by digit. Slow, and kept as the reference the one-pass reader above is
-// checked against.
-ScanRead ReadTextScanLineByLine(std::istream& in, const ScanHeader& templateHeader);
 
 // The comment a first line gives: after "SET" the text after "_" and four more characters (or
 // from the fifth character without "_"); after a "c" or "C" that stands alone as a marker (not

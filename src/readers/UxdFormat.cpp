@@ -39,8 +39,7 @@ class UxdReader {
   private:
     double Key(const std::string& name, double otherwise = 0) const {
         const auto it = keys_.find(name);
-        double v = 0;
-        return it != keys_.end() && ParseNumber(it->second, v) ? v : otherwise;
+        return it != keys_.end() ? ParseNumber(it->second).value_or(otherwise) : otherwise;
     }
     bool Finish(XyScan& scan, bool perSecond, std::size_t line);
     // The key's value, under the first of its names the file uses.
@@ -73,9 +72,9 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
     // _STEPS.
     for (const char* name : {"STEPCOUNT", "STEPS"}) {
         const auto declared = keys_.find(name);
-        double count = 0;
-        if (declared != keys_.end() && ParseNumber(declared->second, count) &&
-            count != static_cast<double>(scan.y.size())) {
+        if (declared == keys_.end()) continue;
+        const std::optional<double> count = ParseNumber(declared->second);
+        if (count && *count != static_cast<double>(scan.y.size())) {
             error_ = where + "_" + name + " says " + declared->second + " points but " +
                      std::to_string(scan.y.size()) + " follow";
             return false;
@@ -104,12 +103,12 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
     for (const Drive d : {Drive{"2THETA", "TWOTHETA", "2Theta"}, Drive{"THETA", "OMEGA", "Omega"},
                           Drive{"KHI", "KHI", "Chi"}, Drive{"PHI", "PHI", "Phi"}}) {
         const std::string* text = Value({d.key, d.alias});
-        double value = 0;
-        if (text == nullptr || !ParseNumber(*text, value)) continue;
+        const std::optional<double> value = text != nullptr ? ParseNumber(*text) : std::nullopt;
+        if (!value) continue;
         const ScanAxis a = AxisOfName(d.name);
         const bool moves = a == info.axis || (info.axis == ScanAxis::Coupled &&
                                               (a == ScanAxis::TwoTheta || a == ScanAxis::Omega));
-        if (!moves) info.fixed.push_back({d.name, value, "deg"});
+        if (!moves) info.fixed.push_back({d.name, *value, "deg"});
     }
     if (skippedColumns_ > 0) {
         info.notes.push_back(std::to_string(skippedColumns_) +
@@ -138,9 +137,7 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
     bool inData = false, pairs = false, perSecond = false, keysSeen = false;
     XyScan scan;
     std::size_t lineNumber = 0;
-    // Lines are looked at in place and the numbers of a line go to one list kept for all lines.
-    std::vector<double> values;
-    std::string why;
+    // Lines are looked at in place.
     for (std::string_view raw : lines) {
         ++lineNumber;
         const std::string_view line = TrimmedBlanks(raw);
@@ -171,8 +168,11 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
             if (eq != std::string_view::npos) keys_[name] = Unquoted(line.substr(eq + 1));
             continue;
         }
-        if (!ParseNumberList(line, 64, values, why))
-            return UnreadableFile(kFormat, "line " + std::to_string(lineNumber) + ": " + why);
+        const NumberList list = ParseNumberList(line, 64);
+        if (!list.Ok())
+            return UnreadableFile(kFormat,
+                                  "line " + std::to_string(lineNumber) + ": " + list.error);
+        const std::vector<double>& values = list.values;
         if (!inData) {
             // A RAW file's text dump gives each range's keys and then its angle-intensity lines
             // with no data marker between.

@@ -30,24 +30,26 @@ std::string JoinComment(const ScanInfo& info) {
 }
 }  // namespace
 
-bool ReadWholeStream(std::istream& in, std::string& bytes, std::string& error) {
-    bytes.clear();
+WholeStream ReadWholeStream(std::istream& in) {
+    WholeStream read;
     std::streambuf* buffer = in.rdbuf();
     if (buffer == nullptr) {
-        error = "the file cannot be read";
-        return false;
+        read.error = "the file cannot be read";
+        return read;
     }
     char chunk[65536];
     for (;;) {
         const std::streamsize got = buffer->sgetn(chunk, sizeof chunk);
         if (got <= 0) break;
-        if (bytes.size() + static_cast<std::size_t>(got) > MaxVendorFileBytes) {
-            error = "the file is larger than " + std::to_string(MaxVendorFileBytes >> 20) + " MiB";
-            return false;
+        if (read.bytes.size() + static_cast<std::size_t>(got) > MaxVendorFileBytes) {
+            read.bytes.clear();
+            read.error =
+                "the file is larger than " + std::to_string(MaxVendorFileBytes >> 20) + " MiB";
+            return read;
         }
-        bytes.append(chunk, static_cast<std::size_t>(got));
+        read.bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    return true;
+    return read;
 }
 
 ScanFileRead UnreadableFile(std::string_view format, std::string reason) {
@@ -58,41 +60,40 @@ ScanFileRead UnreadableFile(std::string_view format, std::string reason) {
     return read;
 }
 
-bool ParseNumber(std::string_view text, double& value) {
+std::optional<double> ParseNumber(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (text.empty()) return std::nullopt;
     double v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
-    value = v;
-    return true;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
-bool ParseNumberList(std::string_view text, std::size_t limit, std::vector<double>& values,
-                     std::string& error) {
-    values.clear();
+NumberList ParseNumberList(std::string_view text, std::size_t limit) {
+    NumberList list;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsSpace(text[i])) ++i;
         if (i >= text.size()) break;
         std::size_t j = i;
         while (j < text.size() && !IsSpace(text[j])) ++j;
-        if (values.size() >= limit) {
-            error = "more than " + std::to_string(limit) + " values";
-            return false;
+        if (list.values.size() >= limit) {
+            list.error = "more than " + std::to_string(limit) + " values";
+            return list;
         }
-        double v = 0;
-        if (!ParseNumber(text.substr(i, j - i), v)) {
-            error = "value " + std::to_string(values.size() + 1) + " (" +
-                    Quoted(text.substr(i, j - i)) + ") is not a number";
-            return false;
+        const std::optional<double> v = ParseNumber(text.substr(i, j - i));
+        if (!v) {
+            list.error = "value " + std::to_string(list.values.size() + 1) + " (" +
+                         Quoted(text.substr(i, j - i)) + ") is not a number";
+            return list;
         }
-        values.push_back(v);
+        list.values.push_back(*v);
         i = j;
     }
-    return true;
+    return list;
 }
 
 std::string Quoted(std::string_view text) {

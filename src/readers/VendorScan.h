@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +24,30 @@ inline constexpr std::size_t MaxVendorPoints = std::size_t{1} << 22;
 // Scans in one file.
 inline constexpr std::size_t MaxScansInFile = 4096;
 
+// A whole file's bytes, or why they could not be read.
+struct WholeStream {
+    std::string bytes;
+    std::string error;  // empty when read
+    bool Ok() const { return error.empty(); }
+};
 // Reads the whole stream, refusing one longer than MaxVendorFileBytes.
-bool ReadWholeStream(std::istream& in, std::string& bytes, std::string& error);
+WholeStream ReadWholeStream(std::istream& in);
 
 // A read that failed: no scans, the reason given.
 ScanFileRead UnreadableFile(std::string_view format, std::string reason);
 
 // A decimal number and nothing else (blanks, tabs and line ends around it allowed); infinities
 // and NaN are not numbers here.
-bool ParseNumber(std::string_view text, double& value);
-// Numbers separated by white space. At most `limit` numbers; a failure says which value and why.
-bool ParseNumberList(std::string_view text, std::size_t limit, std::vector<double>& values,
-                     std::string& error);
+std::optional<double> ParseNumber(std::string_view text);
+
+// Numbers separated by white space, or which value is not one and why.
+struct NumberList {
+    std::vector<double> values;
+    std::string error;  // empty when every value is a number
+    bool Ok() const { return error.empty(); }
+};
+// At most `limit` numbers.
+NumberList ParseNumberList(std::string_view text, std::size_t limit);
 // A text cut to its first characters for a message, with controls made blanks.
 std::string Quoted(std::string_view text);
 

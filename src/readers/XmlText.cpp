@@ -4,23 +4,25 @@
 
 namespace orivane {
 
-bool ParseXml(std::string_view bytes, pugi::xml_document& document, std::string& error) {
-    const pugi::xml_parse_result result =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
-    if (result) return true;
+XmlParse ParseXml(std::string_view bytes) {
+    XmlParse parse;
+    const pugi::xml_parse_result result = parse.document.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    if (result) return parse;
     const auto offset = static_cast<std::size_t>(result.offset);
     // A file cut short fails at its end, or inside a tag that no ">" closes.
     const bool cutShort = offset >= bytes.size() ||
                           result.status == pugi::status_end_element_mismatch ||
                           bytes.find('>', offset) == std::string_view::npos;
     if (cutShort) {
-        error = std::string("the XML ends before its elements are closed (") +
-                result.description() + ")";
+        parse.error = std::string("the XML ends before its elements are closed (") +
+                      result.description() + ")";
     } else {
-        error = "the XML is broken at byte " + std::to_string(offset) + " (" +
-                result.description() + ")";
+        parse.error = "the XML is broken at byte " + std::to_string(offset) + " (" +
+                      result.description() + ")";
     }
-    return false;
+    parse.document.reset();
+    return parse;
 }
 
 std::string_view LocalName(const pugi::xml_node& node) {

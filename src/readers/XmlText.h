@@ -10,9 +10,14 @@ namespace orivane {
 // deeply nested file costs memory in proportion to its size (which is bounded) and no stack;
 // the readers then walk fixed paths only.
 
-// Parses a whole document; false with `error` saying where it is broken (a file cut short ends
-// "before the end of the file").
-bool ParseXml(std::string_view bytes, pugi::xml_document& document, std::string& error);
+// A parsed document, or where it is broken (a file cut short "ends before its elements are
+// closed").
+struct XmlParse {
+    pugi::xml_document document;
+    std::string error;  // empty when parsed
+    bool Ok() const { return error.empty(); }
+};
+XmlParse ParseXml(std::string_view bytes);
 
 // An element's name without its namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node);

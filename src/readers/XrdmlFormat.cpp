@@ -1,5 +1,6 @@
 #include "readers/XrdmlFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -40,12 +41,11 @@ double DegreesInName(std::string_view name) {
     }
     const std::string_view number = name.substr(begin, degree - begin);
     const std::size_t over = number.find('/');
-    double a = 0, b = 0;
-    if (over == std::string_view::npos) return ParseNumber(number, a) && a > 0 ? a : 0;
-    if (!ParseNumber(number.substr(0, over), a) || !ParseNumber(number.substr(over + 1), b) ||
-        b <= 0)
-        return 0;
-    return a / b;
+    if (over == std::string_view::npos) return std::max(ParseNumber(number).value_or(0), 0.0);
+    const std::optional<double> a = ParseNumber(number.substr(0, over));
+    const std::optional<double> b = ParseNumber(number.substr(over + 1));
+    if (!a || !b || *b <= 0) return 0;
+    return *a / *b;
 }
 
 double IncidentDivergence(const pugi::xml_node& measurement) {
@@ -54,9 +54,8 @@ double IncidentDivergence(const pugi::xml_node& measurement) {
     if (!slit) return 0;
     for (pugi::xml_node child = slit.first_child(); child; child = child.next_sibling()) {
         const std::string_view unit = child.attribute("unit").value();
-        double v = 0;
-        if ((unit == "deg" || unit == "\xC2\xB0") && ParseNumber(child.child_value(), v) && v > 0)
-            return v;
+        if (unit != "deg" && unit != "\xC2\xB0") continue;
+        if (const double v = ParseNumber(child.child_value()).value_or(0); v > 0) return v;
     }
     return DegreesInName(slit.attribute("name").value());
 }
@@ -64,8 +63,8 @@ double IncidentDivergence(const pugi::xml_node& measurement) {
 void ReceivingSlit(const pugi::xml_node& measurement, ScanInfo& info) {
     const pugi::xml_node height = ChildNamed(
         ChildNamed(ChildNamed(measurement, "diffractedBeamPath"), "receivingSlit"), "height");
-    double v = 0;
-    if (height && ParseNumber(height.child_value(), v) && v > 0) {
+    const double v = height ? ParseNumber(height.child_value()).value_or(0) : 0;
+    if (v > 0) {
         info.receivingSlit = v;
         info.receivingUnit = height.attribute("unit").value();
     }
@@ -119,9 +118,9 @@ bool ScanBuilder::Positions(const pugi::xml_node& positions, std::size_t n, std:
                             std::string& error) {
     const std::string axis = positions.attribute("axis").value();
     if (const pugi::xml_node list = ChildNamed(positions, "listPositions")) {
-        std::string why;
-        if (!ParseNumberList(list.child_value(), MaxVendorPoints, x, why))
-            return Fail(error, "the " + axis + " positions: " + why);
+        NumberList values = ParseNumberList(list.child_value(), MaxVendorPoints);
+        if (!values.Ok()) return Fail(error, "the " + axis + " positions: " + values.error);
+        x = std::move(values.values);
         if (x.size() != n)
             return Fail(error, "the " + axis + " positions hold " + std::to_string(x.size()) +
                                    " values but the counts " + std::to_string(n));
@@ -130,15 +129,15 @@ bool ScanBuilder::Positions(const pugi::xml_node& positions, std::size_t n, std:
     const pugi::xml_node start = ChildNamed(positions, "startPosition");
     const pugi::xml_node end = ChildNamed(positions, "endPosition");
     if (start || end) {
-        double a = 0, b = 0;
-        if (!ParseNumber(start.child_value(), a) || !ParseNumber(end.child_value(), b))
-            return Fail(error, "the " + axis + " start or end position is not a number");
-        x = EvenPositions(a, b, n);
+        const std::optional<double> a = ParseNumber(start.child_value());
+        const std::optional<double> b = ParseNumber(end.child_value());
+        if (!a || !b) return Fail(error, "the " + axis + " start or end position is not a number");
+        x = EvenPositions(*a, *b, n);
         return true;
     }
-    double c = 0;
-    if (ParseNumber(ChildText(positions, "commonPosition"), c) && n == 1) {
-        x.assign(1, c);
+    const std::optional<double> c = ParseNumber(ChildText(positions, "commonPosition"));
+    if (c && n == 1) {
+        x.assign(1, *c);
         return true;
     }
     return Fail(error, "the scan axis " + axis + " has no start, end or list of positions");
@@ -155,9 +154,10 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
     pugi::xml_node counts = ChildNamed(points, "counts");
     if (!counts) counts = ChildNamed(points, "intensities");
     if (!counts) return Fail(error, "the scan has neither counts nor intensities");
-    std::string why;
-    if (!ParseNumberList(counts.child_value(), MaxVendorPoints, scan.y, why))
-        return Fail(error, std::string("the ") + LocalName(counts).data() + ": " + why);
+    NumberList values = ParseNumberList(counts.child_value(), MaxVendorPoints);
+    if (!values.Ok())
+        return Fail(error, std::string("the ") + LocalName(counts).data() + ": " + values.error);
+    scan.y = std::move(values.values);
     const std::size_t n = scan.y.size();
     if (n == 0) return Fail(error, "the scan holds no counts");
 
@@ -173,32 +173,29 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
             continue;
         }
         if (info.axis == ScanAxis::Coupled && axis == "Omega" && !omega) {
-            std::vector<double> list;
-            double first = 0;
-            if (ParseNumber(ChildText(p, "startPosition"), first))
-                omega = first;
-            else if (ParseNumberList(ChildText(p, "listPositions"), MaxVendorPoints, list, why) &&
-                     !list.empty())
-                omega = list.front();
+            omega = ParseNumber(ChildText(p, "startPosition"));
+            if (!omega) {
+                const NumberList list =
+                    ParseNumberList(ChildText(p, "listPositions"), MaxVendorPoints);
+                if (list.Ok() && !list.values.empty()) omega = list.values.front();
+            }
             continue;
         }
-        double c = 0;
-        if (ParseNumber(ChildText(p, "commonPosition"), c)) {
-            info.fixed.push_back({axis, c, p.attribute("unit").value()});
+        if (const std::optional<double> c = ParseNumber(ChildText(p, "commonPosition"))) {
+            info.fixed.push_back({axis, *c, p.attribute("unit").value()});
         } else {
-            double a = 0, b = 0;
-            if (ParseNumber(ChildText(p, "startPosition"), a) &&
-                ParseNumber(ChildText(p, "endPosition"), b) && a == b)
-                info.fixed.push_back({axis, a, p.attribute("unit").value()});
+            const std::optional<double> a = ParseNumber(ChildText(p, "startPosition"));
+            const std::optional<double> b = ParseNumber(ChildText(p, "endPosition"));
+            if (a && b && *a == *b) info.fixed.push_back({axis, *a, p.attribute("unit").value()});
         }
     }
     if (!found) return Fail(error, "no positions of the scan axis " + xAxis);
     if (omega) info.thetaOffset = *omega - scan.x.front() / 2;
 
     if (const pugi::xml_node factors = ChildNamed(points, "beamAttenuationFactors")) {
-        std::vector<double> f;
-        if (!ParseNumberList(factors.child_value(), MaxVendorPoints, f, why))
-            return Fail(error, "the beam attenuation factors: " + why);
+        const NumberList list = ParseNumberList(factors.child_value(), MaxVendorPoints);
+        if (!list.Ok()) return Fail(error, "the beam attenuation factors: " + list.error);
+        const std::vector<double>& f = list.values;
         if (f.size() != n)
             return Fail(error, "the beam attenuation factors hold " + std::to_string(f.size()) +
                                    " values but the counts " + std::to_string(n));
@@ -208,14 +205,15 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
     std::vector<double> times;
     const std::string common = ChildText(points, "commonCountingTime");
     if (!common.empty()) {
-        double t = 0;
-        if (!ParseNumber(common, t) || t <= 0)
+        const double t = ParseNumber(common).value_or(0);
+        if (t <= 0)
             return Fail(error,
                         "the common counting time " + Quoted(common) + " is not a time above 0");
         times.assign(n, t);
     } else if (const pugi::xml_node list = ChildNamed(points, "countingTimes")) {
-        if (!ParseNumberList(list.child_value(), MaxVendorPoints, times, why))
-            return Fail(error, "the counting times: " + why);
+        NumberList values = ParseNumberList(list.child_value(), MaxVendorPoints);
+        if (!values.Ok()) return Fail(error, "the counting times: " + values.error);
+        times = std::move(values.values);
         if (times.size() != n)
             return Fail(error, "the counting times hold " + std::to_string(times.size()) +
                                    " values but the counts " + std::to_string(n));
@@ -239,10 +237,10 @@ bool IsXrdml(std::string_view head) {
 }
 
 ScanFileRead ReadXrdml(std::string_view bytes, const ScanHeader& templateHeader) {
-    pugi::xml_document document;
+    const XmlParse parse = ParseXml(bytes);
+    if (!parse.Ok()) return UnreadableFile(kFormat, parse.error);
     std::string error;
-    if (!ParseXml(bytes, document, error)) return UnreadableFile(kFormat, error);
-    const pugi::xml_node root = document.document_element();
+    const pugi::xml_node root = parse.document.document_element();
     if (LocalName(root) != "xrdMeasurements")
         return UnreadableFile(kFormat, "the root element is not xrdMeasurements");
 

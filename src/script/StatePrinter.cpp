@@ -149,6 +149,14 @@ MemberList Members(const StoredResults& s) {
             {"uncFile", s.uncFile}};
 }
 
+Lines Print(const FieldRequest& r, const SymmetryRequest& q) {
+    NoRange(r);
+    const char* kinds[] = {"None", "NewPeak", "Zoom", "Reset"};
+    return {r.name + ".kind = " + kinds[static_cast<int>(q.kind)],
+            r.name + ".range = " + PlainNumberText(q.range),
+            r.name + ".yMax = " + PlainNumberText(q.yMax)};
+}
+
 Lines Print(const FieldRequest& r, const ScanHeader& h) {
     NoRange(r);
     Lines lines{r.name + ".keywordCount = " + std::to_string(h.keywordCount)};
@@ -240,6 +248,8 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(RightScanCount),
         ORIVANE_FIELD(SideBgd),
         ORIVANE_FIELD(RawRockFwhm),
+        ORIVANE_FIELD(RockCaption),
+        ORIVANE_FIELD(RockSimulated),
         ORIVANE_MEMBER(Geometry, DiffRadius, DiffRadius),
         ORIVANE_MEMBER(Geometry, DiffRadBoxValue, DiffRadBoxValue),
         ORIVANE_MEMBER(Geometry, DivergenceRad, DivergenceRad),
@@ -288,6 +298,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(MDFit),
         ORIVANE_FIELD(Integral),
         ORIVANE_FIELD(SymmCentre),
+        ORIVANE_FIELD(SymmRequest),
         ORIVANE_FIELD(SymmPointCount),
         ORIVANE_FIELD(SymmOffset),
         ORIVANE_FIELD(SymmLower),

@@ -25,6 +25,16 @@ struct PointPair {
     double operator()(int i) const { return v.at(static_cast<std::size_t>(i)); }
 };
 
+// What the symmetry plot shows at its next drawing: the centre asked for (None), a new peak's
+// centre, the kept centre zoomed to an offset range and a height (a left click), or the centre
+// asked for again with the whole range (a right click). It stays until the next request.
+struct SymmetryRequest {
+    enum class Kind { None, NewPeak, Zoom, Reset };
+    Kind kind = Kind::None;
+    double range = 0;  // Zoom: the largest offset shown, degrees; 0: four times the FWHM
+    double yMax = 0;   // Zoom: the top of the intensity axis; 0: as the curves need
+};
+
 // The files a store made stand, or completed for the host that holds them; empty for a file the
 // store does not write (no information file with the comment Q, no uncertainty file).
 struct StoredResults {
@@ -74,6 +84,10 @@ struct AnalysisState {
     std::int16_t RightScanCount = 0;
     CurveArray SideBgd{0};  // from index 0
     double RawRockFwhm = 0;
+    // The rocking-curve plot's caption for the scan read or simulated, which its correction
+    // shows again, and whether the scan was simulated rather than read.
+    std::string RockCaption;
+    bool RockSimulated = false;
 
     // The geometry model's parameters: the instrument values, stored from the entry boxes when a
     // computing command starts, and the analysed peak the model's rays sample (RangeInt,
@@ -124,6 +138,7 @@ struct AnalysisState {
     // Peak symmetry: the centre the peak is folded about (kept from run to run) and the folded
     // curves, offsets 0..SymmPointCount.
     double SymmCentre = 0;
+    SymmetryRequest SymmRequest;
     std::int16_t SymmPointCount = 0;
     CurveArray SymmOffset{0};  // from index 0
     CurveArray SymmLower{0};

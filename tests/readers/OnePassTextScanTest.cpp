@@ -14,6 +14,7 @@
 #include "RealDataFiles.h"
 #include "readers/TextLines.h"
 #include "readers/TextScanFormat.h"
+#include "support/TextScanLineByLine.h"
 
 namespace orivane {
 namespace {
@@ -75,7 +76,7 @@ bool SameDoubles(const std::vector<double>& a, const std::vector<double>& b) {
 
 ScanRead LineByLine(const std::string& bytes) {
     std::istringstream in(bytes);
-    return ReadTextScanLineByLine(in, MakeTemplateHeader());
+    return reference::ReadTextScanLineByLine(in, MakeTemplateHeader());
 }
 
 void ExpectAlike(const std::string& bytes, std::size_t step) {

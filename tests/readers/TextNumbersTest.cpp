@@ -11,37 +11,6 @@ namespace {
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
-struct NextNumberCase {
-    std::string text;
-    char sep;
-    std::vector<double> numbers;  // successive calls
-    std::string rest;
-};
-
-TEST(GetNextNumber, TakesNumbersUpToTheSeparator) {
-    const NextNumberCase cases[] = {
-        {"10 500", ' ', {10, 500}, ""},
-        {"10    500  7", ' ', {10, 500}, "7"},
-        {"28.5\t1200", '\t', {28.5, 1200}, ""},
-        // Tabs are not removed: two in a row read a 0 between the numbers.
-        {"10\t\t500", '\t', {10, 0, 500}, ""},
-        // With a blank as separator a tab is ignored by the conversion, joining the digits.
-        {"10\t20 500", ' ', {1020, 500}, ""},
-        {"1.5E3 2D1", ' ', {1500, 20}, ""},
-        {"-3.25 x 4", ' ', {-3.25, 0, 4}, ""},
-        {"500", ' ', {500, 0}, ""},
-        {"", ' ', {0}, ""},
-        {"--5 1", ' ', {0, 1}, ""},
-        {"1e999 -1e999", ' ', {kMax, -kMax}, ""},
-    };
-    for (const auto& c : cases) {
-        std::string text = c.text;
-        for (double expected : c.numbers)
-            EXPECT_DOUBLE_EQ(GetNextNumber(text, c.sep), expected) << c.text;
-        EXPECT_EQ(text, c.rest) << c.text;
-    }
-}
-
 TEST(AllNumbers, AcceptsOnlyTheCharactersOfNumberLines) {
     const std::pair<std::string, bool> cases[] = {
         {"28.00 1200", true}, {"28.00\t1200", true},
@@ -51,14 +20,6 @@ TEST(AllNumbers, AcceptsOnlyTheCharactersOfNumberLines) {
         {"1e999", false},     {std::string("10 5\0", 5), false},
     };
     for (const auto& [line, expected] : cases) EXPECT_EQ(AllNumbers(line), expected) << line;
-}
-
-TEST(IsDigit, TellsWhetherTheTextOccursInTheDigitRow) {
-    const std::pair<std::string, bool> cases[] = {
-        {"0", true}, {"9", true},  {"a", false},  {".", false},
-        {"", true},  {"45", true}, {"54", false},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(IsDigit(text), expected) << text;
 }
 
 struct TakeCase {

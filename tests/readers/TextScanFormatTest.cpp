@@ -109,6 +109,16 @@ TEST(TextScanFormat, NumbersOfADataLine) {
         EXPECT_DOUBLE_EQ(read.scan.y[0], c.y) << c.line;
         EXPECT_DOUBLE_EQ(read.scan.third[0], c.third) << c.line;
     }
+    // Only the first data line is tested for its characters, so later ones may hold exponents
+    // (E or D); numbers beyond the range of a double stay finite.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const Case later[] = {{"1.5E3 2D1", 1500, 20, 0}, {"1e999 -1e999", kMax, -kMax, 0}};
+    for (const Case& c : later) {
+        const ScanRead read = Read("1 1\r\n" + c.line + "\r\n");
+        ASSERT_EQ(read.scan.x.size(), 2U) << c.line;
+        EXPECT_DOUBLE_EQ(read.scan.x[1], c.x) << c.line;
+        EXPECT_DOUBLE_EQ(read.scan.y[1], c.y) << c.line;
+    }
 }
 
 // A field that holds text but no number would read as 0; a number followed by other characters

@@ -10,6 +10,7 @@
 #include "commands/peak/PeakLog.h"
 #include "commands/peak/PeakResultsCommand.h"
 #include "commands/peak/ResultsBox.h"
+#include "commands/studies/PeakSymmetryCommand.h"
 #include "numerics/ArrayCopy.h"
 #include "session/FileAccess.h"
 #include "session/Tags.h"
@@ -44,7 +45,7 @@ void EndResults(Session& s, bool stillLogged) {
     ShowResultsMessage(s);
     s.DataFace().PeakSymmetry.visible = true;
     s.windows.PeakPlot.tag = stillLogged ? "" : FileTag;
-    s.windows.SymmPlot.tag = NewPeakTag;
+    RequestSymmetry(s, {SymmetryRequest::Kind::NewPeak});
 }
 
 // `told`: the user has already been told what is wrong.

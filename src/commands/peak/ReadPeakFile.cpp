@@ -4,6 +4,7 @@
 #include "commands/modes/Modes.h"
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/ResultsBox.h"
+#include "commands/studies/PeakSymmetryCommand.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "session/Tags.h"
@@ -57,7 +58,7 @@ void ReadPeakFileCommand(Session& s) {
     d.ReadPeakFile.tag = PeakTag;
     d.ReadCompFile.tag = FalseTag;
     s.windows.PeakPlot.tag = GetBgdTag;
-    s.windows.SymmPlot.tag = NewPeakTag;
+    RequestSymmetry(s, {SymmetryRequest::Kind::NewPeak});
     HideResultsBox(s);
     PrepareBgdSub(s, 0);
     s.windows.PeakPlot.PrintToLog.backColor = colors::Cyan;

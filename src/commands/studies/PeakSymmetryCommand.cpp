@@ -16,10 +16,6 @@ namespace orivane {
 
 namespace {
 
-bool Contains(const std::string& text, const char* part) {
-    return text.find(part) != std::string::npos;
-}
-
 void ShowZoomHelp(Session& s) {
     Control& box = s.DataFace().BgdMessageBox;
     box.SetText(std::string("Left click: change") + NewLine + "Xmax and Ymax" + NewLine +
@@ -62,23 +58,44 @@ std::optional<double> AskCentre(Session& s, double range) {
 
 }  // namespace
 
+void RequestSymmetry(Session& s, const SymmetryRequest& request) {
+    s.state.SymmRequest = request;
+    std::string& tag = s.windows.SymmPlot.tag;
+    switch (request.kind) {
+        case SymmetryRequest::Kind::None:
+            tag.clear();
+            break;
+        case SymmetryRequest::Kind::NewPeak:
+            tag = NewPeakTag;
+            break;
+        case SymmetryRequest::Kind::Zoom:
+            tag = PaddedNumberText(request.range) + " = XMax  " + PaddedNumberText(request.yMax) +
+                  "= YMax";
+            break;
+        case SymmetryRequest::Kind::Reset:
+            tag = "-1 = X";
+            break;
+    }
+}
+
 void PeakSymmetryCommand(Session& s) {
     AnalysisState& st = s.state;
     PlotWindow& plot = s.windows.SymmPlot;
     ShowZoomHelp(s);
 
+    using Kind = SymmetryRequest::Kind;
+    const SymmetryRequest& request = st.SymmRequest;
     double range = 0;
     double yMax = 0;
-    if (Contains(plot.tag, "YMax") && st.SymmCentre != 0) {
-        std::string request = plot.tag;
-        range = TakeNumber(request);
-        yMax = TakeNumber(request);
+    if (request.kind == Kind::Zoom && st.SymmCentre != 0) {
+        range = request.range;
+        yMax = request.yMax;
         if (range == 0) range = 4 * st.Fwhm;
     }
-    if (Contains(plot.tag, NewPeakTag)) st.SymmCentre = st.Peak.Centre;
+    if (request.kind == Kind::NewPeak) st.SymmCentre = st.Peak.Centre;
 
     std::optional<SymmetryCurves> curves;
-    if (Contains(plot.tag, "Max")) curves = Fold(st, st.SymmCentre, range);
+    if (request.kind == Kind::Zoom) curves = Fold(st, st.SymmCentre, range);
     // A kept centre that no longer fits the peak is asked for like a new one.
     if (!curves) {
         const std::optional<double> centre = AskCentre(s, range);
@@ -103,11 +120,10 @@ void PeakSymmetryCommand(Session& s) {
 }
 
 void SymmPlotMouseDown(Session& s, int button, double x, double y) {
-    PlotWindow& plot = s.windows.SymmPlot;
     if (button == LeftButton) {
-        plot.tag = PaddedNumberText(x) + " = XMax  " + PaddedNumberText(-y) + "= YMax";
+        RequestSymmetry(s, {SymmetryRequest::Kind::Zoom, x, -y});
     } else if (button == RightButton) {
-        plot.tag = "-1 = X";
+        RequestSymmetry(s, {SymmetryRequest::Kind::Reset});
     }
     PeakSymmetryCommand(s);
 }

@@ -3,9 +3,13 @@
 namespace orivane {
 
 class Session;
+struct SymmetryRequest;
+
+// Keeps what the symmetry plot shows at its next drawing, and shows it in SymmPlot's tag.
+void RequestSymmetry(Session& s, const SymmetryRequest& request);
 
 // "Bragg Peak symmetry": folds the analysed peak about a centre the user confirms (or about the
-// centre kept, when SymmPlot's tag holds a zoom request) and plots the lower and upper sides and
+// centre kept, when the request is a zoom) and plots the lower and upper sides and
 // the asymmetric part against the offset, with the integral of the asymmetric part.
 void PeakSymmetryCommand(Session& s);
 

@@ -59,6 +59,8 @@ void ShowSimulatedCurve(Session& s) {
     PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta\u00b0",
               st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
     d.ReadRockFile.tag = OmegaTag;
+    st.RockCaption = SimulatedTag;
+    st.RockSimulated = true;
     plot.tag = SimulatedTag;
     plot.caption = SimulatedCaption;
     CascadeWindow(s, plot, 350);

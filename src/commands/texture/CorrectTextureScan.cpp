@@ -190,7 +190,7 @@ bool FinishCorrection(Session& s) {
     PlotWindow& rock = s.windows.RockPlot;
     PlotGraph(s, rock, st.CorrOmega, st.RockNoBgd, st.CorrSmooth, st.PrevCorr, "Omega (\u00b0)",
               st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
-    rock.caption = rock.tag;
+    rock.caption = st.RockCaption;
     CascadeWindow(s, rock, 350);
 
     const std::optional<double> centre = AskOverlapCentre(s, centreMessage);

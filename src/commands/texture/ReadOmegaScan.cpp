@@ -50,11 +50,14 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return text;
 }
 
+// How the user takes a scan whose angles are not centred where the peak says.
+enum class RangeAnswer { Normally, FileOnly, Cancel };
+
 // A scan whose angles are not centred where the peak says may be a wrong file; the user may
-// still read it, normally or on its own. Gives false for Cancel.
-bool ConfirmRange(Session& s, double A, double B, bool& fileOnly) {
+// still read it, normally or on its own.
+RangeAnswer ConfirmRange(Session& s, double A, double B) {
     const double twoTheta = s.state.Peak.MaxTwoTheta;
-    if (OmegaRangeCentred(twoTheta, A, B)) return true;
+    if (OmegaRangeCentred(twoTheta, A, B)) return RangeAnswer::Normally;
     const MsgResult answer = s.Message(
         QuestionId::ConfirmOmegaRange,
         Lines({"Peak two theta = " + PaddedNumberText(twoTheta) + "°, and therefore",
@@ -65,10 +68,9 @@ bool ConfirmRange(Session& s, double A, double B, bool& fileOnly) {
         "Confirm file", MsgButtons::YesNoCancel);
     if (answer == MsgResult::Cancel) {
         s.Cancelled(QuestionId::ConfirmOmegaRange);
-        return false;
+        return RangeAnswer::Cancel;
     }
-    fileOnly = answer == MsgResult::No;
-    return true;
+    return answer == MsgResult::No ? RangeAnswer::FileOnly : RangeAnswer::Normally;
 }
 
 // A two theta the user gave that cannot be one stops the read; Cancel stops it quietly.
@@ -280,8 +282,9 @@ void ReadOmegaScanCommand(Session& s) {
     s.TextOut("   Start Angle = " + FormatNumber(A, "##0.0##") +
               " °  End Angle = " + FormatNumber(B, "##0.0##") + " °" + NewLine);
 
-    bool fileOnly = false;
-    if (!ConfirmRange(s, A, B, fileOnly)) return;
+    const RangeAnswer range = ConfirmRange(s, A, B);
+    if (range == RangeAnswer::Cancel) return;
+    const bool fileOnly = range == RangeAnswer::FileOnly;
     st.LeftScanCount = 0;
     st.RightScanCount = 0;
     if (!fileOnly) {
@@ -306,8 +309,10 @@ void ReadOmegaScanCommand(Session& s) {
     PlotWindow& plot = s.windows.RockPlot;
     PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta (°)",
               st.CurveLabel1, "", "", 0);
-    plot.caption = "Rocking Curve Plot: " + d.RockNameBox.Text();
-    plot.tag = plot.caption;
+    st.RockCaption = "Rocking Curve Plot: " + d.RockNameBox.Text();
+    st.RockSimulated = false;
+    plot.caption = st.RockCaption;
+    plot.tag = st.RockCaption;
     CascadeWindow(s, plot, 350);
 
     d.ReadRockFile.backColor = colors::DarkCyan;

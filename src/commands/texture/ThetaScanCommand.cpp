@@ -94,7 +94,7 @@ bool ThetaScan(Session& s) {
     ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.RockOmega, a.RockInt, N);
 
     BackgroundKind kind = BackgroundKind::Calculated;
-    if (s.windows.RockPlot.tag == SimulatedTag) {
+    if (a.RockSimulated) {
         kind = BackgroundKind::None;
     } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
         kind = BackgroundKind::Measured;

@@ -23,7 +23,7 @@ class CorrectionTest : public ::testing::Test {
         d.DivergenceLengthBox.SetText("1");
         d.PeakTwoThetaBox.SetText("38.2");
         d.OvlFileBox.SetText("sample.ovl");
-        s.windows.RockPlot.tag = "Rocking Curve Plot: sample.xyp";
+        st.RockCaption = "Rocking Curve Plot: sample.xyp";
         st.RockHeader.SetComment("   made-up texture  ");
         st.RawRockFwhm = 1.25;
         st.SmoothNum = 5;

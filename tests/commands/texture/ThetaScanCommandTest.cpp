@@ -35,7 +35,7 @@ class ThetaScanCommand : public ::testing::Test {
         st.Peak.MaxInt = 5000;
         st.Peak.BgdAtPeak = 60;
         st.Peak.Fwhm = 0.06;
-        s.windows.RockPlot.tag = "Rocking Curve Plot: made-up.xyp";
+        st.RockCaption = "Rocking Curve Plot: made-up.xyp";
         Scan(-10, 1);
     }
 
@@ -171,15 +171,15 @@ TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeomet
               std::string::npos);
 }
 
-TEST_F(ThetaScanCommand, BackgroundFromTheSimulationTagOrTheMeasuredSideScans) {
+TEST_F(ThetaScanCommand, BackgroundFromTheSimulationOrTheMeasuredSideScans) {
     AnalysisState& st = s.state;
     // A simulated curve has no background.
-    s.windows.RockPlot.tag = "Simulated Rocking Curve";
+    st.RockSimulated = true;
     ASSERT_TRUE(ThetaScan(s));
     EXPECT_EQ(st.RockNoBgd, st.RockInt);
 
     // Measured side scans, when either count is set, replace the calculated background.
-    s.windows.RockPlot.tag = "Rocking Curve Plot: made-up.xyp";
+    st.RockSimulated = false;
     st.RightScanCount = 1;
     st.SideBgd.Redim(0, 21);
     for (int i = 0; i <= 21; ++i) st.SideBgd(i) = 50;

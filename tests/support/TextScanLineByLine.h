@@ -1,6 +1,10 @@
-// The text format read line by line, as it was before the one-pass reader: the reference of the
-// tests and fuzz targets that hold the two readers to the same answers.
+#pragma once
+
+// The text format read line by line, as it was before the one-pass reader: line by line from
+// the stream, each line copied and each number read digit by digit. Slow, and kept only as the
+// reference the tests, fuzz targets and the reader benchmark hold the one-pass reader to.
 #include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -11,20 +15,20 @@
 #include "text/NumberText.h"
 #include "text/Utf8.h"
 
-namespace orivane {
+namespace orivane::reference {
 
-namespace {
+namespace detail {
 
-constexpr int kShortestDataLine = 3;
+inline constexpr int kShortestDataLine = 3;
 
-bool FieldHoldsNoNumber(std::string_view text, char sep) {
+inline bool FieldHoldsNoNumber(std::string_view text, char sep) {
     const std::string_view field = text.substr(0, text.find(sep));
     if (field.find_first_not_of(" \t\n") == std::string_view::npos) return false;
     return !ReadLeadingNumberDigitByDigit(field).has_value();
 }
 
 // The number before the first separator; the text is shortened past it and its blanks.
-double NextNumber(std::string& text, char sep) {
+inline double NextNumber(std::string& text, char sep) {
     const std::size_t p = text.find(sep);
     const std::size_t taken = p == std::string::npos ? text.size() : p + 1;
     const double value =
@@ -34,7 +38,7 @@ double NextNumber(std::string& text, char sep) {
     return value;
 }
 
-ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& scan) {
+inline ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& scan) {
     std::string line = TrimLeadingBlanks(raw);
     char sep = ' ';
     if (line.find(' ') == std::string::npos) {
@@ -54,13 +58,13 @@ ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& scan) {
     return ScanFault::None;
 }
 
-bool HoldsData(const std::string& line) {
+inline bool HoldsData(const std::string& line) {
     return AllNumbers(line) && line.find_first_of("0123456789") != std::string::npos;
 }
 
-}  // namespace
+}  // namespace detail
 
-ScanRead ReadTextScanLineByLine(std::istream& in, const ScanHeader& templateHeader) {
+inline ScanRead ReadTextScanLineByLine(std::istream& in, const ScanHeader& templateHeader) {
     ScanRead read;
     XyScan& scan = read.scan;
     scan.header = templateHeader;
@@ -90,7 +94,7 @@ ScanRead ReadTextScanLineByLine(std::istream& in, const ScanHeader& templateHead
 
     if (atData) scan.firstDataLine = lineNumber;
     bool more = atData;
-    for (; more && CharacterCount(line) >= kShortestDataLine;
+    for (; more && CharacterCount(line) >= detail::kShortestDataLine;
          more = ReadTextLine(*buffer, line), ++lineNumber) {
         if (++scan.dataLineCount > MaxScanLines) {
             read.failure = {ScanFault::TooManyDataLines, lineNumber, {}};
@@ -101,17 +105,17 @@ ScanRead ReadTextScanLineByLine(std::istream& in, const ScanHeader& templateHead
             return read;
         }
         if (read.failure.fault == ScanFault::None) {
-            const ScanFault fault = ReadDataLine(line, lineNumber, scan);
+            const ScanFault fault = detail::ReadDataLine(line, lineNumber, scan);
             if (fault != ScanFault::None) read.failure = {fault, lineNumber, {}};
         }
     }
     if (more) {
         scan.dataEndLine = lineNumber;
         while (ReadTextLine(*buffer, line)) {
-            if (HoldsData(line)) ++scan.numberLinesAfterEnd;
+            if (detail::HoldsData(line)) ++scan.numberLinesAfterEnd;
         }
     }
     return read;
 }
 
-}  // namespace orivane
+}  // namespace orivane::reference
