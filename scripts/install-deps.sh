@@ -16,6 +16,8 @@ packages+=(dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
 packages+=(time)
 # bench/startup.sh times the start of the programs without a window with hyperfine.
 packages+=(hyperfine)
+# The Python module orivane (pybind11 for Debian's python3) and its tests (numpy, pytest).
+packages+=(pybind11-dev python3-dev python3-numpy python3-pytest)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refuses an include that reaches up a layer, and Qt outside the window layer. Each folder of
 # src/ may include only itself and the layers listed for it here; the programs in tools/, the
-# benchmarks in bench/ and the fuzz targets in fuzz/ stand on the script layer (tools/ and fuzz/
-# also on the batch layer, fuzz/ on the test support for its scratch folder); a test folder may
+# benchmarks in bench/, the fuzz targets in fuzz/ and the Python module in python/ stand on the
+# script layer (tools/, fuzz/ and python/ also on the batch layer, fuzz/ on the test support for
+# its scratch folder); a test folder may
 # include what its layer may, the test support and the scripted services (the dialog double every
 # layer's tests answer through).
 # One grep over the whole tree, one awk to judge it.
@@ -46,8 +47,10 @@ rules+="bench=$below_script"$'\n'
 # The window layer's benchmarks (built only with it) stand on the window layer.
 rules+="bench/ui=ui $below_script"$'\n'
 rules+="fuzz=batch support $below_script"$'\n'
+# The Python module stands on the batch layer and the pure layers, never on the window layer.
+rules+="python=batch $below_script"$'\n'
 
-grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' --include='*.cpp' |
+grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests python --include='*.h' --include='*.cpp' |
   awk -v rules="$rules" '
     BEGIN {
       n = split(rules, lines, "\n")
@@ -60,7 +63,7 @@ grep -rnE '^#include ("[^"/]+/|<Q)' src tools bench fuzz tests --include='*.h' -
     {
       file = $0; sub(/:.*/, "", file)
       split(file, part, "/")
-      top = part[1] == "tools" || part[1] == "bench" || part[1] == "fuzz"
+      top = part[1] == "tools" || part[1] == "bench" || part[1] == "fuzz" || part[1] == "python"
       area = top ? part[1] : part[1] "/" part[2]
       if (part[1] == "bench" && part[2] == "ui") area = "bench/ui"
       if (!(area in allowed)) { print file ": a folder the layer check does not know"; bad = 1; next }

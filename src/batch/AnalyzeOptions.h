@@ -42,6 +42,10 @@ struct AnalysisOptions {
     bool fit = false;              // Fit March-Dollase on the overlap plot after the integration
     bool yes = false;              // take the proposed answer of every question
     std::optional<std::tm> clock;  // the time the information files give
+    // Where the settings come from: none given, they are looked for as the window looks for them
+    // (the command); given, only this file is read, and none at all when it is empty (a library
+    // call, which must not depend on who runs it).
+    std::optional<std::string> settingsFile;
 };
 
 // One pair of input files: a Bragg peak and the omega scan taken at it, with the comment for the

@@ -14,6 +14,7 @@
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
 #include "batch/Progress.h"
+#include "batch/ScratchDirectory.h"
 #include "commands/peak/PeakLog.h"
 #include "session/FileChannels.h"
 #include "session/SafeFile.h"
@@ -25,28 +26,6 @@ namespace orivane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The scratch directory of the whole run, removed with everything in it at the end.
-class Scratch {
-  public:
-    Scratch() {
-        std::error_code ec;
-        fs::path base = fs::temp_directory_path(ec);
-        if (ec) base = "/tmp";
-        std::string pattern = (base / "orivane-analyze-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 // Pairs handed out to the workers and their outcomes waiting for the writer, in input order.
 class Queue {
@@ -134,9 +113,16 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
     return static_cast<bool>(log);
 }
 
-// Makes the files of a window of pairs stand together, in one group, and files each pair's log
-// lines once its files stand; a pair whose files fall is failed and leaves nothing behind.
-void File(std::vector<PairOutcome>& window, const std::string& logPath) {
+}  // namespace
+
+std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
+                        const std::string& lines) {
+    std::string text = endsWithLineEnd ? "" : NewLine;
+    if (length < 2) text += PeakLogHeader(CharacterCount(peakName));
+    return text + lines;
+}
+
+void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) {
     std::vector<std::vector<HeldFile>> sets;
     std::vector<PairOutcome*> filed;
     for (PairOutcome& o : window) {
@@ -158,13 +144,27 @@ void File(std::vector<PairOutcome>& window, const std::string& logPath) {
     }
 }
 
-}  // namespace
-
-std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
-                        const std::string& lines) {
-    std::string text = endsWithLineEnd ? "" : NewLine;
-    if (length < 2) text += PeakLogHeader(CharacterCount(peakName));
-    return text + lines;
+PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
+                            const AnalysisOptions& options, bool keepCurves) {
+    PairOutcome outcome;
+    if (dir.empty()) {
+        outcome.record = FailedRecord(pair, "no scratch directory for the pair");
+        return outcome;
+    }
+    try {
+        outcome = RunPair(pair, options, dir, keepCurves);
+    } catch (const std::exception& e) {
+        outcome = PairOutcome{};
+        outcome.record = FailedRecord(pair, std::string("internal error: ") + e.what());
+    }
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec))
+            fs::remove_all(it->path(), ec);
+        else
+            fs::remove(it->path(), ec);
+    }
+    return outcome;
 }
 
 int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
@@ -174,7 +174,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     if (csv) records << CsvHeader(parts);
     records.flush();
 
-    Scratch scratch;
+    ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     const std::size_t window = 2 * jobs;
     Queue queue(pairs.size(), window);
@@ -188,26 +188,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         if (haveDir) WriteWithoutSyncs(dir);
         std::size_t i = 0;
         while (queue.Take(i)) {
-            PairOutcome outcome;
-            if (!haveDir) {
-                outcome.record = FailedRecord(pairs[i], "no scratch directory for the pair");
-            } else {
-                try {
-                    outcome = RunPair(pairs[i], options, dir);
-                } catch (const std::exception& e) {
-                    outcome = PairOutcome{};
-                    outcome.record =
-                        FailedRecord(pairs[i], std::string("internal error: ") + e.what());
-                }
-                for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-                    if (it->is_directory(ec))
-                        fs::remove_all(it->path(), ec);
-                    else
-                        fs::remove(it->path(), ec);
-                }
-                ec.clear();
-            }
-            queue.Put(i, std::move(outcome));
+            queue.Put(i, RunPairInFolder(haveDir ? dir : std::string(), pairs[i], options));
         }
     };
     std::vector<std::thread> workers;
@@ -225,7 +206,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
             if (!next) break;
             group.push_back(std::move(*next));
         }
-        File(group, settings.logPath);
+        FileOutcomes(group, settings.logPath);
         for (const PairOutcome& outcome : group) {
             const PairRecord& r = outcome.record;
             records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));

@@ -26,6 +26,17 @@ struct BatchSettings {
 int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progress);
 
+// Runs a pair in the scratch folder `dir`, emptied afterwards for the next pair; no folder
+// (empty), or an exception, fails the pair.
+struct PairOutcome;
+PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
+                            const AnalysisOptions& options, bool keepCurves = false);
+
+// Makes the files of a window of pairs stand together, in one group, and appends each pair's log
+// lines to the shared log once its files stand, as RunBatch files its pairs; a pair whose files
+// fall is failed and leaves nothing behind.
+void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
+
 // What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
 // log's last line is unfinished, and the column header when the log is new, as the window's own
 // appends do.

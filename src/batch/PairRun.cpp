@@ -1,5 +1,6 @@
 #include "batch/PairRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -303,10 +304,39 @@ void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& 
     }
 }
 
+// The part of a curve (lower..upper indices) the analysis filled.
+std::vector<double> Part(const CurveArray& a, int lower, int upper) {
+    std::vector<double> v;
+    for (int i = lower; i <= upper && a.Contains(i); ++i) v.push_back(a(i));
+    return v;
+}
+
+void KeepCurves(const AnalysisState& st, PairCurves& c) {
+    c.rawOmega = Part(st.RockOmega, 1, st.RockPointCount);
+    c.rawIntensity = Part(st.RockInt, 1, st.RockPointCount);
+    const int n = std::min(st.CorrOmega.Upper(), st.CorrSmooth.Upper());
+    c.correctedOmega = Part(st.CorrOmega, 1, n);
+    c.correctedIntensity = Part(st.CorrSmooth, 1, n);
+    c.correctedRough = Part(st.CorrRough, 1, n);
+    if (st.Integral) {
+        c.integrandOffset = st.Integral->x.Values();
+        c.integrand = st.Integral->f.Values();
+    }
+    const OverlapCurves& o = st.Overlap;
+    if (o.Built()) {
+        c.overlapOffset = Part(o.OvlOmega, 0, o.Count);
+        c.overlapNegative = Part(o.OvlNeg, 0, o.Count);
+        c.overlapPositive = Part(o.OvlPos, 0, o.Count);
+        c.overlapMean = Part(o.OvlMean, 0, o.Count);
+        if (st.MDFit && st.MDFit->Ok())
+            c.fittedIntensity = MarchDollaseCurve(*st.MDFit, o.OvlOmega, o.Count).Values();
+    }
+}
+
 }  // namespace
 
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
-                    const std::string& scratch) {
+                    const std::string& scratch, bool keepCurves) {
     PairOutcome out;
     PairRecord& r = out.record;
     r.peak = pair.peak;
@@ -317,7 +347,12 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
     const std::string log = JoinPath(scratch, "Orivane.Log");
     try {
         if (pair.rock.empty()) PairSession::Stop("no omega scan was found for the peak");
-        StartupWithoutPrompts(s);
+        if (!options.settingsFile) {
+            StartupWithoutPrompts(s);
+        } else if (!StartupWithSettingsFile(s, *options.settingsFile) &&
+                   !options.settingsFile->empty()) {
+            PairSession::Stop("the settings file " + *options.settingsFile + " cannot be read");
+        }
         // The shared files stay out of reach: a batch neither rewrites the user's settings nor
         // appends to a log while other pairs run.
         s.DataFace().IniFileBox.SetText(JoinPath(scratch, s.state.IniFileName));
@@ -360,6 +395,7 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         out.files.clear();
         out.logLines.clear();
     }
+    if (keepCurves) KeepCurves(s.state, out.curves);
     return out;
 }
 

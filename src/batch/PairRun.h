@@ -9,6 +9,17 @@
 
 namespace orivane {
 
+// The curves of a pair's analysis as far as it went (empty where it did not get): the omega scan
+// as read, the corrected curve, the overlap curves over their offsets, the integrand of the
+// integration and the fitted March-Dollase curve.
+struct PairCurves {
+    std::vector<double> rawOmega, rawIntensity;
+    std::vector<double> correctedOmega, correctedIntensity, correctedRough;
+    std::vector<double> overlapOffset, overlapNegative, overlapPositive, overlapMean;
+    std::vector<double> integrandOffset, integrand;
+    std::vector<double> fittedIntensity;  // over overlapOffset
+};
+
 // The outcome of one pair, not yet filed: its record, its result files complete under their
 // temporary names, and the log lines it would append. Only the batch's single writer makes the
 // files stand and appends the lines, in input order, so a failed pair leaves nothing behind and
@@ -18,6 +29,7 @@ struct PairOutcome {
     std::vector<HeldFile> files;
     std::string logLines;     // the peak record and the omega-scan line, without a log header
     std::string peakLogName;  // the peak's name without extension, which sizes the log header
+    PairCurves curves;        // only when asked for
 };
 
 // Runs the main path on one pair in a session of its own, through the same gestures a user
@@ -25,7 +37,8 @@ struct PairOutcome {
 // that accepts the proposed background, File Data, Read Omega Scan, Correct Texture Scan,
 // Integrate Texture, File Data, Store Rocking Curve Results. `scratch` is an empty directory of
 // the pair's own for the settings and log files the session writes.
+// With `keepCurves` the outcome also holds the pair's curves.
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
-                    const std::string& scratch);
+                    const std::string& scratch, bool keepCurves = false);
 
 }  // namespace orivane

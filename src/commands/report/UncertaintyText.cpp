@@ -7,6 +7,11 @@ namespace orivane {
 
 namespace {
 constexpr const char* ValuePattern = "##0.0###";
+// The draws redraw the omega scan (and its side backgrounds) only; the volume fraction scales
+// with the peak's maximum intensity, so a reader must know its noise is left out.
+constexpr const char* HeldFixed =
+    "Held fixed: the Bragg peak (its counting noise is not included), the background line, the "
+    "centre of the overlap curves and the top limit";
 }  // namespace
 
 std::string UncertaintyMethodText(const VolumeFractionUncertainty& u) {
@@ -27,7 +32,8 @@ std::string VolumeFractionUncertaintyText(const VolumeFractionUncertainty& u) {
     return "   Integrated volume fraction = " + PlusMinus(u.Raw, u.sRaw, ValuePattern) + NewLine +
            "   Net integral = " + PlusMinus(u.Net, u.sNet, ValuePattern) +
            ",  Int at OP = " + PlusMinus(u.IntOP, u.sIntOP, "#0.0#") + NewLine +
-           "   Standard uncertainties: " + UncertaintyMethodText(u) + NewLine + NewLine;
+           "   Standard uncertainties: " + UncertaintyMethodText(u) + NewLine + "   " + HeldFixed +
+           NewLine + NewLine;
 }
 
 std::string IntegralUncertaintyLine(const VolumeFractionUncertainty& u) {
@@ -45,6 +51,7 @@ std::string UncertaintyFileText(const VolumeFractionUncertainty& u, const std::s
     line("Curve integrated: " + OverlapName(u.curve) +
          "   top limit = " + FormatNumber(u.psiMax, "#0.0##") + " deg");
     line("Method: " + UncertaintyMethodText(u) + ", seed " + std::to_string(u.seed));
+    line(HeldFixed);
     if (u.failedDraws > 0) {
         line("Draws without an integral (left out): " + PlainNumberText(u.failedDraws));
     }

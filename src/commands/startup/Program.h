@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "session/Session.h"
 
 namespace orivane {
@@ -18,5 +20,10 @@ void Startup(Session& s);
 // instrument values first use would propose, without its guidance, prompts or files. Gives
 // whether the settings were read.
 bool StartupWithoutPrompts(Session& s);
+
+// The same start with the settings named instead of looked for (a library call, which must not
+// depend on who runs it): the settings file `path`, or none when it is empty. Gives whether
+// settings were read; a file named but not read leaves the instrument values first use proposes.
+bool StartupWithSettingsFile(Session& s, const std::string& path);
 
 }  // namespace orivane

@@ -193,4 +193,18 @@ bool StartupWithoutPrompts(Session& s) {
     return false;
 }
 
+bool StartupWithSettingsFile(Session& s, const std::string& path) {
+    LayOutAndSetDefaults(s);
+    s.DataFace().SpecimenLengthBox.SetText("20");
+    if (!path.empty()) {
+        s.DataFace().IniFileBox.SetText(path);
+        if (GetIniSettings(s)) {
+            ApplyStartupSettings(s);
+            return true;
+        }
+    }
+    SetInstrumentDefaults(s);
+    return false;
+}
+
 }  // namespace orivane

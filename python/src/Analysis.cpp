@@ -1,0 +1,126 @@
+// orivane.analyze and analyze_many: the main path of `orivane analyze`, with its options parsed
+// and checked by the command's own table, on the batch layer's threads.
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Module.h"
+#include "batch/AnalyzeCommandLine.h"
+#include "batch/PairRecord.h"
+#include "batch/PairsInOrder.h"
+
+namespace py = pybind11;
+
+namespace orivane::python {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The options as the command's parser takes them; a refusal is the command's message.
+AnalysisOptions ParseOptions(const std::vector<std::string>& arguments, AnalyzeCommandLine& c) {
+    CLI::App app("orivane.analyze", "analyze");
+    AddAnalyzeOptions(app, c, AnalyzeSurface::Library);
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        // An option the table does not hold is named alone, as the command names it, not with
+        // the value the call gave it.
+        for (const std::string& a : arguments) {
+            if (a.starts_with("--") && app.get_option_no_throw(a) == nullptr)
+                throw CLI::ExtrasError({a});
+        }
+        app.parse(reversed);
+        // The pair is named by the call; the check of the input forms then passes.
+        c.files = {"peak", "rock"};
+        return SettleAnalysis(c);
+    } catch (const CLI::ParseError& e) {
+        throw OptionRefused(e.what());
+    }
+}
+
+py::object Json(const nlohmann::json& j) {
+    if (j.is_null()) return py::none();
+    if (j.is_boolean()) return py::bool_(j.get<bool>());
+    if (j.is_number()) return py::float_(j.get<double>());
+    return Text(j.get<std::string>());
+}
+
+// The record's columns in the command's order, by the command's names.
+py::dict RecordDict(const PairRecord& r, RecordParts parts) {
+    const nlohmann::json j = nlohmann::json::parse(JsonRecord(r, parts));
+    py::dict d;
+    for (const std::string& column : RecordColumns(parts)) d[py::str(column)] = Json(j.at(column));
+    return d;
+}
+
+py::dict CurvesDict(const PairCurves& c) {
+    py::dict d;
+    d["raw_omega"] = Array(c.rawOmega);
+    d["raw_intensity"] = Array(c.rawIntensity);
+    d["corrected_omega"] = Array(c.correctedOmega);
+    d["corrected_intensity"] = Array(c.correctedIntensity);
+    d["corrected_rough"] = Array(c.correctedRough);
+    d["overlap_offset"] = Array(c.overlapOffset);
+    d["overlap_negative"] = Array(c.overlapNegative);
+    d["overlap_positive"] = Array(c.overlapPositive);
+    d["overlap_mean"] = Array(c.overlapMean);
+    d["integrand_offset"] = Array(c.integrandOffset);
+    d["integrand"] = Array(c.integrand);
+    d["fitted_intensity"] = Array(c.fittedIntensity);
+    return d;
+}
+
+using Pair = std::tuple<std::string, std::string, std::optional<std::string>>;
+
+// Every pair's record and curves, in input order. Nothing is read before the options pass.
+py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::string>& arguments,
+                      const std::optional<std::string>& settings, int jobs) {
+    AnalyzeCommandLine c;
+    AnalysisOptions options = ParseOptions(arguments, c);
+    options.settingsFile = settings.value_or("");
+    std::optional<std::string> log;
+    if (!c.out.empty()) {
+        std::error_code ec;
+        fs::create_directories(c.out, ec);
+        if (!fs::is_directory(c.out, ec))
+            throw ModuleFailure("the output directory " + c.out + " cannot be made");
+        options.outputDir = c.out;
+        log = (fs::path(c.out) / "Orivane.Log").string();
+    }
+    std::vector<PairInput> inputs;
+    for (const auto& [peak, rock, comment] : pairs) inputs.push_back({peak, rock, comment});
+
+    std::vector<PairOutcome> outcomes;
+    {
+        py::gil_scoped_release free;
+        outcomes = AnalyzeInOrder(inputs, options, jobs, log);
+    }
+    const RecordParts parts{options.uncertainty, options.fit};
+    py::list results;
+    for (const PairOutcome& o : outcomes)
+        results.append(py::make_tuple(RecordDict(o.record, parts), CurvesDict(o.curves)));
+    return results;
+}
+
+void CheckOptions(const std::vector<std::string>& arguments) {
+    AnalyzeCommandLine c;
+    ParseOptions(arguments, c);
+}
+
+}  // namespace
+
+void AddAnalysis(py::module_& m) {
+    m.def("analyze_pairs", &AnalyzePairs, py::arg("pairs"), py::arg("arguments"),
+          py::arg("settings"), py::arg("jobs"));
+    m.def("check_options", &CheckOptions, py::arg("arguments"));
+}
+
+}  // namespace orivane::python

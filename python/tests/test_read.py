@@ -1,0 +1,106 @@
+# orivane.read gives the points `orivane convert` writes, and the reader's messages.
+import pathlib
+
+import numpy as np
+import pytest
+
+import orivane
+from conftest import REAL_DATA, run_program
+
+
+def real_files():
+    if not REAL_DATA.is_dir():
+        return []
+    return sorted(p for p in REAL_DATA.iterdir() if p.is_file() and p.suffix != ".md")
+
+
+def points_of(text_file):
+    """The points of a file in the program's text format: its lines of two numbers."""
+    xs, ys = [], []
+    for line in pathlib.Path(text_file).read_bytes().decode("latin-1").splitlines():
+        fields = line.split()
+        if len(fields) != 2:
+            continue
+        try:
+            x, y = float(fields[0]), float(fields[1])
+        except ValueError:
+            continue
+        xs.append(x)
+        ys.append(y)
+    return np.array(xs), np.array(ys)
+
+
+def test_real_files_are_there():
+    if not real_files():
+        pytest.skip(f"no real data files in {REAL_DATA}")
+
+
+@pytest.mark.parametrize("path", real_files(), ids=lambda p: p.name)
+def test_read_gives_the_points_convert_writes(path, tmp_path):
+    out = tmp_path / "converted"
+    out.mkdir()
+    done = run_program("convert", path, "-o", out)
+    try:
+        scans = orivane.read(path)
+    except orivane.ReadError as e:
+        # A file the readers refuse: the same message as convert's.
+        assert done.returncode == 1 and str(e) == done.stderr.strip()
+        return
+    assert scans, path
+    written = sorted(out.iterdir())
+    numbered = len(scans) > 1
+    compared = 0
+    for number, scan in enumerate(scans, 1):
+        target = out / (path.stem + (f"-{number}" if numbered else "") + ".xyp")
+        if not target.exists():
+            # convert refuses scans longer than the program reads; read gives them whole.
+            assert done.returncode == 1 and f"scan {number} has" in done.stderr
+            continue
+        x, y = points_of(target)
+        np.testing.assert_array_equal(scan.x, x)
+        np.testing.assert_array_equal(scan.y, y)
+        assert scan.x.dtype == np.float64 and len(scan) == len(x)
+        assert scan.format
+        compared += 1
+    assert compared == len(written)
+
+
+def test_one_scan_by_its_number_and_the_scan_record():
+    path = REAL_DATA / "rsm_3.xrdml"
+    if not path.exists():
+        pytest.skip("no rsm_3.xrdml")
+    scans = orivane.read(path)
+    third = orivane.read(path, scan=3)
+    np.testing.assert_array_equal(third.x, scans[2].x)
+    assert third.format.startswith("XRDML")
+    assert third.axis in {"2theta", "coupled", "omega"}
+    assert "Omega" in third.fixed and third.header["theta"] == pytest.approx(third.fixed["Omega"])
+    assert third.counting_time is None or third.counting_time > 0
+
+
+def test_failures_raise_read_error_with_the_readers_message(tmp_path):
+    broken = tmp_path / "cut.xrdml"
+    broken.write_text('<?xml version="1.0"?><xrdMeasurements><xrdMeasurement><scan>')
+    with pytest.raises(orivane.ReadError) as e:
+        orivane.read(broken)
+    convert = run_program("convert", broken, "-o", tmp_path)
+    assert convert.returncode == 1
+    assert str(e.value) == convert.stderr.strip()
+    assert isinstance(e.value, orivane.Error)
+
+    with pytest.raises(orivane.ReadError, match="cannot be opened"):
+        orivane.read(tmp_path / "missing.xyp")
+    with pytest.raises(orivane.ReadError, match=r"holds no scan 2 \(it holds 1\)"):
+        orivane.read(orivane_sample(), scan=2)
+
+
+def orivane_sample():
+    from conftest import SAMPLE_PEAK
+
+    return SAMPLE_PEAK
+
+
+def test_formats_name_every_reader():
+    names = [name for name, _ in orivane.formats()]
+    assert names[-1] == "text" and "XRDML" in names
+    assert all(ext for _, ext in orivane.formats())
