@@ -18,6 +18,13 @@ from ._orivane import Error, FitError, OptionError, ReadError
 
 __version__ = _orivane.__version__
 
+Error.__doc__ = "Every failure the module raises: the program's message is its text."
+ReadError.__doc__ = "A data file that cannot be opened or read: file, place and reason."
+OptionError.__doc__ = (
+    "An unknown option or a refused value, with orivane analyze's message; a ValueError too."
+)
+FitError.__doc__ = "A curve no March-Dollase texture can be fitted to, with the reason."
+
 __all__ = [
     "Error",
     "ReadError",
@@ -211,7 +218,8 @@ def analyze_many(pairs, jobs=None, settings=None, **options):
     Args:
         pairs: (peak, rock) or (peak, rock, comment) tuples, or mappings with those keys.
         jobs: pairs run at once.
-        settings, **options: as for ``analyze``.
+        settings, **options: as for ``analyze``; ``comment`` is that of the pairs that give
+            none of their own.
 
     A pair that fails is a Result with ``status == "failed"`` and its ``reason``; it raises
     nothing. Refused options raise OptionError (a ValueError) before any file is read.
@@ -220,8 +228,6 @@ def analyze_many(pairs, jobs=None, settings=None, **options):
         jobs = os.cpu_count() or 1
     if not isinstance(jobs, int) or isinstance(jobs, bool) or not 1 <= jobs <= 1024:
         raise OptionError(f"jobs: {jobs!r} is not a whole number from 1 to 1024")
-    if "comment" in options:
-        raise OptionError("comment: give each pair its comment as (peak, rock, comment)")
     arguments = _arguments(options)
     if isinstance(pairs, (str, bytes)) or not isinstance(pairs, Iterable):
         raise OptionError("pairs must be a list of (peak, rock) pairs")
@@ -231,7 +237,7 @@ def analyze_many(pairs, jobs=None, settings=None, **options):
     return [Result(record, curves) for record, curves in _orivane.analyze_pairs(pairs, arguments, settings, jobs)]
 
 
-def analyze(peak, rock, settings=None, comment=None, **options):
+def analyze(peak, rock, settings=None, **options):
     """Runs the main path of ``orivane analyze`` on one pair: the peak, its background, the
     omega scan, the correction, the integration (and the uncertainty and fit when asked), in a
     session of its own, with the window's numbers.
@@ -240,7 +246,6 @@ def analyze(peak, rock, settings=None, comment=None, **options):
         peak: the Bragg peak file; rock: the omega scan taken at it (str or os.PathLike).
         settings: a settings file (Orivane.ini) to start from; without it none is read and the
             program's defaults stand, whoever runs the call.
-        comment: the comment of the information file (default: the scan's own).
 
     Keyword options, by the names of ``orivane analyze``'s options (``--two-theta`` is
     ``two_theta``); a number may be given as a number or as its text:
@@ -261,6 +266,8 @@ def analyze(peak, rock, settings=None, comment=None, **options):
         uncertainty: True for the integrals' standard uncertainties (Monte Carlo).
         counting_time: counting time per step of the omega scan, s (with uncertainty).
         fit: True to fit the March-Dollase texture to the integrated curve.
+        comment: the comment of the information file (default: the omega scan's own, else its
+            file name without extension).
         out: directory for the result files and the log Orivane.Log, made when missing;
             without it no file is written and the record names none.
         clock: "YYYY-MM-DD hh:mm:ss", the time the information file gives.
@@ -274,8 +281,7 @@ def analyze(peak, rock, settings=None, comment=None, **options):
             message, before any file is read.
         AnalysisError: the pair did not go through; ``.result`` holds its record.
     """
-    pair = (peak, rock) if comment is None else (peak, rock, comment)
-    (result,) = analyze_many([pair], jobs=1, settings=settings, **options)
+    (result,) = analyze_many([(peak, rock)], jobs=1, settings=settings, **options)
     if not result.ok:
         raise AnalysisError(result)
     return result

@@ -25,8 +25,8 @@ def command_record(out, *options):
 
 @pytest.mark.parametrize(
     "extra, arguments",
-    [({}, []), (dict(uncertainty=True, fit=True, curve="mean"),
-                ["--uncertainty", "--fit", "--curve", "mean"])],
+    [({}, []), (dict(uncertainty=True, fit=True, curve="mean", comment="Specimen A"),
+                ["--uncertainty", "--fit", "--curve", "mean", "--comment", "Specimen A"])],
     ids=["main path", "uncertainty and fit"])
 def test_the_record_and_files_are_the_commands(tmp_path, extra, arguments):
     expected = command_record(tmp_path / "command", "--smooth", "5", "--centre", "-0.021",

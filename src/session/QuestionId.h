@@ -29,6 +29,7 @@ enum class QuestionId {
     UnreadDataLines,
     DataFileRefused,
     InvalidNonlinearity,
+    LargeDetectorCorrection,
     ChooseScan,
     NoSuchScan,
     // The peak.
@@ -78,6 +79,7 @@ enum class QuestionId {
     UncertaintyWithoutCorrection,
     NoUncertainty,
     NoOmegaResultsToFile,
+    ResultOverwritesInput,
     Comment,
     // The studies.
     FitRefused,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "readers/ScanSteps.h"
 #include "session/Session.h"
@@ -116,7 +117,8 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
         return false;
     }
     if (checks == ReadChecks::None) return true;
-    return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan);
+    return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan) &&
+           LargeCorrectionAccepted(s, scan.y);
 }
 
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
@@ -156,12 +158,38 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
         ReportReadFault(s, path, file.read, true);
         return std::nullopt;
     }
-    if (checks == ReadChecks::Scan &&
-        (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan))) {
-        return std::nullopt;
+    if (checks == ReadChecks::Scan) {
+        if (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan)) {
+            return std::nullopt;
+        }
+        std::vector<double> read(scan.y.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            read[i] = LessBackground(scan.y[i], scan.third[i]);
+        }
+        if (!LargeCorrectionAccepted(s, read)) return std::nullopt;
     }
     data.N = count;
     return data;
+}
+
+bool TakeAscending(Session& s, ScanData& data) {
+    AnalysisState& st = s.state;
+    const int n = data.N;
+    if (n < 2 || !(st.ScanX(n) < st.ScanX(1))) return false;
+    for (int i = 1, j = n; i < j; ++i, --j) {
+        std::swap(st.ScanX(i), st.ScanX(j));
+        std::swap(st.ScanY(i), st.ScanY(j));
+    }
+    // The first of equal maxima, as the read finds it, now counted from the low end.
+    data.IndMax = 0;
+    double max = 0;
+    for (int j = 1; j <= n; ++j) {
+        if (st.ScanY(j) > max) {
+            max = st.ScanY(j);
+            data.IndMax = j;
+        }
+    }
+    return true;
 }
 
 }  // namespace orivane

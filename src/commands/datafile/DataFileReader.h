@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "readers/DetectorCorrection.h"
@@ -42,6 +43,11 @@ struct ScanData {
 };
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
                                     ReadChecks checks = ReadChecks::None);
+// An omega scan recorded from high to low angles is the same curve as the one recorded upwards:
+// ScanX and ScanY (1 .. N) are put in rising order and the maximum's index follows, so that every
+// later step (omega 0 of the correction, the overlap curves, the integral) meets the scan it
+// would have met read upwards. True when the scan was turned round.
+bool TakeAscending(Session& s, ScanData& data);
 
 // Why a file was refused: the line limit, or an instrument's file that cannot be read (damaged,
 // or no scan of it chosen).
@@ -90,5 +96,9 @@ DetectorCorrection CurrentDetectorCorrection(Session& s);
 // True, after a message naming the box and what it must hold, when those boxes cannot be used:
 // every intensity read would be corrected wrongly, so no file is read with them.
 bool DetectorCorrectionRefused(Session& s);
+// The boxes apply to every file, instrument files included, whose counts may be corrected
+// already: a correction that changes an intensity of the scan read by more than a factor 1.5 is
+// said, with OK to go on and Cancel to stop the read (false).
+bool LargeCorrectionAccepted(Session& s, std::span<const double> read);
 
 }  // namespace orivane
