@@ -37,6 +37,9 @@ struct DataFaceWindow : Window {
     Control& RockArrows;
     Control& ReadRockFile;
     Control& RockBrowse;
+    // The directory each name box's file is read from: the input directory, or the one a browse
+    // found that file in.
+    std::string PeakInputDir, RockInputDir;
     // Parameters
     Control& DiffRadLabel;
     Control& DiffRadBox;

@@ -13,16 +13,6 @@
 
 namespace orivane {
 
-namespace {
-
-// The input directory in the name box's tag joined with the name; a directory that already
-// ends in the separator does not get a second one.
-std::string PeakPath(const Control& nameBox) {
-    return JoinPath(nameBox.tag, nameBox.Text());
-}
-
-}  // namespace
-
 void ReadPeakFileCommand(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
@@ -31,7 +21,7 @@ void ReadPeakFileCommand(Session& s) {
     d.PeakSymmetry.visible = false;
     BusyPointer busy(s);
 
-    const std::string path = PeakPath(d.PeakNameBox);
+    const std::string path = JoinPath(d.PeakInputDir, d.PeakNameBox.Text());
     if (path != st.PeakFilePath) {
         st.PeakFilePath = path;
         HideCommands(s);

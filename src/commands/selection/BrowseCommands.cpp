@@ -67,8 +67,8 @@ void PeakBrowseClick(Session& s) {
 void TakePeakFile(Session& s, const std::string& dir, const std::string& name) {
     auto& d = s.DataFace();
     d.PeakNameBox.SetText(name);
-    d.PeakNameBox.tag = dir;
-    d.RockNameBox.tag = dir;
+    d.PeakInputDir = dir;
+    d.RockInputDir = dir;
     d.InputDirBox.SetText(dir);
     PeakNameLostFocus(s);
     if (d.ReadPeakFile.visible) ReadPeakFileCommand(s);
@@ -92,7 +92,7 @@ void TakeRockFile(Session& s, const std::string& dir, const std::string& name) {
     auto& d = s.DataFace();
     d.RockNameBox.SetText(name);
     // The peak keeps the directory it was read from.
-    d.RockNameBox.tag = dir;
+    d.RockInputDir = dir;
     if (d.OffsetPeakOption.Selected()) {
         // The box names the comparison peak of an offset study: the file is a peak, not a
         // rocking curve, and the rocking curve read before, its plot and the output names it

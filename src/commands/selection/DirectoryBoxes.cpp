@@ -51,8 +51,8 @@ void InputDirLostFocus(Session& s) {
     }
     d.InputDirBox.foreColor = colors::Black;
     d.CommonDialog1.initDir = text;
-    d.PeakNameBox.tag = text;
-    d.RockNameBox.tag = text;
+    d.PeakInputDir = text;
+    d.RockInputDir = text;
 }
 
 void OutputDirLostFocus(Session& s) {

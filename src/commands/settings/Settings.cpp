@@ -99,7 +99,7 @@ void ApplyStartupSettings(Session& s) {
     if (number < 32768) d.PeakArrows.SetValue(number);
     d.CommonDialog1.initDir = d.InputDirBox.Text();
     d.CommonDialog2.initDir = d.OutputDirBox.Text();
-    d.PeakNameBox.tag = d.InputDirBox.Text();
+    d.PeakInputDir = d.InputDirBox.Text();
     DeriveOutputNames(s, StripExtension(d.RockNameBox.Text()));
 }
 

@@ -146,7 +146,7 @@ void ReadCompFileCommand(Session& s) {
     BusyPointer busy(s);
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    const std::string path = JoinPath(d.RockNameBox.tag, d.RockNameBox.Text());
+    const std::string path = JoinPath(d.RockInputDir, d.RockNameBox.Text());
     if (!FileExist(s, path, true)) return;
     s.AppendOutput("Opening Comparison File " + path + NewLine);
 

@@ -237,7 +237,7 @@ void ReadOmegaScanCommand(Session& s) {
     BusyPointer busy(s);
     ReadEnd end(s);
 
-    const std::string path = JoinPath(d.RockNameBox.tag, d.RockNameBox.Text());
+    const std::string path = JoinPath(d.RockInputDir, d.RockNameBox.Text());
     const std::string& bgdState = s.windows.PeakPlot.tag;
     if (bgdState == GetBgdTag || bgdState == ReDoBgdTag) {
         s.Refuse(QuestionId::PeakBackgroundNotDrawn, " Click OK and draw background", "Error!");

@@ -45,7 +45,7 @@ SideBackgroundFiles FindFiles(Session& s, const std::string& path) {
             found.afterNextOmsTime = SeriesTime(q2);
         }
     }
-    return SeriesSideBackgrounds(found, d.RockNameBox.tag);
+    return SeriesSideBackgrounds(found, d.RockInputDir);
 }
 
 // Reads one side's scan and lays it on the omega scan's angles; the count stays 0 when the file

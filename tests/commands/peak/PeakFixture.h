@@ -59,7 +59,7 @@ class PeakTest : public ::testing::Test {
         s.state.PlotMarginX = 0.03;
         s.state.PlotMarginY = 0.09;
         d.DiffRadBox.SetText("200");
-        d.PeakNameBox.tag = dir.Path();
+        d.PeakInputDir = dir.Path();
         s.state.LogFilePath = dir.File("Orivane.Log");
     }
 

@@ -38,8 +38,8 @@ TEST(BrowseCommands, ThePeakDialogSetsDirectoryAndName) {
                   " | dir=" + w.dir.Path() + " | file= -> " + w.dir.File("Data/Peak12.XYP"));
     EXPECT_EQ(w.d.PeakNameBox.Text(), "Peak12.XYP");
     EXPECT_EQ(w.d.InputDirBox.Text(), w.dir.File("Data"));
-    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.File("Data"));
-    EXPECT_EQ(w.d.RockNameBox.tag, w.dir.File("Data"));
+    EXPECT_EQ(w.d.PeakInputDir, w.dir.File("Data"));
+    EXPECT_EQ(w.d.RockInputDir, w.dir.File("Data"));
     EXPECT_EQ(w.d.PeakArrows.Value(), 12);
 }
 
@@ -48,18 +48,18 @@ TEST(BrowseCommands, ChoosingTheNamedFileAgainOrCancellingChangesNothing) {
     w.d.PeakNameBox.SetText("peak1.xyp");
     w.d.PeakNameBox.foreColor = colors::Black;
     w.d.InputDirBox.SetText(w.dir.Path() + "/");
-    w.d.PeakNameBox.tag = "kept";
+    w.d.PeakInputDir = "kept";
     w.services.QueueFile(w.dir.File("peak1.xyp"));
     w.Click(w.d.PeakBrowse);
     w.Click(w.d.PeakBrowse);  // cancelled
     EXPECT_EQ(w.services.Dialogs().size(), 2u);
     EXPECT_EQ(w.d.PeakNameBox.foreColor, colors::Black);
-    EXPECT_EQ(w.d.PeakNameBox.tag, "kept");
+    EXPECT_EQ(w.d.PeakInputDir, "kept");
     // The same name in another case is another file on this host.
     w.services.QueueFile(w.dir.File("Peak1.xyp"));
     w.Click(w.d.PeakBrowse);
     EXPECT_EQ(w.d.PeakNameBox.Text(), "Peak1.xyp");
-    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.Path());
+    EXPECT_EQ(w.d.PeakInputDir, w.dir.Path());
 }
 
 TEST(BrowseCommands, TheRockingCurveDialogLeavesThePeakDirectory) {
@@ -71,8 +71,8 @@ TEST(BrowseCommands, TheRockingCurveDialogLeavesThePeakDirectory) {
                                          DataFilter("*.xyp; *.oms") + " | dir=" + w.dir.Path() +
                                          " | file=old3.xyp -> " + w.dir.File("scans/scan7.oms"));
     EXPECT_EQ(w.d.RockNameBox.Text(), "scan7.oms");
-    EXPECT_EQ(w.d.RockNameBox.tag, w.dir.File("scans"));
-    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.Path());
+    EXPECT_EQ(w.d.RockInputDir, w.dir.File("scans"));
+    EXPECT_EQ(w.d.PeakInputDir, w.dir.Path());
     EXPECT_EQ(w.d.InputDirBox.Text(), w.dir.File("scans"));
     EXPECT_EQ(w.d.RockArrows.Value(), 7);
     EXPECT_EQ(w.d.CorrFileBox.Text() + " " + w.d.OvlFileBox.Text() + " " + w.d.InfoFileBox.Text(),

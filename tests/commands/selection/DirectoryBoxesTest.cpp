@@ -14,8 +14,8 @@ TEST(DirectoryBoxes, AnExistingInputDirectoryBecomesTheDirectoryOfTheNames) {
     const std::string typed = "  " + w.dir.File("sub") + "/ ";
     w.Enter(w.d.InputDirBox, typed);
     EXPECT_EQ(w.d.InputDirBox.Text(), w.dir.File("sub") + "/");
-    EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.File("sub") + "/");
-    EXPECT_EQ(w.d.RockNameBox.tag, w.dir.File("sub") + "/");
+    EXPECT_EQ(w.d.PeakInputDir, w.dir.File("sub") + "/");
+    EXPECT_EQ(w.d.RockInputDir, w.dir.File("sub") + "/");
     EXPECT_EQ(w.d.CommonDialog1.initDir, w.dir.File("sub") + "/");
     EXPECT_EQ(w.d.InputDirBox.foreColor, colors::Black);
     EXPECT_TRUE(w.services.Dialogs().empty());
@@ -31,8 +31,8 @@ TEST(DirectoryBoxes, AnInputDirectoryThatIsNoDirectoryKeepsTheOldOne) {
                                               " does not exist | text=Click OK then enter a valid "
                                               "input directory | buttons=OK -> OK (unanswered)");
         EXPECT_EQ(w.d.focus, "InputDirBox");
-        EXPECT_EQ(w.d.PeakNameBox.tag, w.dir.Path());
-        EXPECT_EQ(w.d.RockNameBox.tag, w.dir.Path());
+        EXPECT_EQ(w.d.PeakInputDir, w.dir.Path());
+        EXPECT_EQ(w.d.RockInputDir, w.dir.Path());
     }
 }
 

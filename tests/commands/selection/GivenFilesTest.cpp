@@ -48,7 +48,7 @@ TEST(GivenFiles, ThePeakIsReadFromItsFolderAndTheOmegaScanNamed) {
     EXPECT_EQ(w.d.InputDirBox.Text(), SampleDir);
     EXPECT_NE(w.Output().find("201 INTENSITIES READ IN FROM FILE:  " + peak), std::string::npos);
     EXPECT_EQ(w.d.RockNameBox.Text(), "textured rocking curve.xyp");
-    EXPECT_EQ(w.d.RockNameBox.tag, SampleDir);
+    EXPECT_EQ(w.d.RockInputDir, SampleDir);
     EXPECT_EQ(w.d.CorrFileBox.Text(), "textured rocking curve.crc");
 }
 

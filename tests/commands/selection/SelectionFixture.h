@@ -15,8 +15,8 @@ struct SelectionWindow : TestSession {
 
     SelectionWindow() {
         d.InputDirBox.SetText(dir.Path());
-        d.PeakNameBox.tag = dir.Path();
-        d.RockNameBox.tag = dir.Path();
+        d.PeakInputDir = dir.Path();
+        d.RockInputDir = dir.Path();
         d.focus.clear();
     }
     void Touch(const std::vector<std::string>& names) const {

@@ -237,7 +237,7 @@ TEST(Settings, AStartWithSettingsSetsUpTheWindowFromThem) {
     EXPECT_EQ(d.RockArrows.Value(), 7);
     EXPECT_EQ(d.CommonDialog1.initDir, home.Dir().Path() + "/in");
     EXPECT_EQ(d.CommonDialog2.initDir, home.Dir().Path() + "/out");
-    EXPECT_EQ(d.PeakNameBox.tag, home.Dir().Path() + "/in");
+    EXPECT_EQ(d.PeakInputDir, home.Dir().Path() + "/in");
     EXPECT_EQ(d.CorrFileBox.Text() + " " + d.OvlFileBox.Text() + " " + d.InfoFileBox.Text(),
               "scan7.crc scan7.ovl scan7.inf");
     EXPECT_TRUE(d.ReadPeakFile.visible);

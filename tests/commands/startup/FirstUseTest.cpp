@@ -96,14 +96,14 @@ TEST(FirstUse, WithTheSampleDataTheProgramIsReadyToReadIt) {
     // it, which names the directory of both files.
     t.d.focus = "InputDirBox";
     ASSERT_TRUE(gestures::Focus(t.s, t.d, t.d.PeakNameBox));
-    EXPECT_EQ(t.d.PeakNameBox.tag, install);
-    EXPECT_EQ(t.d.RockNameBox.tag, install);
+    EXPECT_EQ(t.d.PeakInputDir, install);
+    EXPECT_EQ(t.d.RockInputDir, install);
 
     // The next start finds the settings and asks nothing.
     TestSession next;
     ASSERT_TRUE(RunEvent(next.s, [&] { Startup(next.s); }));
     EXPECT_TRUE(next.services.Dialogs().empty());
-    EXPECT_EQ(next.s.DataFace().PeakNameBox.tag, install);
+    EXPECT_EQ(next.s.DataFace().PeakInputDir, install);
     EXPECT_EQ(next.s.DataFace().CorrFileBox.Text(), "textured rocking curve.crc");
 }
 

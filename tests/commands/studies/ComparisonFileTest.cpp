@@ -14,7 +14,7 @@ class ComparisonFileTest : public StudiesTest {
         d.OffsetPeakOption.Select();
         d.OutputDirBox.SetText(dir.Path());
         dir.Write("comp.xyp", compText);
-        d.RockNameBox.tag = dir.Path();
+        d.RockInputDir = dir.Path();
         d.RockNameBox.SetText("comp.xyp");
         NewDialogs();
     }

@@ -28,7 +28,7 @@ std::string ScanText(int points) {
 class ReadOmegaScanTest : public PeakTest {
   protected:
     ReadOmegaScanTest() {
-        s.DataFace().RockNameBox.tag = dir.Path();
+        s.DataFace().RockInputDir = dir.Path();
         s.DataFace().IniFileBox.SetText(dir.File("Orivane.ini"));
         Read();
         AcceptRedLine();
