@@ -275,6 +275,7 @@ void ReadOmegaScanCommand(Session& s) {
     d.BgdMessageBox.visible = false;
     st.RockPointCount = static_cast<std::int16_t>(N);
     st.RockOmega = st.ScanX;
+    st.RockFilePath = path;
     st.RockInt = st.ScanY;
 
     const double A = st.RockOmega(1);
