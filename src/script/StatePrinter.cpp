@@ -313,6 +313,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(PlotMarginX),
         ORIVANE_FIELD(PlotMarginY),
         ORIVANE_FIELD(PeakFilePath),
+        ORIVANE_FIELD(RockFilePath),
         ORIVANE_FIELD(PeakReadFailed),
         ORIVANE_FIELD(UnstoredResults),
         ORIVANE_MEMBER(Pointer, MarkX, MarkX),

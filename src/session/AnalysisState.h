@@ -191,6 +191,7 @@ struct AnalysisState {
 
     // Values that commands keep from one call to the next.
     std::string PeakFilePath;     // the last peak path read (the read command compares it)
+    std::string RockFilePath;     // the omega scan read last, which no store may replace
     bool PeakReadFailed = false;  // the last peak read was refused: no peak to check a scan by
     // What the results not stored yet are of ("NAME (the omega scan)"): set by a correction, a
     // simulation or an offset peak, emptied when they are stored. Quit asks before losing them.

@@ -78,6 +78,7 @@ enum class QuestionId {
     UncertaintyWithoutCorrection,
     NoUncertainty,
     NoOmegaResultsToFile,
+    ResultOverwritesInput,
     Comment,
     // The studies.
     FitRefused,

@@ -197,5 +197,25 @@ TEST_F(Batch, APairListNamesItsPairsAndComments) {
         << bad.messages;
 }
 
+// An omega scan named as its own result in the output folder is refused, not replaced.
+TEST_F(Batch, AnOmegaScanNamedAsItsResultIsRefusedAndKept) {
+    for (const char* name : {"scan.crc", "scan.ovl", "scan.inf"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir / "in");
+        MakePair(dir / "in", "a.xyp", name, 1.0);
+        const std::string before = ReadFile(dir / "in" / name);
+        WriteFile(dir / "in" / "list.csv", std::string("peak,rock\r\na.xyp,") + name + "\r\n");
+        const AnalyzeResult r = Analyze(
+            {"--pairs", (dir / "in" / "list.csv").string(), "--out", (dir / "in").string()});
+        EXPECT_EQ(r.status, 1) << r.records;
+        const auto rows = ParseCsv(r.records);
+        ASSERT_EQ(rows.size(), 2u) << r.records;
+        EXPECT_EQ(rows[1][2], "failed");
+        EXPECT_NE(rows[1][3].find("would be replaced by the result file"), std::string::npos)
+            << rows[1][3];
+        EXPECT_EQ(ReadFile(dir / "in" / name), before);
+    }
+}
+
 }  // namespace
 }  // namespace orivane::test

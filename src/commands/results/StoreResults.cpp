@@ -1,6 +1,10 @@
 #include "commands/results/StoreResults.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "analysis/results/ResultFiles.h"
 #include "commands/modes/Modes.h"
@@ -107,6 +111,34 @@ bool WriteWhole(Session& s, int channel, const std::string& text) {
     return CloseFileWithCheck(s, channel, true);
 }
 
+// A result file named as one of the files read (an omega scan called scan.crc in the output
+// folder) would replace the data it was computed from: the store is refused, naming both.
+bool RefuseOverwritingInput(Session& s) {
+    auto& d = s.DataFace();
+    const AnalysisState& st = s.state;
+    const std::string& dir = d.OutputDirBox.Text();
+    std::vector<std::string> results = {JoinPath(dir, d.CorrFileBox.Text()),
+                                        JoinPath(dir, d.OvlFileBox.Text()),
+                                        JoinPath(dir, d.InfoFileBox.Text())};
+    if (const std::string unc = UncertaintyFilePath(s); !unc.empty()) results.push_back(unc);
+    const std::pair<const char*, const std::string*> inputs[] = {{"omega scan", &st.RockFilePath},
+                                                                 {"peak file", &st.PeakFilePath}};
+    for (const auto& [what, input] : inputs) {
+        if (input->empty()) continue;
+        for (const std::string& result : results) {
+            std::error_code ec;
+            if (!std::filesystem::equivalent(*input, result, ec)) continue;
+            s.Refuse(QuestionId::ResultOverwritesInput,
+                     "  The " + std::string(what) + " " + *input + NewLine +
+                         "  would be replaced by the result file " + result + NewLine +
+                         "  Choose another output folder or result file name",
+                     "Results not stored");
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Filing MakeInfoFile(Session& s) {
@@ -137,7 +169,7 @@ Filing MakeInfoFile(Session& s) {
 }
 
 void StoreResultsClick(Session& s) {
-    if (RefuseEntries(s)) return;
+    if (RefuseEntries(s) || RefuseOverwritingInput(s)) return;
     auto& d = s.DataFace();
     s.state.Stored.reset();
     // The result files of one analysis stand together or not at all: each is completed under its

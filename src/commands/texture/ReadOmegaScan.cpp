@@ -275,6 +275,7 @@ void ReadOmegaScanCommand(Session& s) {
     d.BgdMessageBox.visible = false;
     st.Rock.RockPointCount = static_cast<std::int16_t>(N);
     st.Rock.RockOmega = st.ScanX;
+    st.RockFilePath = path;
     st.Rock.RockInt = st.ScanY;
 
     const double A = st.Rock.RockOmega(1);

@@ -217,3 +217,40 @@ TEST_F(StoreResultsTest, AfterASimulationOnlyTheSimulatedCurveIsWritten) {
 
 }  // namespace
 }  // namespace orivane::testing
+
+namespace orivane::testing {
+namespace {
+
+// An input named as one of the results in the output folder would be replaced by them: the
+// store is refused before its first question, naming both files, and the input stays as it was.
+TEST_F(StoreResultsTest, AResultNamedAsAnInputIsRefusedAndTheInputKept) {
+    struct Case {
+        const char* name;
+        bool peak;
+    };
+    for (const Case& c : {Case{"scan7.crc", false}, Case{"scan7.ovl", false},
+                          Case{"scan7.inf", false}, Case{"scan7.crc", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string input = OutFile(c.name);
+        fs::remove_all(OutDir());
+        fs::create_directories(OutDir());
+        dir.Write(std::string("out/") + c.name, "the data\r\n");
+        (c.peak ? s.state.PeakFilePath : s.state.RockFilePath) = input;
+        services.TakeNewDialogs();
+        Store("c");
+        const auto shown = services.TakeNewDialogs();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].line.find(input + "\\n  would be replaced by the result file " + input),
+                  std::string::npos)
+            << shown[0].line;
+        EXPECT_EQ(s.outcome.question, QuestionId::ResultOverwritesInput);
+        EXPECT_EQ(ReadFile(input), "the data\r\n");
+        EXPECT_EQ(ListDir(OutDir()), std::vector<std::string>{c.name});
+        s.state.PeakFilePath.clear();
+        s.state.RockFilePath.clear();
+        services.ForgetTakenDialogs();
+    }
+}
+
+}  // namespace
+}  // namespace orivane::testing
