@@ -1,5 +1,6 @@
 #include "readers/DetectorCorrection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/NumberText.h"
@@ -35,6 +36,23 @@ double ApplyDetectorCorrection(const DetectorCorrection& correction, double I) {
     AddTerm(correction.squareFactor, square, corrected);
     AddTerm(correction.cubeFactor, square * I, corrected);
     return corrected;
+}
+
+double LargestCorrectionFactor(const DetectorCorrection& correction,
+                               std::span<const double> intensities) {
+    double largest = 1;
+    double change = 1;
+    for (const double I : intensities) {
+        if (I == 0 || !std::isfinite(I)) continue;
+        const double f = ApplyDetectorCorrection(correction, I) / I;
+        if (!std::isfinite(f) || f <= 0) continue;
+        const double c = std::max(f, 1 / f);
+        if (c > change) {
+            change = c;
+            largest = f;
+        }
+    }
+    return largest;
 }
 
 }  // namespace orivane

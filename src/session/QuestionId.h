@@ -29,6 +29,7 @@ enum class QuestionId {
     UnreadDataLines,
     DataFileRefused,
     InvalidNonlinearity,
+    LargeDetectorCorrection,
     ChooseScan,
     NoSuchScan,
     // The peak.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "readers/DetectorCorrection.h"
 
@@ -58,6 +59,28 @@ TEST(DetectorCorrection, ProductsAgreeWithPowers) {
         const double byPowers =
             I + *correction.squareFactor * std::pow(I, 2) + *correction.cubeFactor * std::pow(I, 3);
         ASSERT_NEAR(ApplyDetectorCorrection(correction, I), byPowers, byPowers * 1e-15) << I;
+    }
+}
+
+// The factor of the intensity the correction changes most, the way it goes.
+TEST(DetectorCorrection, TheLargestFactorOfAScan) {
+    const DetectorCorrection usual = ParseDetectorCorrection("4", "-7", "2.3", "-12");
+    const DetectorCorrection lowering = ParseDetectorCorrection("-4", "-7", "0", "0");
+    const DetectorCorrection none = ParseDetectorCorrection("0", "0", "0", "0");
+    struct Case {
+        const DetectorCorrection* correction;
+        std::vector<double> I;
+        double factor;
+    } cases[] = {
+        {&usual, {1000, 42.7e6, 2000}, 1 + 4e-7 * 42.7e6 + 2.3e-12 * 42.7e6 * 42.7e6},
+        {&usual, {100, 12000, -50}, 1 + 4e-7 * 12000 + 2.3e-12 * 12000 * 12000},
+        {&usual, {0, 0}, 1},
+        {&usual, {}, 1},
+        {&lowering, {1e6, 10}, 1 - 4e-7 * 1e6},
+        {&none, {1e9}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(LargestCorrectionFactor(*c.correction, c.I), c.factor, 1e-9 * c.factor);
     }
 }
 

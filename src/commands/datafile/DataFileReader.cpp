@@ -116,7 +116,8 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
         return false;
     }
     if (checks == ReadChecks::None) return true;
-    return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan);
+    return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan) &&
+           LargeCorrectionAccepted(s, scan.y);
 }
 
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
@@ -156,9 +157,15 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
         ReportReadFault(s, path, file.read, true);
         return std::nullopt;
     }
-    if (checks == ReadChecks::Scan &&
-        (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan))) {
-        return std::nullopt;
+    if (checks == ReadChecks::Scan) {
+        if (IrregularStepsRefused(s, path, scan) || !UnreadLinesAccepted(s, path, scan)) {
+            return std::nullopt;
+        }
+        std::vector<double> read(scan.y.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            read[i] = LessBackground(scan.y[i], scan.third[i]);
+        }
+        if (!LargeCorrectionAccepted(s, read)) return std::nullopt;
     }
     data.N = count;
     return data;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "readers/DetectorCorrection.h"
@@ -90,5 +91,9 @@ DetectorCorrection CurrentDetectorCorrection(Session& s);
 // True, after a message naming the box and what it must hold, when those boxes cannot be used:
 // every intensity read would be corrected wrongly, so no file is read with them.
 bool DetectorCorrectionRefused(Session& s);
+// The boxes apply to every file, instrument files included, whose counts may be corrected
+// already: a correction that changes an intensity of the scan read by more than a factor 1.5 is
+// said, with OK to go on and Cancel to stop the read (false).
+bool LargeCorrectionAccepted(Session& s, std::span<const double> read);
 
 }  // namespace orivane

@@ -184,6 +184,46 @@ TEST_F(DataFileReaderTest, ReadsAnOmegaScan) {
     EXPECT_DOUBLE_EQ(s.state.LastHeader.values[TwoThetaSlot], 50);
 }
 
+// A correction far beyond a detector's non-linearity (counts the instrument corrected already,
+// tens of millions a second) is said once a read: OK reads on, Cancel stops the read. Small
+// corrections and a correction of 0 ask nothing.
+TEST_F(DataFileReaderTest, AHugeCorrectionIsSaidAndMayStopTheRead) {
+    const std::string big = Write("big.xyp", "10 1000\r\n10.1 42700000\r\n10.2 2000\r\n");
+    const std::string small = Write("small.xyp", "10 100\r\n10.1 12000\r\n10.2 200\r\n");
+    const std::string text =
+        "text=The detector correction multiplies the largest intensity by 4200: check the "
+        "detector boxes; the instrument may correct its counts already | buttons=OKCancel";
+    struct Case {
+        std::string path;
+        bool zeroTerms;
+        std::optional<MsgResult> answer;  // none: no question
+        bool read;
+    } cases[] = {
+        {big, false, MsgResult::OK, true},
+        {big, false, MsgResult::Cancel, false},
+        {big, true, std::nullopt, true},
+        {small, false, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.zeroTerms ? " without correction" : ""));
+        SetCorrection("4", "-7", c.zeroTerms ? "0" : "2.3", "-12");
+        if (c.zeroTerms) SetCorrection("0", "0", "0", "0");
+        if (c.answer) services.QueueButton(*c.answer);
+        s.outcome = {};
+        EXPECT_EQ(GetPeakData(s, c.path, ReadChecks::Scan), c.read);
+        EXPECT_EQ(s.outcome.Cancelled(), !c.read);
+        // The scan's read asks again, and takes the unanswered OK.
+        EXPECT_TRUE(GetScanData(s, c.path, true, ReadChecks::Scan).has_value());
+        const std::vector<std::string> shown = NewDialogs();
+        if (c.answer) {
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_NE(shown[0].find(text), std::string::npos) << shown[0];
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+}
+
 TEST_F(DataFileReaderTest, OmegaScanEdges) {
     // One data line is enough for a scan; no intensity above 0 gives no maximum.
     const std::optional<ScanData> one = GetScanData(s, Write("one.oms", "10 -5\r\n"), true);
