@@ -25,6 +25,8 @@ enum class QuestionId {
     FileNotFound,
     NumberSeparators,
     TextForNumber,
+    MissingNumber,
+    TooManyDigits,
     IrregularSteps,
     UnreadDataLines,
     DataFileRefused,
