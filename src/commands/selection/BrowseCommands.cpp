@@ -2,12 +2,12 @@
 
 #include "commands/peak/ReadPeakFile.h"
 #include "commands/selection/NameBoxes.h"
-#include "commands/selection/SplitPath.h"
 #include "commands/studies/OffsetPeakCommands.h"
 #include "commands/texture/ReadOmegaScan.h"
 #include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
+#include "text/PathText.h"
 
 namespace orivane {
 
