@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "readers/ScanSteps.h"
 #include "session/Session.h"
@@ -169,6 +170,26 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
     }
     data.N = count;
     return data;
+}
+
+bool TakeAscending(Session& s, ScanData& data) {
+    AnalysisState& st = s.state;
+    const int n = data.N;
+    if (n < 2 || !(st.ScanX(n) < st.ScanX(1))) return false;
+    for (int i = 1, j = n; i < j; ++i, --j) {
+        std::swap(st.ScanX(i), st.ScanX(j));
+        std::swap(st.ScanY(i), st.ScanY(j));
+    }
+    // The first of equal maxima, as the read finds it, now counted from the low end.
+    data.IndMax = 0;
+    double max = 0;
+    for (int j = 1; j <= n; ++j) {
+        if (st.ScanY(j) > max) {
+            max = st.ScanY(j);
+            data.IndMax = j;
+        }
+    }
+    return true;
 }
 
 }  // namespace orivane

@@ -43,6 +43,11 @@ struct ScanData {
 };
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
                                     ReadChecks checks = ReadChecks::None);
+// An omega scan recorded from high to low angles is the same curve as the one recorded upwards:
+// ScanX and ScanY (1 .. N) are put in rising order and the maximum's index follows, so that every
+// later step (omega 0 of the correction, the overlap curves, the integral) meets the scan it
+// would have met read upwards. True when the scan was turned round.
+bool TakeAscending(Session& s, ScanData& data);
 
 // Why a file was refused: the line limit, or an instrument's file that cannot be read (damaged,
 // or no scan of it chosen).

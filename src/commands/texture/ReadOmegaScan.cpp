@@ -193,6 +193,24 @@ struct IntegrateCommands {
     }
 };
 
+// From the moment a read takes the new scan into the state, a refusal or a Cancel at one of its
+// questions leaves a scan that was never checked in place of the old one: every command that would
+// compute with it or store its results is withdrawn, whatever it offered before.
+class WithdrawUnlessRead {
+  public:
+    explicit WithdrawUnlessRead(Session& s) : session_(s) {}
+    ~WithdrawUnlessRead() {
+        if (!read_) HideCommands(session_);
+    }
+    WithdrawUnlessRead(const WithdrawUnlessRead&) = delete;
+    WithdrawUnlessRead& operator=(const WithdrawUnlessRead&) = delete;
+    void Read() { read_ = true; }
+
+  private:
+    Session& session_;
+    bool read_ = false;
+};
+
 // The reader's working values, kept so that a refused scan leaves no trace of itself.
 struct ReaderValues {
     CurveArray ScanX, ScanY;
@@ -257,9 +275,13 @@ void ReadOmegaScanCommand(Session& s) {
               NewLine + NewLine);
 
     const ReaderValues reader(st);
-    const std::optional<ScanData> scan = GetScanData(s, path, true, ReadChecks::Scan);
+    std::optional<ScanData> scan = GetScanData(s, path, true, ReadChecks::Scan);
     if (!scan) return;
     const int N = scan->N;
+    // The angles as the file gives them, for the report; the analysis takes them rising.
+    const double fileStart = N >= 1 ? st.ScanX(1) : 0;
+    const double fileEnd = N >= 1 ? st.ScanX(N) : 0;
+    TakeAscending(s, *scan);
     // A scan with nothing above 0 is measured about its first point.
     const int IndMax = scan->IndMax > 0 ? scan->IndMax : 1;
     const double MaxInt = scan->MaxInt;
@@ -268,6 +290,7 @@ void ReadOmegaScanCommand(Session& s) {
         return;
     }
 
+    WithdrawUnlessRead withdraw(s);
     st.PrevCorr.Clear();
     st.RockHeader = st.LastHeader;
     st.RockCountingTime = st.LastCountingTime;
@@ -280,8 +303,8 @@ void ReadOmegaScanCommand(Session& s) {
 
     const double A = st.RockOmega(1);
     const double B = st.RockOmega(N);
-    s.TextOut("   Start Angle = " + FormatNumber(A, "##0.0##") +
-              " °  End Angle = " + FormatNumber(B, "##0.0##") + " °" + NewLine);
+    s.TextOut("   Start Angle = " + FormatNumber(fileStart, "##0.0##") +
+              " °  End Angle = " + FormatNumber(fileEnd, "##0.0##") + " °" + NewLine);
 
     const RangeAnswer range = ConfirmRange(s, A, B);
     if (range == RangeAnswer::Cancel) return;
@@ -316,6 +339,7 @@ void ReadOmegaScanCommand(Session& s) {
     plot.tag = st.RockCaption;
     CascadeWindow(s, plot, 350);
 
+    withdraw.Read();
     d.ReadRockFile.backColor = colors::DarkCyan;
     d.RockNameBox.foreColor = colors::Black;
     // An entry refused before the read (or by the settings file) still holds back every command

@@ -53,8 +53,10 @@ SideBackgroundFiles FindFiles(Session& s, const std::string& path) {
 CurveArray ReadSide(Session& s, const std::string& file, bool left, std::int16_t& count) {
     AnalysisState& st = s.state;
     count = 0;
-    const std::optional<ScanData> scan = GetScanData(s, file, false);
+    std::optional<ScanData> scan = GetScanData(s, file, false);
     if (!scan) return CurveArray(0);
+    // Laid on the omega scan, which is taken in rising order.
+    TakeAscending(s, *scan);
     const int n = scan->N;
     const int N = st.RockPointCount;
     st.SideBgd.Redim(0, N);
