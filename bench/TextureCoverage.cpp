@@ -9,7 +9,7 @@
 // rate of "texture not resolved", and the fit of the noiseless curve (its bias).
 //
 //   orivane_texture_coverage [draws per case = 1000] [threads = 4] [Monte Carlo draws = 200]
-//                            [r values, e.g. 1,1.5 = all]
+//                            [r values, e.g. 1,1.5 = all] [smoothing numbers, e.g. 5 = 1,5]
 //
 // Each case has its own seeds, so a run over some of the r values gives the same rows.
 // Not a test: it takes minutes. docs/uncertainty.md holds its table.
@@ -112,7 +112,8 @@ Pair MakePair(double r, double f, int smoothing) {
     p.path.psiMax = PsiMax;
     const TexturePathResult clean = RunTexturePath(p.path, p.truth, CurveArray(0));
     p.R = clean.Raw;
-    p.noiseless = FitMarchDollase(clean.psi, clean.curve, clean.last, PsiMax, CurveArray(0));
+    p.noiseless = FitMarchDollase(clean.psi, clean.curve, clean.last, PsiMax, CurveArray(0),
+                                  OverlapOperatorOf(p.path));
     return p;
 }
 
@@ -151,10 +152,20 @@ int main(int argc, char** argv) {
         "| r | f | t (s) | smoothing | noiseless fit r, f | not resolved | r in 68 %% | "
         "r in 95 %% | f in 68 %% | f in 95 %% | R in 68 %% | R in 95 %% |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<int> smoothings{1, 5};
+    if (argc > 5) {
+        smoothings.clear();
+        for (char* at = argv[5]; *at != '\0';) {
+            char* end = nullptr;
+            smoothings.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+            if (end == at) break;
+            at = *end == ',' ? end + 1 : end;
+        }
+    }
     for (double r : textures) {
         for (double f : {0.3, 0.8}) {
             for (double seconds : {1.0, 10.0}) {
-                for (int smoothing : {1, 5}) {
+                for (int smoothing : smoothings) {
                     const Pair pair = MakePair(r, f, smoothing);
                     Tally t;
                     const std::uint64_t caseSeed =
@@ -184,8 +195,9 @@ int main(int argc, char** argv) {
                             const double z = std::abs(u.Raw - pair.R) / u.sRaw;
                             if (z <= 1) ++t.R68;
                             if (z <= 1.959964) ++t.R95;
-                            const MarchDollaseFit fit = FitMarchDollase(
-                                run.psi, run.curve, run.last, PsiMax, u.curveCovariance);
+                            const MarchDollaseFit fit =
+                                FitMarchDollase(run.psi, run.curve, run.last, PsiMax,
+                                                u.curveCovariance, u.curveOperator);
                             if (!fit.Ok() || !fit.resolved) continue;
                             ++t.resolved;
                             if (Holds(fit.r68, r)) ++t.r68;

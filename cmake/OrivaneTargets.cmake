@@ -90,6 +90,8 @@ find_path(BOOST_MATH_MINIMA boost/math/tools/minima.hpp REQUIRED)
 target_link_libraries(orivane_analysis PUBLIC Threads::Threads)
 # The analysis state keeps the correction's path, the uncertainty and the fit.
 orivane_layer(session USES analysis plot readers numerics text)
+# The data window's caption names the date of the build (cmake/Release.cmake).
+target_compile_definitions(orivane_session PRIVATE ORIVANE_BUILD_DATE="${ORIVANE_BUILD_DATE}")
 orivane_layer(commands USES session export analysis plot readers numerics text)
 target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
 
@@ -128,7 +130,8 @@ file(RELATIVE_PATH ORIVANE_WINDOW_RELATIVE_DIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orivane)
 target_compile_definitions(orivane PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}"
                                            ORIVANE_WINDOW_RELATIVE_DIR="${ORIVANE_WINDOW_RELATIVE_DIR}")
-install(TARGETS orivane orivane_headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# orivane_headless is not installed: `orivane --script` is the same runner.
+install(TARGETS orivane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A good part of the start of the programs without a window is the dynamic loader binding the C++
 # runtime's symbols (about 2 of 8 ms on the development machine), so they take the runtime into
 # the program, as every program takes pugixml. Not under the sanitizers, whose runtime must see
@@ -151,21 +154,24 @@ foreach(f ${SAMPLE_DATA})
 endforeach()
 install(FILES ${SAMPLE_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR}/orivane)
 
-# The user guide (docs/) is installed with the program, and copied beside it in the build tree,
-# where Help > User Guide finds it the same way.
+# The user guide (docs/) is installed with the program's data, not in its documentation folder,
+# which a system may leave out; it is copied to the same place in the build tree, where Help >
+# User Guide finds it the same way. The pages for the program's developers (fuzzing, the
+# performance work in docs/dev) are not the users'.
 set(GUIDE_DIR ${CMAKE_SOURCE_DIR}/docs)
 file(GLOB_RECURSE GUIDE_FILES CONFIGURE_DEPENDS RELATIVE ${GUIDE_DIR} ${GUIDE_DIR}/*.md
      ${GUIDE_DIR}/*.png)
+list(FILTER GUIDE_FILES EXCLUDE REGEX "^(dev/|fuzzing\\.md$)")
+# The README describes the scenario language the runner's page refers to.
+list(APPEND GUIDE_FILES ../README.md)
 foreach(f ${GUIDE_FILES})
-  configure_file(${GUIDE_DIR}/${f} ${CMAKE_BINARY_DIR}/share/doc/orivane/${f} COPYONLY)
   get_filename_component(sub ${f} DIRECTORY)
-  install(FILES ${GUIDE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orivane/${sub})
-endforeach()
-# The README (which the first-use guidance names, and which describes the scenario language) and
-# the licence go beside the guide.
-foreach(f README.md LICENSE)
-  configure_file(${CMAKE_SOURCE_DIR}/${f} ${CMAKE_BINARY_DIR}/share/doc/orivane/${f} COPYONLY)
-  install(FILES ${CMAKE_SOURCE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orivane)
+  get_filename_component(name ${f} NAME)
+  if(sub STREQUAL "..")
+    set(sub "")
+  endif()
+  configure_file(${GUIDE_DIR}/${f} ${ORIVANE_SHARE_DIR}/guide/${sub}/${name} COPYONLY)
+  install(FILES ${GUIDE_DIR}/${f} DESTINATION ${CMAKE_INSTALL_DATADIR}/orivane/guide/${sub})
 endforeach()
 
 # The sample data in data/ is the output of a small generator: the target sample_data remakes it

@@ -4,14 +4,16 @@
 # of the libraries the programs open when first needed.
 set(CPACK_PACKAGE_NAME orivane)
 set(CPACK_PACKAGE_VENDOR "The Orivane developers")
-set(CPACK_PACKAGE_CONTACT "The Orivane developers <developers@orivane.org>")
+set(CPACK_PACKAGE_CONTACT "${ORIVANE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "measure crystallographic texture from X-ray diffraction scans")
+# Debian shows the description's lines as they are: each within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orivane reads a Bragg peak and the rocking curve (omega scan) taken at it, in its own text
-format or the files diffractometers write (XRDML, Bruker RAW, UXD and BRML, Rigaku RAS and
-RASX), corrects the rocking curve for defocusing and absorption and integrates it into the
-volume fraction of textured material, with plots, a log and result files. The window program,
-a scenario runner and a batch analysis with no window are included.")
+    "Orivane reads a Bragg peak and the rocking curve (omega scan) taken at it,
+in its own text format or the files diffractometers write (XRDML, Bruker RAW,
+UXD and BRML, Rigaku RAS and RASX), corrects the rocking curve for defocusing
+and absorption and integrates it into the volume fraction of textured
+material, with plots, a log and result files. The window program and a batch
+analysis with no window are included.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build's debugging information stays in the build tree.

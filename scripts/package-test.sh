@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it as a user of a fresh Debian 12 machine would: in a new,
-# minimal Debian 12 root (mmdebstrap, entered with chroot) the package is installed with apt-get,
-# the installed program answers --version and --help, replays the README's volume-fraction
-# scenario and analyses the sample pair, its window opens on a virtual screen (Xvfb), and
-# removing the package takes all its files and media types away again.
+# Builds the Debian package (scripts/package.sh) twice, in two build trees, and requires the two
+# to be byte for byte the same and lintian --pedantic to find no error or warning in it; then
+# tries it as a user of a fresh Debian 12 machine would: in a new, minimal Debian 12 root
+# (mmdebstrap, entered with chroot) the package is installed with apt-get, the installed program
+# answers --version and --help and refuses a mistyped command line, replays the README's
+# volume-fraction scenario and analyses the sample pair, its window opens on a virtual screen
+# (Xvfb) with the class its menu entry names, and removing the package takes all its files and
+# media types away again.
 #
 #   bash scripts/package-test.sh [BUILD_DIR]     (default build-package; an existing build tree
-#                                                 is used as it is configured)
+#                                                 is used as it is configured; the second build
+#                                                 is made afresh in BUILD_DIR-again)
 #
 # Needs root and Debian's mirror; takes several minutes (mostly the new root's packages), so CI
 # does not run it. Inside the root the script runs itself again with --inside.
@@ -44,7 +48,15 @@ if [ "${1:-}" = "--inside" ]; then
     for word in orivane-window --script analyze convert; do
         grep -q -e "$word" <<<"$help" || fail "--help does not name $word"
     done
-    [ -f /usr/share/man/man1/orivane.1 ] || fail "no manual page"
+    [ -f /usr/share/man/man1/orivane.1.gz ] || fail "no manual page"
+    status=0
+    orivane analyse x y 2>"/tmp/refused" || status=$?
+    { [ "$status" -eq 2 ] && grep -qF "did you mean 'analyze'?" /tmp/refused; } ||
+        fail "a mistyped command: status $status, $(cat /tmp/refused)"
+    status=0
+    env -u DISPLAY orivane 2>"/tmp/refused" || status=$?
+    { [ "$status" -eq 2 ] && grep -qF "the window needs a display" /tmp/refused; } ||
+        fail "the window without a display: status $status, $(cat /tmp/refused)"
 
     step "the desktop took in the media types and the menu entry"
     [ -f /usr/share/mime/application/x-xrdml+xml.xml ] || fail "media types not registered"
@@ -90,31 +102,36 @@ EOF
     apt-get install -y --no-install-recommends xvfb xauth x11-utils >/dev/null
     mkdir "$work/window"
     # A first start: the window asks where to keep the settings. Seeing that dialog mapped shows
-    # that the window program started, with its libraries and its display plugin.
+    # that the window program started, with its libraries and its display plugin; its class is
+    # the one the menu entry names, so that a dock ties the window to the entry and its icon.
+    class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.orivane.Orivane.desktop)
     # shellcheck disable=SC2016 # the inner script expands its own variables
     HOME=$work/window XDG_CONFIG_HOME=$work/window/config XDG_DATA_HOME=$work/window/data \
         xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
             orivane 2>"$1/window.err" &
             pid=$!
             for _ in $(seq 120); do
-                if xwininfo -root -tree | grep -q "\"First use of program\""; then
+                dialog=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"First use of program\".*/\1/p")
+                if [ -n "$dialog" ]; then
                     kill "$pid"
-                    exit 0
+                    xprop -id "$dialog" WM_CLASS | grep -qF "\"$2\"" && exit 0
+                    xprop -id "$dialog" WM_CLASS
+                    exit 1
                 fi
                 kill -0 "$pid" 2>/dev/null || break
                 sleep 0.5
             done
             xwininfo -root -tree
             kill "$pid" 2>/dev/null
-            exit 1' window "$work" || {
+            exit 1' window "$work" "$class" || {
         cat "$work/window.err"
-        fail "the window did not show its first-start dialog"
+        fail "the window did not show its first-start dialog of class $class"
     }
 
     step "apt-get purge orivane"
     apt-get purge -y orivane
     for f in /usr/bin/orivane /usr/libexec/orivane /usr/share/orivane /usr/share/doc/orivane \
-        /usr/share/man/man1/orivane.1 /usr/share/applications/org.orivane.Orivane.desktop \
+        /usr/share/man/man1/orivane.1.gz /usr/share/applications/org.orivane.Orivane.desktop \
         /usr/share/metainfo/org.orivane.Orivane.metainfo.xml \
         /usr/share/mime/application/x-xrdml+xml.xml; do
         [ ! -e "$f" ] || fail "$f is left after removal"
@@ -132,19 +149,27 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 cd "$(dirname "$0")/.."
 start=$(date +%s)
-bash scripts/install-deps.sh mmdebstrap
+bash scripts/install-deps.sh mmdebstrap lintian
 build=${1:-build-package}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    # shellcheck disable=SC2086
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORIVANE_BUILD_TESTS=OFF \
-        ${ORIVANE_CMAKE_ARGS:-}
+deb=$(ORIVANE_JOBS=4 bash scripts/package.sh "$build" | grep '/orivane_')
+dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends|Built-Using):'
+
+echo "== lintian --pedantic"
+# Informational tags are listed; an error or a warning fails.
+lintian --pedantic --info "$deb" | tee "$build/lintian.txt"
+if grep -E '^[EW]: ' "$build/lintian.txt"; then
+    echo "FAILED: lintian finds errors or warnings" >&2
+    exit 1
 fi
-# The programs the package holds; cpack installs them as `cmake --install` does.
-cmake --build "$build" -j2 --target orivane orivane_headless
-rm -f "$build"/orivane_*.deb
-(cd "$build" && cpack -G DEB)
-deb=$(ls "$build"/orivane_*.deb)
-dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends):'
+
+echo "== a second build of the same tree, afresh in another folder, gives the same package"
+rm -rf "$build-again"
+again=$(ORIVANE_JOBS=4 bash scripts/package.sh "$build-again" | grep '/orivane_')
+if ! cmp "$deb" "$again"; then
+    diff <(dpkg-deb -I "$deb"; dpkg-deb -c "$deb") <(dpkg-deb -I "$again"; dpkg-deb -c "$again") || true
+    echo "FAILED: two builds of one tree give different packages" >&2
+    exit 1
+fi
 
 name=$(basename "$deb")
 mmdebstrap --variant=apt --mode=root \

@@ -175,7 +175,7 @@ std::vector<FormHeading> DataFaceHeadings() {
 }
 
 std::string DataFaceCaption() {
-    return DataFaceCaptionFor(__DATE__);
+    return DataFaceCaptionFor(ORIVANE_BUILD_DATE);
 }
 
 std::string DataFaceCaptionFor(std::string_view compilerDate) {

@@ -27,7 +27,9 @@ void LayoutDataFace(DataFaceWindow& w);
 // The section names of the form, placed in the same coordinates.
 std::vector<FormHeading> DataFaceHeadings();
 
-// "Data Interface           (compiled 10 June 2003)" with the date this program was built.
+// "Data Interface           (compiled 10 June 2003)" with the date of the build: the release's
+// in CHANGELOG.md, or SOURCE_DATE_EPOCH's (cmake/Release.cmake), so that a rebuild changes
+// nothing.
 std::string DataFaceCaption();
 
 // The same from a date in the compiler's "Mmm dd yyyy" form ("Jun 10 2003"); a date that does

@@ -49,13 +49,13 @@ QString AboutText() {
                "Released under the MIT License: you may use, copy, modify and distribute it, "
                "provided the copyright and licence notice are kept; it comes without warranty "
                "of any kind.")
-        .arg(QStringLiteral(ORIVANE_VERSION), QStringLiteral(__DATE__),
+        .arg(QStringLiteral(ORIVANE_VERSION), QStringLiteral(ORIVANE_BUILD_DATE),
              QString::fromLatin1(qVersion()));
 }
 
 QString GuideInstallPath() {
     const QDir prefix(QString::fromStdString(InstallationPrefix()));
-    return QDir::cleanPath(prefix.absoluteFilePath(QStringLiteral("share/doc/orivane/guide.md")));
+    return QDir::cleanPath(prefix.absoluteFilePath(QStringLiteral("share/orivane/guide/guide.md")));
 }
 
 QString GuidePath() {

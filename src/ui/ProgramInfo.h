@@ -14,7 +14,7 @@ void SetUpApplication();
 // The About box: name, version, build date and licence.
 QString AboutText();
 
-// Where the user guide was installed with the program: share/doc/orivane beside the program's
+// Where the user guide was installed with the program: share/orivane/guide beside the program's
 // folder, in the build tree as after installation. Empty when it is not there.
 QString GuidePath();
 // Where the guide belongs in this installation (or build tree), found or not.

@@ -25,9 +25,10 @@ fail() {
 # The files in their places.
 expected=(bin/orivane libexec/orivane/orivane-window
           "share/orivane/textured peak.xyp" "share/orivane/textured rocking curve.xyp"
-          share/doc/orivane/guide.md share/doc/orivane/README.md share/doc/orivane/LICENSE
-          share/doc/orivane/copyright
-          share/man/man1/orivane.1 "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+          share/orivane/guide/guide.md share/orivane/guide/README.md
+          share/doc/orivane/copyright share/doc/orivane/changelog.gz
+          share/doc/orivane/changelog.Debian.gz
+          share/man/man1/orivane.1.gz "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
           "share/mime/packages/$id.xml" "share/icons/hicolor/scalable/apps/$id.svg")
 for size in 16 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
@@ -35,10 +36,27 @@ done
 for f in "${expected[@]}"; do
     [ -f "$usr/$f" ] || fail "$f is not installed"
 done
+# What is not the users': the developers' pages, the runner alone (`orivane --script` is the
+# same), a second copy of the licence beside the copyright file.
+for f in share/orivane/guide/fuzzing.md share/orivane/guide/dev bin/orivane_headless \
+    share/doc/orivane/LICENSE share/doc/orivane/guide.md; do
+    [ ! -e "$usr/$f" ] || fail "$f is installed"
+done
 # Every picture the installed guide shows is there beside it.
 while read -r picture; do
-    [ -f "$usr/share/doc/orivane/$picture" ] || fail "the guide's picture $picture is not installed"
-done < <(grep -o '](images/[^)]*)' "$usr/share/doc/orivane/guide.md" | sed 's/^](//; s/)$//')
+    [ -f "$usr/share/orivane/guide/$picture" ] || fail "the guide's picture $picture is not installed"
+done < <(grep -o '](images/[^)]*)' "$usr/share/orivane/guide/guide.md" | sed 's/^](//; s/)$//')
+# The changelogs: Debian's names this version, the project's is CHANGELOG.md; both compressed
+# without a name or time, so that two builds give the same bytes.
+zcat "$usr/share/doc/orivane/changelog.Debian.gz" | head -n 1 |
+    grep -q "^orivane ($version-1) " || fail "changelog.Debian.gz does not begin with $version-1"
+zcat "$usr/share/doc/orivane/changelog.gz" | grep -q "^## $version — " ||
+    fail "changelog.gz has no release $version"
+for f in share/doc/orivane/changelog.gz share/doc/orivane/changelog.Debian.gz \
+    share/man/man1/orivane.1.gz; do
+    { gzip -t "$usr/$f" && [ "$(od -An -tu4 -j4 -N4 "$usr/$f" | tr -d ' ')" = 0 ]; } ||
+        fail "$f carries a time"
+done
 
 # The menu entry: valid, starting an installed program, with an installed icon.
 entry=$usr/share/applications/$id.desktop
@@ -104,7 +122,8 @@ scan.rasx application/x-rigaku-rasx
 EOF
 
 # The manual page, at this version and free of troff warnings.
-page=$usr/share/man/man1/orivane.1
+page=$work/orivane.1
+zcat "$usr/share/man/man1/orivane.1.gz" >"$page"
 grep -q "^\.TH ORIVANE 1 .*\"Orivane $version\"" "$page" || fail "the manual page is not of $version"
 if command -v groff >/dev/null; then
     warnings=$(groff -man -Tutf8 -ww "$page" 2>&1 >/dev/null)

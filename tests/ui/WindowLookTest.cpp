@@ -356,7 +356,8 @@ TEST(ProgramIcon, IsBuiltInAtEverySize) {
 TEST(ProgramInfo, AboutNamesVersionBuildDateAndLicence) {
     const QString about = AboutText();
     EXPECT_TRUE(about.contains(QRegularExpression(QStringLiteral("^Orivane \\d+\\.\\d+"))));
-    EXPECT_TRUE(about.contains(QStringLiteral(__DATE__).right(4)));
+    // The build's date is the release's (or SOURCE_DATE_EPOCH's), not the build machine's day.
+    EXPECT_TRUE(about.contains(QStringLiteral(ORIVANE_BUILD_DATE)));
     EXPECT_TRUE(about.contains(QStringLiteral("MIT License")));
 }
 

@@ -31,7 +31,7 @@ constexpr std::string_view kFooter =
     "\n"
     "`orivane SUBCOMMAND --help` gives a subcommand's options. The manual page\n"
     "orivane(1) describes the program; the user guide is installed in\n"
-    "share/doc/orivane.";
+    "share/orivane/guide.";
 
 std::vector<std::string> SubcommandNames() {
     CLI::App probe;

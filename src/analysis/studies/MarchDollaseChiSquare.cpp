@@ -9,6 +9,7 @@
 
 #include "analysis/studies/MarchDollase.h"
 #include "analysis/studies/MarchDollaseFit.h"
+#include "numerics/Angles.h"
 
 namespace orivane {
 
@@ -69,8 +70,11 @@ std::pair<double, double> MinimiseOverLnR(const G& g, int grid, int bits) {
 
 MarchDollaseChiSquare::MarchDollaseChiSquare(std::vector<double> psiRad, std::vector<double> c,
                                              const std::vector<double>& sigma,
-                                             const std::vector<double>& covariance)
-    : psi_(std::move(psiRad)) {
+                                             const std::vector<double>& covariance,
+                                             OverlapOperator smoothing)
+    : psi_(std::move(psiRad)), smoothing_(std::move(smoothing)) {
+    if (smoothing_.rows.size() != psi_.size()) smoothing_ = {};
+    for (double& t : smoothing_.tiltDeg) t = Rad(t);
     const std::size_t n = psi_.size();
     if (covariance.size() == n * n && n > 0) {
         // A covariance of exactly singular rows (a point that is a copy of another) would stop
@@ -91,7 +95,14 @@ MarchDollaseChiSquare::MarchDollaseChiSquare(std::vector<double> psiRad, std::ve
     } else if (sigma.size() == n) {
         sigma_ = sigma;
     }
-    one_ = Whiten(std::vector<double>(n, 1.0));
+    std::vector<double> one(n, 1.0);
+    if (!smoothing_.Empty()) {
+        for (std::size_t i = 0; i < n; ++i) {
+            one[i] = 0;
+            for (const auto& term : smoothing_.rows[i]) one[i] += term.weight;
+        }
+    }
+    one_ = Whiten(one);
     c_ = Whiten(c);
 }
 
@@ -115,7 +126,17 @@ std::vector<double> MarchDollaseChiSquare::Whiten(const std::vector<double>& x) 
 
 std::vector<double> MarchDollaseChiSquare::Shape(double r) const {
     std::vector<double> p(psi_.size());
-    for (std::size_t i = 0; i < psi_.size(); ++i) p[i] = MarchDollase(psi_[i], r);
+    if (smoothing_.Empty()) {
+        for (std::size_t i = 0; i < psi_.size(); ++i) p[i] = MarchDollase(psi_[i], r);
+        return Whiten(p);
+    }
+    std::vector<double> scan(smoothing_.tiltDeg.size());
+    for (std::size_t j = 0; j < scan.size(); ++j) scan[j] = MarchDollase(smoothing_.tiltDeg[j], r);
+    for (std::size_t i = 0; i < psi_.size(); ++i) {
+        for (const auto& term : smoothing_.rows[i]) {
+            p[i] += term.weight * scan[static_cast<std::size_t>(term.column)];
+        }
+    }
     return Whiten(p);
 }
 

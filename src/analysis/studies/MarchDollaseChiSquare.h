@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/uncertainty/OverlapOperator.h"
+
 namespace orivane {
 
 // chi^2 of the March-Dollase model A [f P(psi; r) + (1 - f)] against one curve, in whitened form:
@@ -14,9 +16,12 @@ class MarchDollaseChiSquare {
     // psiRad: the points' offsets (radians); c: their values. sigma: each point's standard
     // uncertainty (empty for equal weights). covariance: the points' covariance row by row
     // (empty, or n^2 values, taking the place of sigma); a covariance that is not positive
-    // definite falls back to its diagonal.
+    // definite falls back to its diagonal. smoothing: when not empty, the map from the corrected
+    // scan to these points (its rows in the order of the points), through which the model is
+    // taken before it is compared.
     MarchDollaseChiSquare(std::vector<double> psiRad, std::vector<double> c,
-                          const std::vector<double>& sigma, const std::vector<double>& covariance);
+                          const std::vector<double>& sigma, const std::vector<double>& covariance,
+                          OverlapOperator smoothing = {});
 
     int Points() const { return static_cast<int>(psi_.size()); }
     // False when the covariance had to be reduced to its diagonal.
@@ -60,6 +65,7 @@ class MarchDollaseChiSquare {
     Linear Solve(const std::vector<double>& p, const std::vector<double>& c) const;
 
     std::vector<double> psi_;
+    OverlapOperator smoothing_;  // tiltDeg held in radians here
     std::vector<double> sigma_;  // diagonal weights (empty: unit or full)
     std::vector<double> low_;    // the covariance's Cholesky factor, row by row (empty: none)
     bool full_ = false;

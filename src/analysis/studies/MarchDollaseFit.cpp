@@ -110,7 +110,8 @@ struct Selected {
 };
 
 MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                    const CurveArray* sigma, const CurveCovariance* covariance) {
+                    const CurveArray* sigma, const CurveCovariance* covariance,
+                    const OverlapOperator& smoothing) {
     MarchDollaseFit fit;
     if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
         !C.Contains(last)) {
@@ -153,7 +154,28 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
         fit.failure = MarchDollaseFit::Failure::TooFewPoints;
         return fit;
     }
-    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance);
+    // The operator's rows of the points fitted, when it covers the curve.
+    OverlapOperator op;
+    if (!smoothing.Empty() && static_cast<int>(smoothing.rows.size()) > sel.index.back()) {
+        op.tiltDeg = smoothing.tiltDeg;
+        for (int i : sel.index) op.rows.push_back(smoothing.rows[static_cast<std::size_t>(i)]);
+        fit.modelSmoothed = true;
+    }
+    // A function of the tilt at the points fitted, through the smoothing when there is one.
+    const auto atPoints = [&](const auto& g) {
+        std::vector<double> out(n, 0.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (op.Empty()) {
+                out[i] = g(sel.psiRad[i]);
+                continue;
+            }
+            for (const auto& term : op.rows[i]) {
+                out[i] += term.weight * g(Rad(op.tiltDeg[static_cast<std::size_t>(term.column)]));
+            }
+        }
+        return out;
+    };
+    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance, op);
     if (fit.weights == MarchDollaseFit::Weights::Covariance && !chi.UsesFullCovariance()) {
         fit.weights = MarchDollaseFit::Weights::PointSigma;
     }
@@ -213,13 +235,9 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
     // are. A textured fraction held at a bound (0 or 1) is no free parameter: it keeps no
     // uncertainty, and the other two take theirs from their own curvature.
     std::array<std::vector<double>, 3> j;
-    for (auto& column : j) column.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double P = MarchDollase(sel.psiRad[i], fit.r);
-        j[0][i] = fit.f * P + 1 - fit.f;
-        j[1][i] = fit.A * (P - 1);
-        j[2][i] = fit.A * fit.f * DerivativeInR(sel.psiRad[i], fit.r);
-    }
+    j[0] = atPoints([&](double t) { return fit.f * MarchDollase(t, fit.r) + 1 - fit.f; });
+    j[1] = atPoints([&](double t) { return fit.A * (MarchDollase(t, fit.r) - 1); });
+    j[2] = atPoints([&](double t) { return fit.A * fit.f * DerivativeInR(t, fit.r); });
     for (auto& column : j) column = chi.WhitenColumn(column);
     std::array<std::array<double, 3>, 3> m{};
     for (int u = 0; u < 3; ++u) {
@@ -256,13 +274,15 @@ double MarchDollaseFraction(double r, double psiMaxDeg) {
 }
 
 MarchDollaseFit FitMarchDollase(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                                const CurveArray& sigma) {
-    return Fit(psi, C, last, psiMax, &sigma, nullptr);
+                                const CurveArray& sigma, const OverlapOperator& smoothing) {
+    return Fit(psi, C, last, psiMax, &sigma, nullptr, smoothing);
 }
 
 MarchDollaseFit FitMarchDollase(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                                const CurveCovariance& covariance) {
-    return Fit(psi, C, last, psiMax, nullptr, covariance.Empty() ? nullptr : &covariance);
+                                const CurveCovariance& covariance,
+                                const OverlapOperator& smoothing) {
+    return Fit(psi, C, last, psiMax, nullptr, covariance.Empty() ? nullptr : &covariance,
+               smoothing);
 }
 
 CurveArray MarchDollaseCurve(const MarchDollaseFit& fit, const CurveArray& psi, int last) {

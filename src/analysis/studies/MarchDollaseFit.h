@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "analysis/uncertainty/CurveCovariance.h"
+#include "analysis/uncertainty/OverlapOperator.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -49,9 +50,10 @@ struct MarchDollaseFit {
 
     enum class Weights { Equal, PointSigma, Covariance };
     Weights weights = Weights::Equal;
-    int points = 0;         // points fitted
-    bool weighted = false;  // weights from the points' uncertainties (sigma or covariance)
-    double psiMax = 0;      // degrees
+    bool modelSmoothed = false;  // the model went through the curve's smoothing and folding
+    int points = 0;              // points fitted
+    bool weighted = false;       // weights from the points' uncertainties (sigma or covariance)
+    double psiMax = 0;           // degrees
     double r = 0, f = 0, A = 0;
 
     // The texture test. Without a resolved texture r, f and A are the best values of a model
@@ -78,11 +80,14 @@ struct MarchDollaseFit {
 // Fits the curve C over the offsets psi (degrees, indices 0..last) up to psiMax (all of the
 // curve when psiMax is 0 or beyond its end). sigma holds each point's standard uncertainty
 // (same indices); pass an empty array, or one with a point not above 0, for equal weights.
+// smoothing, when given, is the map from the corrected scan to the curve (OverlapOperatorOf): the
+// model is then smoothed and folded as the curve was before it is compared with it.
 MarchDollaseFit FitMarchDollase(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                                const CurveArray& sigma);
+                                const CurveArray& sigma, const OverlapOperator& smoothing = {});
 // The same with the points' covariance (indices 0..last); an empty one gives equal weights.
 MarchDollaseFit FitMarchDollase(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                                const CurveCovariance& covariance);
+                                const CurveCovariance& covariance,
+                                const OverlapOperator& smoothing = {});
 
 // The share of a March-Dollase distribution of parameter r within the tilt psiMax (degrees) of
 // the texture axis: 1 - r cos psi / sqrt(r^2 cos^2 psi + sin^2 psi / r).

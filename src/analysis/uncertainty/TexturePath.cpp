@@ -51,4 +51,31 @@ TexturePathResult RunTexturePath(const TexturePath& path, const CurveArray& Rock
     return out;
 }
 
+OverlapOperator OverlapOperatorOf(const TexturePath& path) {
+    OverlapOperator op;
+    const CurveArray& omega = path.geo.CorrOmega;
+    const int N = omega.Count();
+    if (N < 1 || omega.Lower() != 1 || !SmoothingFits(path.smoothing, N)) return op;
+    CurveArray unit(1, N);
+    for (int j = 1; j <= N; ++j) {
+        unit(j) = 1;
+        const SmoothedCurve smoothed = SmoothCorrectedCurve(unit, N, path.smoothing);
+        unit(j) = 0;
+        OverlapCurves overlap =
+            BuildOverlapCurves(path.PlotCentre, omega, smoothed.CorrSmooth, N, path.RockStep,
+                               smoothed.SmoothBeg, smoothed.SmoothEnd);
+        if (!overlap.Built()) return {};
+        const CurveArray& chosen = path.curve == OverlapChoice::Mean       ? overlap.OvlMean
+                                   : path.curve == OverlapChoice::Positive ? overlap.OvlPos
+                                                                           : overlap.OvlNeg;
+        if (op.rows.empty()) op.rows.resize(static_cast<std::size_t>(overlap.Count + 1));
+        if (static_cast<int>(op.rows.size()) != overlap.Count + 1) return {};
+        for (int i = 0; i <= overlap.Count; ++i) {
+            if (chosen(i) != 0) op.rows[static_cast<std::size_t>(i)].push_back({j - 1, chosen(i)});
+        }
+        op.tiltDeg.push_back(omega(j) - path.PlotCentre);
+    }
+    return op;
+}
+
 }  // namespace orivane

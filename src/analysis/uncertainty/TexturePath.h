@@ -4,6 +4,7 @@
 
 #include "analysis/texture/CorrectionSmoothing.h"
 #include "analysis/texture/ThetaScanComputation.h"
+#include "analysis/uncertainty/OverlapOperator.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -45,5 +46,9 @@ struct TexturePathResult {
 // integration commands call, so a run on the measured counts gives the window's numbers.
 TexturePathResult RunTexturePath(const TexturePath& path, const CurveArray& RockInt,
                                  const CurveArray& SideBgd);
+
+// The chosen overlap curve of the path as a map of the corrected scan (smoothing and folding at
+// the path's centre); empty when the path builds no curve.
+OverlapOperator OverlapOperatorOf(const TexturePath& path);
 
 }  // namespace orivane

@@ -177,6 +177,7 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         const double mean = sum / n;
         u.curveSigma(i) = n > 1 ? std::sqrt(std::max(0.0, (ss - n * mean * mean) / (n - 1))) : 0;
     }
+    u.curveOperator = OverlapOperatorOf(path);
     if (u.source == ScatterSource::Counting) {
         u.curveCovariance = CurveCovarianceOf(path, RockInt, SideBgd, measured, u.countingTime);
     }

@@ -45,6 +45,9 @@ struct VolumeFractionUncertainty {
     // curve's change per counted rate (the path is linear in the counts); empty when the
     // counting time is unknown, where only the draws' point-by-point scatter is known.
     CurveCovariance curveCovariance;
+    // The chosen curve as a map of the corrected scan, for a fit that smooths its model as the
+    // curve was smoothed.
+    OverlapOperator curveOperator;
 };
 
 // Monte Carlo over the counting statistics: the scan (and its side background) redrawn

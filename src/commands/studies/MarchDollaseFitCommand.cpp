@@ -116,12 +116,15 @@ void FitMarchDollaseClick(Session& s) {
     // The points' covariance where the counting time gave one (smoothing correlates them),
     // else the draws' point-by-point scatter.
     const int top = last >= 1 ? last : -1;
+    // The draws' path also gives the curve's smoothing, through which the model then goes.
+    const OverlapOperator noSmoothing;
+    const OverlapOperator& smoothing = weighted ? u->curveOperator : noSmoothing;
     MarchDollaseFit fit =
         weighted && !u->curveCovariance.Empty()
             ? FitMarchDollase(st.Overlap.OvlOmega, curve, top, st.IntegrationLimit,
-                              u->curveCovariance)
+                              u->curveCovariance, smoothing)
             : FitMarchDollase(st.Overlap.OvlOmega, curve, top, st.IntegrationLimit,
-                              weighted ? u->curveSigma : none);
+                              weighted ? u->curveSigma : none, smoothing);
     if (!fit.Ok()) {
         s.Refuse(QuestionId::FitRefused, MarchDollaseFailureText(fit.failure), Title);
         return;

@@ -245,6 +245,36 @@ TEST(MarchDollaseFit, ACovarianceOfItsDiagonalOnlyWeighsAsTheSigmasDo) {
     EXPECT_NEAR(byCovariance.textureT, bySigma.textureT, 1e-6 * bySigma.textureT);
 }
 
+TEST(MarchDollaseFit, AModelSmoothedAsTheCurveWasFitsASmoothedCurveExactly) {
+    // A sharp texture on a scan of -10..10 degrees, smoothed by a running mean of five points and
+    // folded onto 0..10: the smoothing flattens the peak, which an unsmoothed model reads as a
+    // wider texture.
+    const double r = 0.3, f = 0.8;
+    OverlapOperator smoothing;
+    for (int j = 0; j <= 200; ++j) smoothing.tiltDeg.push_back(-10 + 0.1 * j);
+    const auto at = [&](double tiltDeg) {
+        return 1000 * (f * MarchDollase(Rad(tiltDeg), r) + 1 - f);
+    };
+    const int last = 98;  // the mean reaches 0.2 degrees short of the scan's ends
+    CurveArray psi(0, last), C(0, last);
+    for (int i = 0; i <= last; ++i) {
+        psi(i) = 0.1 * i;
+        std::vector<OverlapOperator::Term> row;
+        for (int side : {-1, 1}) {
+            for (int k = -2; k <= 2; ++k) row.push_back({100 + side * i + k, 0.1});
+        }
+        for (const auto& t : row) C(i) += t.weight * at(smoothing.tiltDeg[t.column]);
+        smoothing.rows.push_back(row);
+    }
+    const MarchDollaseFit plain = FitMarchDollase(psi, C, last, 0, CurveArray(0));
+    const MarchDollaseFit smoothed = FitMarchDollase(psi, C, last, 0, CurveArray(0), smoothing);
+    ASSERT_TRUE(plain.Ok() && smoothed.Ok());
+    EXPECT_TRUE(smoothed.modelSmoothed);
+    EXPECT_NEAR(smoothed.r, r, 1e-6);
+    EXPECT_NEAR(smoothed.f, f, 1e-6);
+    EXPECT_GT(std::abs(plain.r - r), 5e-5);
+}
+
 TEST(MarchDollaseFraction, ClosedFormAgreesWithTheDistributionsIntegral) {
     // The March-Dollase density is normalised over the hemisphere: the fraction within psi is
     // the integral of P sin over 0..psi.
