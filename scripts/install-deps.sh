@@ -12,6 +12,8 @@ packages+=(nlohmann-json3-dev libcsv-dev)
 # description (appstream), builds the media-type database (shared-mime-info) and asks it the type
 # of each data format (gio, libglib2.0-bin), and checks the manual page's troff (groff-base).
 packages+=(dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base)
+# ... and the type xdg-mime gives on a desktop without gio (mimetype, libfile-mimeinfo-perl).
+packages+=(libfile-mimeinfo-perl)
 # The whole-program benchmarks measure peak memory with /usr/bin/time -v.
 packages+=(time)
 # bench/startup.sh times the start of the programs without a window with hyperfine.

@@ -155,12 +155,7 @@ deb=$(ORIVANE_JOBS=4 bash scripts/package.sh "$build" | grep '/orivane_')
 dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends|Built-Using):'
 
 echo "== lintian --pedantic"
-# Informational tags are listed; an error or a warning fails.
-lintian --pedantic --info "$deb" | tee "$build/lintian.txt"
-if grep -E '^[EW]: ' "$build/lintian.txt"; then
-    echo "FAILED: lintian finds errors or warnings" >&2
-    exit 1
-fi
+bash scripts/lint-package.sh "$deb"
 
 echo "== a second build of the same tree, afresh in another folder, gives the same package"
 rm -rf "$build-again"

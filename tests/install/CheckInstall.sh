@@ -120,6 +120,24 @@ measurement-ras text/x-rigaku-ras
 scan.brml application/x-bruker-brml
 scan.rasx application/x-rigaku-rasx
 EOF
+# Desktops without gio ask xdg-mime, which asks File::MimeInfo (`mimetype`, as xdg-mime calls
+# it): it tries globs before magic of a priority below 80, so the program's magic has 80, and its
+# files named like an image format (.raw, .ras) are still taken for what their content says.
+if command -v mimetype >/dev/null; then
+    for name in scan.raw scan.ras scan.uxd scan.xrdml; do
+        found=$(XDG_DATA_DIRS=$mime XDG_DATA_HOME=$work/no-user-types \
+            mimetype --brief --dereference "$files/$name")
+        case $name in
+        *.raw) want=application/x-bruker-raw ;;
+        *.ras) want=text/x-rigaku-ras ;;
+        *.uxd) want=text/x-bruker-uxd ;;
+        *) want=application/x-xrdml+xml ;;
+        esac
+        [ "$found" = "$want" ] || fail "mimetype takes $name as '$found', not $want"
+    done
+else
+    echo "mimetype (libfile-mimeinfo-perl) is not installed: xdg-mime's answer is not checked"
+fi
 
 # The manual page, at this version and free of troff warnings.
 page=$work/orivane.1
