@@ -113,7 +113,7 @@ std::vector<StoreCase> StoreCases() {
         {"out/textured peak.xyp", "out/textured rocking curve.xyp", "out/two omega scans-1.xyp",
          "out/two omega scans-2.xyp"},
         "",
-        {},
+        {{"out/two omega scans-1.xyp", "out/two omega scans-2.xyp"}},
         {ORIVANE_PROGRAM, "convert", Instruments + "/textured peak.xrdml",
          Instruments + "/textured rocking curve.xrdml", Instruments + "/two omega scans.xrdml",
          "-o", "@DIR@/out"},

@@ -62,7 +62,11 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
         err << input << ": holds no scan " << request.scan << " (it holds " << count << ")\n";
         return false;
     }
+    // A file's scans stand together: each is completed under its temporary name, and they are
+    // synced, renamed and their folder synced as one group, or none of them replaces its target.
     bool ok = true;
+    std::vector<HeldFile> set;
+    std::vector<std::string> failedTargets;
     for (std::size_t i = 0; i < count; ++i) {
         if (request.scan != 0 && i + 1 != request.scan) continue;
         const XyScan& scan = read.scans[i];
@@ -85,9 +89,30 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
             ok = false;
             continue;
         }
-        const int error = ReplaceFileContents(target.string(), text);
+        SafeFile file;
+        HeldFile held;
+        int error = file.Open(target.string());
+        if (error == 0) {
+            file.Write(text);
+            error = file.FinishUnsynced(held);
+        }
         if (error != 0) {
             err << target.string() << ": cannot be written (file error " << error << ")\n";
+            failedTargets.push_back(target.string());
+            ok = false;
+        } else {
+            set.push_back(held);
+        }
+    }
+    if (!failedTargets.empty()) {
+        for (const HeldFile& h : set) {
+            err << h.target << ": not written, as " << failedTargets.front()
+                << " of the same file could not be\n";
+        }
+        DiscardHeldSet(set);
+    } else if (!set.empty()) {
+        if (const SetCommit c = CommitHeldGroup({set}).front(); c.error != 0) {
+            err << c.target << ": cannot be written (file error " << c.error << ")\n";
             ok = false;
         }
     }
