@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "readers/DataField.h"
 #include "readers/LineText.h"
 #include "readers/TextLines.h"
 #include "readers/TextNumbers.h"
@@ -51,21 +52,34 @@ std::string_view TakeField(std::string_view& rest, char sep) {
     return field;
 }
 
-// A field's number by the leading-number grammar. A field that holds text but no number ("nan",
-// "inf", "abc", a NUL byte) would read as 0 and pass unnoticed into the results, so it is told
-// apart: `noNumber`. An empty field (or one of blanks and tabs) is a missing number and reads 0;
-// a number followed by other characters keeps its leading number.
-double FieldNumber(std::string_view field, bool& noNumber) {
+// A field's number, read only when the field is a whole number (DataFieldKind): a field of text
+// ("nan", "abc", a NUL byte) or with text after its digits ("23(7.0") would otherwise pass as 0
+// or as its leading digits into the results.
+double FieldNumber(std::string_view field, FieldKind& kind) {
+    kind = DataFieldKind(field);
+    if (kind != FieldKind::Number) return 0.0;
     const double value = LeadingNumberOrNaN(field);
-    if (!std::isnan(value)) {
-        noNumber = false;
-        return value;
-    }
-    noNumber = field.find_first_not_of(" \t\n") != std::string_view::npos;
-    return 0.0;
+    if (std::isnan(value)) kind = FieldKind::Text;
+    return std::isnan(value) ? 0.0 : value;
 }
 
-// Reads the numbers of one data line into the scan.
+ScanFault FieldFault(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Number:
+            return ScanFault::None;
+        case FieldKind::Empty:
+            return ScanFault::MissingNumber;
+        case FieldKind::TooManyDigits:
+            return ScanFault::TooManyDigits;
+        case FieldKind::Text:
+            break;
+    }
+    return ScanFault::NotANumber;
+}
+
+// Reads the numbers of one data line into the scan. The angle and the intensity must be there;
+// the third column is read only by some commands, so a line may lack it and a bad one is only
+// marked.
 ScanFault ReadDataLine(std::string_view raw, int lineNumber, XyScan& scan) {
     std::string_view rest = SkipBlanks(raw);
     char sep = ' ';
@@ -73,13 +87,14 @@ ScanFault ReadDataLine(std::string_view raw, int lineNumber, XyScan& scan) {
         if (rest.find('\t') == std::string_view::npos) return ScanFault::NoSeparator;
         sep = '\t';
     }
-    bool noNumber = false;
-    const double x = FieldNumber(TakeField(rest, sep), noNumber);
-    if (noNumber) return ScanFault::NotANumber;
-    const double y = FieldNumber(TakeField(rest, sep), noNumber);
-    if (noNumber) return ScanFault::NotANumber;
-    const double third = FieldNumber(TakeField(rest, sep), noNumber);
-    if (noNumber && scan.thirdNotNumberLine == 0) scan.thirdNotNumberLine = lineNumber;
+    FieldKind kind = FieldKind::Number;
+    const double x = FieldNumber(TakeField(rest, sep), kind);
+    if (kind != FieldKind::Number) return FieldFault(kind);
+    const double y = FieldNumber(TakeField(rest, sep), kind);
+    if (kind != FieldKind::Number) return FieldFault(kind);
+    const double third = FieldNumber(TakeField(rest, sep), kind);
+    if (kind != FieldKind::Number && kind != FieldKind::Empty && scan.thirdNotNumberLine == 0)
+        scan.thirdNotNumberLine = lineNumber;
     scan.x.push_back(x);
     scan.y.push_back(y);
     scan.third.push_back(third);

@@ -1,5 +1,6 @@
 #include "readers/XyScan.h"
 
+#include "readers/DataField.h"
 #include "readers/LineText.h"
 
 namespace orivane {
@@ -25,6 +26,11 @@ std::string FailureText(const ScanFailure& failure) {
             return where + "numbers must be separated by blanks or tabs";
         case ScanFault::NotANumber:
             return where + "a field holds no number";
+        case ScanFault::MissingNumber:
+            return where + "a number is missing";
+        case ScanFault::TooManyDigits:
+            return where + "a number has more than " + std::to_string(MaxSignificantDigits) +
+                   " significant digits";
         case ScanFault::Unreadable:
             return failure.reason;
     }

@@ -86,6 +86,8 @@ enum class ScanFault {
     TooManyDataLines,    // more than MaxScanLines data lines: no points
     NoSeparator,         // a data line with neither blank nor tab: points before it stay
     NotANumber,          // a data line whose x or y field holds no number: points before it stay
+    MissingNumber,       // a data line without its x or y field: points before it stay
+    TooManyDigits,       // a data line whose x or y field has more digits than a measurement
     Unreadable,          // an instrument's file that is damaged or not what it claims: no scans
 };
 

@@ -27,6 +27,8 @@ enum class QuestionId {
     FileNotFound,
     NumberSeparators,
     TextForNumber,
+    MissingNumber,
+    TooManyDigits,
     IrregularSteps,
     UnreadDataLines,
     DataFileRefused,

@@ -94,13 +94,9 @@ TEST(TextScanFormat, NumbersOfADataLine) {
         double x, y, third;
     };
     const Case cases[] = {
-        {"   10   100   7", 10, 100, 7},
-        {"10\t100\t7", 10, 100, 7},
-        // Two tabs read a 0 between the numbers.
-        {"10\t\t100", 10, 0, 100},
-        // With a blank on the line a tab is ignored, joining the digits around it.
-        {"10\t20 100", 1020, 100, 0},
-        {"1,5 2", 1, 2, 0},
+        {"   10   100   7", 10, 100, 7}, {"10\t100\t7", 10, 100, 7},
+        {"-10 -100 .5", -10, -100, 0.5}, {"45. 100 3", 45, 100, 3},
+        {"10 \t100", 10, 100, 0},
     };
     for (const Case& c : cases) {
         const ScanRead read = Read(c.line + "\r\n");
@@ -112,7 +108,8 @@ TEST(TextScanFormat, NumbersOfADataLine) {
     // Only the first data line is tested for its characters, so later ones may hold exponents
     // (E or D); numbers beyond the range of a double stay finite.
     constexpr double kMax = std::numeric_limits<double>::max();
-    const Case later[] = {{"1.5E3 2D1", 1500, 20, 0}, {"1e999 -1e999", kMax, -kMax, 0}};
+    const Case later[] = {
+        {"1.5E3 2D1", 1500, 20, 0}, {"+10 1e-2", 10, 0.01, 0}, {"1e999 -1e999", kMax, -kMax, 0}};
     for (const Case& c : later) {
         const ScanRead read = Read("1 1\r\n" + c.line + "\r\n");
         ASSERT_EQ(read.scan.x.size(), 2U) << c.line;
@@ -121,8 +118,8 @@ TEST(TextScanFormat, NumbersOfADataLine) {
     }
 }
 
-// A field that holds text but no number would read as 0; a number followed by other characters
-// keeps its leading number, and an empty field is a missing number.
+// A field that is not a whole number would read as 0 or as its leading digits; an empty angle or
+// intensity field is a missing number; a third field is only marked, and may be left out.
 TEST(TextScanFormat, FieldsWithoutANumberAreRefused) {
     struct Case {
         std::string data;  // after one header line
@@ -139,11 +136,25 @@ TEST(TextScanFormat, FieldsWithoutANumberAreRefused) {
         {"41 2\r\n--5 100\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
         {"41 2\r\n41.1\t\x01\t3\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
         {"41 2\r\n41.1 \0 3\r\n"s, ScanFault::NotANumber, 3, 1, 0, 2},
-        {"41 2\r\n41.1 33\0000.0\r\n"s, ScanFault::None, 0, 2, 0, 33},
-        {"41 1,5\r\n", ScanFault::None, 0, 1, 0, 1},
-        {"41\t\t100\r\n", ScanFault::None, 0, 1, 0, 0},
+        {"41 2\r\n41.1 33\0000.0\r\n"s, ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 23(7.0\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 1.#QNAN\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n0x10 2\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 1.2.3\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 1e\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 5E+\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        {"41 1,5\r\n", ScanFault::NotANumber, 2, 0, 0, 0},
+        // A tab inside a field of a blank-separated line is no separator: the field is text.
+        {"41 2\r\n41.1\t20 100\r\n", ScanFault::NotANumber, 3, 1, 0, 2},
+        // Two tabs hold an empty field: the intensity is missing.
+        {"41\t\t100\r\n", ScanFault::MissingNumber, 2, 0, 0, 0},
+        {"41 2\r\n41.720 \r\n", ScanFault::MissingNumber, 3, 1, 0, 2},
+        {"41 2\r\n41.1 1234567890123456789012345678901\r\n", ScanFault::TooManyDigits, 3, 1, 0, 2},
+        {"41 2\r\n41.1 0.000123456789012345678901234567890\r\n", ScanFault::None, 0, 2, 0,
+         0.000123456789012345678901234567890},
         {"41 100\r\n41.1 200 abc\r\n", ScanFault::None, 0, 2, 3, 200},
-        {"41 1\r\n41.1 100 7cps\r\n", ScanFault::None, 0, 2, 0, 100},
+        {"41 1\r\n41.1 100 7cps\r\n", ScanFault::None, 0, 2, 3, 100},
+        {"41 1\r\n41.1 100 1.5D2\r\n", ScanFault::None, 0, 2, 0, 100},
     };
     for (const Case& c : cases) {
         const ScanRead read = Read("header\r\n" + c.data);
@@ -156,6 +167,9 @@ TEST(TextScanFormat, FieldsWithoutANumberAreRefused) {
         }
     }
     EXPECT_EQ(FailureText({ScanFault::NotANumber, 3, {}}), "line 3: a field holds no number");
+    EXPECT_EQ(FailureText({ScanFault::MissingNumber, 3, {}}), "line 3: a number is missing");
+    EXPECT_EQ(FailureText({ScanFault::TooManyDigits, 3, {}}),
+              "line 3: a number has more than 30 significant digits");
 }
 
 TEST(TextScanFormat, NumberLinesAfterTheEndOfTheDataAreCounted) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "readers/DataField.h"
 #include "readers/LineText.h"
 #include "readers/TextLines.h"
 #include "readers/TextNumbers.h"
@@ -21,10 +22,8 @@ namespace detail {
 
 inline constexpr int kShortestDataLine = 3;
 
-inline bool FieldHoldsNoNumber(std::string_view text, char sep) {
-    const std::string_view field = text.substr(0, text.find(sep));
-    if (field.find_first_not_of(" \t\n") == std::string_view::npos) return false;
-    return !ReadLeadingNumberDigitByDigit(field).has_value();
+inline FieldKind FieldKindBefore(std::string_view text, char sep) {
+    return DataFieldKind(text.substr(0, text.find(sep)));
 }
 
 // The number before the first separator; the text is shortened past it and its blanks.
@@ -45,16 +44,26 @@ inline ScanFault ReadDataLine(const std::string& raw, int lineNumber, XyScan& sc
         if (line.find('\t') == std::string::npos) return ScanFault::NoSeparator;
         sep = '\t';
     }
-    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
+    auto fault = [](FieldKind kind) {
+        return kind == FieldKind::Empty           ? ScanFault::MissingNumber
+               : kind == FieldKind::TooManyDigits ? ScanFault::TooManyDigits
+                                                  : ScanFault::NotANumber;
+    };
+    const FieldKind xKind = FieldKindBefore(line, sep);
+    if (xKind != FieldKind::Number) return fault(xKind);
     const double x = NextNumber(line, sep);
-    if (FieldHoldsNoNumber(line, sep)) return ScanFault::NotANumber;
+    const FieldKind yKind = FieldKindBefore(line, sep);
+    if (yKind != FieldKind::Number) return fault(yKind);
     const double y = NextNumber(line, sep);
-    if (scan.thirdNotNumberLine == 0 && FieldHoldsNoNumber(line, sep)) {
+    const FieldKind thirdKind = FieldKindBefore(line, sep);
+    const bool thirdRead = thirdKind == FieldKind::Number;
+    if (scan.thirdNotNumberLine == 0 && !thirdRead && thirdKind != FieldKind::Empty) {
         scan.thirdNotNumberLine = lineNumber;
     }
     scan.x.push_back(x);
     scan.y.push_back(y);
-    scan.third.push_back(NextNumber(line, sep));
+    const double third = NextNumber(line, sep);
+    scan.third.push_back(thirdRead ? third : 0.0);
     return ScanFault::None;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "readers/DataField.h"
 #include "readers/ScanSteps.h"
 #include "session/Session.h"
 #include "text/NewLine.h"
@@ -26,6 +27,14 @@ void ReportNoNumber(Session& s, const std::string& path, int line) {
              "Problem with data file");
 }
 
+void ReportLineFault(Session& s, QuestionId question, const std::string& path, int line,
+                     const std::string& what) {
+    s.Refuse(question,
+             std::string("File format incorrect") + NewLine + "Line " + std::to_string(line) +
+                 " of " + path + " " + what,
+             "Problem with data file");
+}
+
 // Says why the reading stopped. A third field without a number matters only where the third
 // column is read, so the caller says whether it is.
 void ReportReadFault(Session& s, const std::string& path, const ScanRead& read, bool third) {
@@ -34,6 +43,13 @@ void ReportReadFault(Session& s, const std::string& path, const ScanRead& read, 
         ReportNoNumber(s, path, thirdLine);
     } else if (read.failure.fault == ScanFault::NotANumber) {
         ReportNoNumber(s, path, read.failure.line);
+    } else if (read.failure.fault == ScanFault::MissingNumber) {
+        ReportLineFault(s, QuestionId::MissingNumber, path, read.failure.line,
+                        "lacks a number: each data line needs an angle and an intensity");
+    } else if (read.failure.fault == ScanFault::TooManyDigits) {
+        ReportLineFault(s, QuestionId::TooManyDigits, path, read.failure.line,
+                        "holds a number of more than " + std::to_string(MaxSignificantDigits) +
+                            " significant digits");
     } else {
         ReportNoSeparator(s);
     }

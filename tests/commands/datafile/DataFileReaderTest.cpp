@@ -73,10 +73,6 @@ TEST_F(DataFileReaderTest, DataLinesAndNumberSeparators) {
         {"10 100\r\n11 100\r\n\r\n12 100\r\n", 2, 10, 100},
         {"10 100\r\n11 100\r\n12\r\n13 100\r\n", 2, 10, 100},
         {"10\t100\r\n11\t100\r\n", 2, 10, 100},
-        // Two tabs read a 0 between the numbers.
-        {"10\t\t100\r\n11\t\t100\r\n", 2, 10, 0},
-        // With a blank on the line a tab is ignored, joining the digits around it.
-        {"10\t20 100\r\n11 100\r\n", 2, 1020, 100},
         {"   10   100   7\r\n11 100\r\n", 2, 10, 100},
     };
     for (const auto& c : cases) {
@@ -91,6 +87,14 @@ TEST_F(DataFileReaderTest, DataLinesAndNumberSeparators) {
     const std::vector<std::string> dialogs = Dialogs();
     ASSERT_EQ(dialogs.size(), 1U);
     EXPECT_NE(dialogs[0].find("Line 2 of"), std::string::npos) << dialogs[0];
+    // Nor is a field read as its leading digits (a tab inside a field of a blank-separated line is
+    // no separator); two tabs hold an empty field, so the line lacks its intensity.
+    EXPECT_FALSE(GetPeakData(s, Write("t.xyp", "10 100\r\n11\t20 100\r\n")));
+    EXPECT_FALSE(GetPeakData(s, Write("m.xyp", "10\t\t100\r\n11\t\t100\r\n")));
+    EXPECT_EQ(Dialogs().back(),
+              Box("Problem with data file", "File format incorrect\\nLine 1 of " + PathOf("m.xyp") +
+                                                " lacks a number: each data line needs an "
+                                                "angle and an intensity"));
 }
 
 TEST_F(DataFileReaderTest, RefusedPeakFiles) {
@@ -244,8 +248,7 @@ TEST_F(DataFileReaderTest, OmegaScanEdges) {
 }
 
 TEST_F(DataFileReaderTest, AbsurdNumbersStayFinite) {
-    const std::string nul("11\0 100\r\n", 9);
-    ASSERT_TRUE(GetPeakData(s, Write("p.xyp", "10 100\r\n" + nul + "12 1e999\r\n")));
+    ASSERT_TRUE(GetPeakData(s, Write("p.xyp", "10 100\r\n11 100\r\n12 1e999\r\n")));
     EXPECT_DOUBLE_EQ(s.state.PeakTwoTheta(2), 11);
     EXPECT_NEAR(s.state.PeakInt(2), k100, 1e-9);
     EXPECT_TRUE(std::isfinite(s.state.PeakInt(3)));
