@@ -31,7 +31,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         >/dev/null
 fi
 cmake --build "$build" -j"${ORIVANE_JOBS:-2}" --target orivane >/dev/null
-rm -f "$build"/orivane*.deb
+rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || {
     cat "$build/cpack.log" >&2
     exit 1
@@ -44,7 +44,7 @@ built_using=$(dpkg-query -W -f='${source:Package} (= ${source:Version})\n' libst
     libpugixml-dev libcli11-dev nlohmann-json3-dev libboost1.74-dev | LC_ALL=C sort -u |
     paste -sd, | sed 's/,/, /g')
 
-for deb in "$build"/orivane*.deb; do
+for deb in "$build"/*.deb; do
     root=$build/deb-root
     rm -rf "$root"
     dpkg-deb -R "$deb" "$root"
