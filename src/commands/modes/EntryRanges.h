@@ -10,20 +10,28 @@ namespace orivane {
 enum class EntryState {
     Accepted,  // a number in range
     Missing,   // no number yet (empty, or the box's placeholder): the commands simply wait
-    Refused,   // a decimal comma or a number out of range: the box says why
+    Refused,   // not a number written whole, or a number out of range: the box says why
 };
 struct EntryCheck {
     EntryState state = EntryState::Accepted;
     std::string why;  // for a refused entry: what it must hold
 };
 
-// Checks an entry's text against the open range (lo, hi) of the quantity, `unit` after the
-// numbers ("" for none); hi may be infinite. A number with a decimal comma is refused as no
-// number at all, never read as its integer part.
-EntryCheck CheckEntry(std::string_view text, double lo, double hi, std::string_view unit);
+// What an entry's text holds, before any range: nothing yet (empty, or the box's placeholder
+// word), or a number written whole — an optional sign, digits with at most one point and an
+// optional exponent, blanks aside, within the range of doubles. Anything else is refused with
+// why, never read as its leading number ("5abc" as 5, "0x10" as 0, "1,5" as 1, "1e400" as the
+// largest double).
+EntryCheck CheckEntryNumber(std::string_view text, std::string_view placeholder = {});
 
-// Only the decimal comma, for entries whose range their command checks itself.
-EntryCheck CheckEntryNumber(std::string_view text);
+// Checks an entry's text against the open range (lo, hi) of the quantity, `unit` after the
+// numbers ("" for none); hi may be infinite. Only the placeholder waits: an empty box is refused
+// as holding no number, since the quantity has no value the commands could take.
+EntryCheck CheckEntry(std::string_view text, double lo, double hi, std::string_view unit,
+                      std::string_view placeholder = {});
+
+// The smoothing window: a whole number of points, 1 or more.
+EntryCheck CheckSmoothing(std::string_view text);
 
 // One term of the detector correction, coefficient x 10^exponent. A term whose two boxes are both
 // empty is left out. Any other term is used, so each box must hold a number (an empty or unreadable

@@ -7,6 +7,7 @@
 #include "commands/modes/EntryRanges.h"
 #include "session/BoxNumber.h"
 #include "session/Tags.h"
+#include "text/EntryNumber.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -69,37 +70,54 @@ bool EntriesInRange(Session& s) {
     auto& d = s.DataFace();
     s.windows.DataFace.statusText.clear();
     bool ok = true;
-    auto check = [&](Control& box, const char* name, double lo, double hi, const char* unit) {
-        ok = Mark(s, box, name, CheckEntry(box.Text(), lo, hi, unit)) && ok;
+    // Each box's placeholder word is the one text, besides a number, it may hold: it waits.
+    auto check = [&](Control& box, const char* name, double lo, double hi, const char* unit,
+                     const char* placeholder) {
+        ok = Mark(s, box, name, CheckEntry(box.Text(), lo, hi, unit, placeholder)) && ok;
     };
-    auto number = [&](Control& box, const char* name) {
-        ok = Mark(s, box, name, CheckEntryNumber(box.Text())) && ok;
+    auto number = [&](Control& box, const char* name, const char* placeholder) {
+        ok = Mark(s, box, name, CheckEntryNumber(box.Text(), placeholder)) && ok;
     };
-    check(d.DiffRadBox, "The radius", 0, Unbounded, " mm");
+    check(d.DiffRadBox, "The radius", 0, Unbounded, " mm", "Diffract. Radius");
     if (!d.SimulateOption.Selected()) {
-        check(d.SpecimenLengthBox, "The specimen length", 0, Unbounded, " mm");
+        check(d.SpecimenLengthBox, "The specimen length", 0, Unbounded, " mm", "Length");
     }
-    check(d.PeakTwoThetaBox, "Two theta", 0, 180, "\u00b0");
+    check(d.PeakTwoThetaBox, "Two theta", 0, 180, "\u00b0", "Peak Two Theta");
     if (d.FixedSlitsOption.Selected()) {
-        check(d.DivergenceLengthBox, "The divergence", 0, 90, "\u00b0");
+        check(d.DivergenceLengthBox, "The divergence", 0, 90, "\u00b0", "Divergence");
     } else {
-        check(d.DivergenceLengthBox, "The illuminated length", 0, Unbounded, " mm");
+        check(d.DivergenceLengthBox, "The illuminated length", 0, Unbounded, " mm", "Divergence");
     }
     if (d.ThinFilmOption.Selected()) {
-        check(d.ThicknessBox, "The film thickness", 0, Unbounded, " nm");
-        check(d.AbsCoeffBox, "The absorption coefficient", 0, Unbounded, " per micron");
+        check(d.ThicknessBox, "The film thickness", 0, Unbounded, " nm", "Thickness");
+        check(d.AbsCoeffBox, "The absorption coefficient", 0, Unbounded, " per micron",
+              "Abs. Coeff.");
     }
     // The displacement moves the specimen surface within the circle of the radius.
     const double radius = std::abs(BoxNumber(d.DiffRadBox));
-    if (radius > 0) {
-        check(d.DisplacementBox, "The displacement", -radius, radius, " mm");
+    // Left empty it becomes 0 (see leaving the box): it waits as the placeholder does.
+    if (radius > 0 && CheckEntryNumber(d.DiffRadBox.Text()).state == EntryState::Accepted &&
+        CheckEntryNumber(d.DisplacementBox.Text()).state != EntryState::Missing) {
+        check(d.DisplacementBox, "The displacement", -radius, radius, " mm", "Shift");
     } else {
-        number(d.DisplacementBox, "The displacement");
+        number(d.DisplacementBox, "The displacement", "Shift");
     }
-    number(d.SmoothNumBox, "The smoothing number");
-    number(d.TextureFactorBox, "The texture factor");
-    number(d.ThetaOffsetBox, "The theta offset");
-    number(d.CountingTimeBox, "The counting time");
+    ok = Mark(s, d.SmoothNumBox, "The smoothing number", CheckSmoothing(d.SmoothNumBox.Text())) &&
+         ok;
+    // The offset peak scales the comparison by the texture factor, which only a positive number
+    // can be; the simulation's r value is checked by the simulation.
+    if (d.OffsetPeakOption.Selected()) {
+        check(d.TextureFactorBox, "The texture factor", 0, Unbounded, "", "Texture Factor");
+    } else {
+        number(d.TextureFactorBox,
+               d.SimulateOption.Selected() ? "The M-D r value" : "The texture factor",
+               "Texture Factor");
+    }
+    number(d.ThetaOffsetBox, "The theta offset", "Theta Offset");
+    // The counting time is the uncertainty's alone, which checks it and says why when it runs.
+    if (HasDecimalComma(d.CountingTimeBox.Text())) {
+        number(d.CountingTimeBox, "The counting time", "");
+    }
     return DetectorEntriesRefusal(s).empty() && ok;
 }
 

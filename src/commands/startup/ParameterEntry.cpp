@@ -1,5 +1,6 @@
 #include "commands/startup/ParameterEntry.h"
 
+#include "commands/modes/EntryRanges.h"
 #include "commands/modes/Modes.h"
 #include "commands/peak/AdjustTwoTheta.h"
 #include "session/BoxNumber.h"
@@ -51,7 +52,8 @@ void DisplacementLostFocus(Session& s) {
 
 void SmoothNumLostFocus(Session& s) {
     auto& box = s.DataFace().SmoothNumBox;
-    while (BoxNumber(box) < 1 || HasDecimalComma(box.Text())) {
+    // A smoothing of 1.5 points is no window: only a whole number of 1 or more is taken.
+    while (CheckSmoothing(box.Text()).state != EntryState::Accepted) {
         const std::string answer =
             s.Input(QuestionId::SmoothingNumber,
                     "Enter non-zero smoothing number: ", "Invalid smoothing number", "5");

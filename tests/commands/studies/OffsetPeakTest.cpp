@@ -87,7 +87,7 @@ TEST_F(OffsetTest, OffsetsBeyondTheBraggAngleOrNotNumbersAreRefused) {
     };
     const std::vector<Case> cases{{PlainNumberText(bragg + 0.01), "Orivane"},
                                   {PlainNumberText(-bragg - 1), "Orivane"},
-                                  {"2.5x", "Invalid theta offset"}};
+                                  {"2.5x", "Invalid entry"}};
     for (const Case& c : cases) {
         d.ThetaOffsetBox.SetText(c.offset);
         d.OffsetPeakFileBox.SetText("unchanged");

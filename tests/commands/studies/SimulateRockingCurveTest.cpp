@@ -93,7 +93,7 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
         {"negative r", [](Session& s) { s.DataFace().TextureFactorBox.SetText("-2"); },
          "Invalid r value"},
         {"no number", [](Session& s) { s.DataFace().TextureFactorBox.SetText("M-D r value"); },
-         "Invalid r value"},
+         "Invalid entry"},
         {"no divergence", [](Session& s) { s.DataFace().DivergenceLengthBox.SetText("0"); },
          "Invalid entry"},
         {"thin film before any prediction",
