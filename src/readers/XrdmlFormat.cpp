@@ -186,7 +186,11 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
         } else {
             const std::optional<double> a = ParseNumber(ChildText(p, "startPosition"));
             const std::optional<double> b = ParseNumber(ChildText(p, "endPosition"));
-            if (a && b && *a == *b) info.fixed.push_back({axis, *a, p.attribute("unit").value()});
+            if (a && b && *a == *b)
+                info.fixed.push_back({axis, *a, p.attribute("unit").value()});
+            else
+                // An axis that moved beside the scan axis has no place in a scan of one x.
+                info.notes.push_back("the " + axis + " positions, which move, not read");
         }
     }
     if (!found) return Fail(error, "no positions of the scan axis " + xAxis);

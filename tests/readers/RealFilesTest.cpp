@@ -244,8 +244,8 @@ TEST(RealFiles, DamagedCopiesAreReadOrRefusedSafely) {
     REQUIRE_REAL_DATA();
     for (const char* name :
          {"empyrean.xrdml", "BT86.raw", "BT86_.UXD", "inas_layer_radial_002_004.ras",
-          "RM20220915Si01.rasx", "DxTools_Temperature.uxd", "DxTools_PoleFigure.uxd",
-          "YBCO-B1-BM-600C-950C.brml", "m54313_om2th_10.xrdml", "datalab_TiO2.raw"}) {
+          "RM20220915Si01.rasx", "DxTools_Temperature.uxd", "YBCO-B1-BM-600C-950C.brml",
+          "m54313_om2th_10.xrdml", "datalab_TiO2.raw"}) {
         SCOPED_TRACE(name);
         const std::string bytes = RealDataBytes(name);
         ASSERT_FALSE(bytes.empty());

@@ -654,6 +654,13 @@ TEST(VendorFormats, PartsNotReadAreNamed) {
                              "<RawDataView Start=\"4\" Length=\"2\"><Recording "
                              "Category=\"Count\" LogicName=\"Counter1D\"/></RawDataView>")}}),
          "only the first of the detector's 2 channels a point read"},
+        {"XRDML 2theta scan whose omega moves too",
+         Xrdml("2.1", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><startPosition>40</startPosition>"
+                                "<endPosition>42</endPosition></positions><positions "
+                                "axis=\"Omega\"><startPosition>20</startPosition><endPosition>21"
+                                "</endPosition></positions><counts>1 2 3</counts>")),
+         "the Omega positions, which move, not read"},
         {"RAS profile of more columns than angle, intensity and attenuation",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
          "*RAS_INT_START\n1 2 1 9\n2 3 1 9\n*RAS_INT_END\n",
