@@ -20,6 +20,8 @@ packages+=(time)
 packages+=(hyperfine)
 # The Python module orivane (pybind11 for Debian's python3) and its tests (numpy, pytest).
 packages+=(pybind11-dev python3-dev python3-numpy python3-pytest)
+# The Python example (examples/series.py, run by the tests): a DataFrame and a picture.
+packages+=(python3-pandas python3-matplotlib)
 missing=()
 for p in "${packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

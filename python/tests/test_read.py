@@ -1,6 +1,4 @@
 # orivane.read gives the points `orivane convert` writes, and the reader's messages.
-import pathlib
-
 import numpy as np
 import pytest
 
@@ -14,10 +12,14 @@ def real_files():
     return sorted(p for p in REAL_DATA.iterdir() if p.is_file() and p.suffix != ".md")
 
 
-def points_of(text_file):
-    """The points of a file in the program's text format: its lines of two numbers."""
-    xs, ys = [], []
-    for line in pathlib.Path(text_file).read_bytes().decode("latin-1").splitlines():
+def converted_scans(text):
+    """The points of each scan `orivane convert -o -` writes: a scan starts with its comment
+    line, and its points are its lines of two numbers."""
+    scans = []
+    for line in text.split("\r\n"):
+        if line.startswith("c "):
+            scans.append(([], []))
+            continue
         fields = line.split()
         if len(fields) != 2:
             continue
@@ -25,9 +27,9 @@ def points_of(text_file):
             x, y = float(fields[0]), float(fields[1])
         except ValueError:
             continue
-        xs.append(x)
-        ys.append(y)
-    return np.array(xs), np.array(ys)
+        scans[-1][0].append(x)
+        scans[-1][1].append(y)
+    return [(np.array(x), np.array(y)) for x, y in scans]
 
 
 def test_real_files_are_there():
@@ -36,10 +38,8 @@ def test_real_files_are_there():
 
 
 @pytest.mark.parametrize("path", real_files(), ids=lambda p: p.name)
-def test_read_gives_the_points_convert_writes(path, tmp_path):
-    out = tmp_path / "converted"
-    out.mkdir()
-    done = run_program("convert", path, "-o", out)
+def test_read_gives_the_points_convert_writes(path):
+    done = run_program("convert", path, "-o", "-")
     try:
         scans = orivane.read(path)
     except orivane.ReadError as e:
@@ -47,22 +47,17 @@ def test_read_gives_the_points_convert_writes(path, tmp_path):
         assert done.returncode == 1 and str(e) == done.stderr.strip()
         return
     assert scans, path
-    written = sorted(out.iterdir())
-    numbered = len(scans) > 1
-    compared = 0
-    for number, scan in enumerate(scans, 1):
-        target = out / (path.stem + (f"-{number}" if numbered else "") + ".xyp")
-        if not target.exists():
-            # convert refuses scans longer than the program reads; read gives them whole.
-            assert done.returncode == 1 and f"scan {number} has" in done.stderr
-            continue
-        x, y = points_of(target)
+    # convert refuses scans longer than the program reads; read gives them whole.
+    refused = {n for n in range(1, len(scans) + 1) if f": scan {n} has " in done.stderr}
+    assert done.returncode == (1 if refused else 0), done.stderr
+    written = converted_scans(done.stdout)
+    kept = [scan for n, scan in enumerate(scans, 1) if n not in refused]
+    assert len(kept) == len(written)
+    for scan, (x, y) in zip(kept, written):
         np.testing.assert_array_equal(scan.x, x)
         np.testing.assert_array_equal(scan.y, y)
         assert scan.x.dtype == np.float64 and len(scan) == len(x)
         assert scan.format
-        compared += 1
-    assert compared == len(written)
 
 
 def test_one_scan_by_its_number_and_the_scan_record():
