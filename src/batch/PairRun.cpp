@@ -171,9 +171,9 @@ void ReadAndCorrectRock(PairSession& p, const PairInput& pair, const AnalysisOpt
     if (dir != d.InputDirBox.Text()) p.Type(d, d.InputDirBox, dir);
     p.Type(d, d.RockNameBox, name);
     p.Click(d, d.ReadRockFile);
-    if (st.RockPointCount < 2)
+    if (st.Rock.RockPointCount < 2)
         PairSession::Stop("Read Omega Scan did not finish: no scan was read");
-    r.rawRockFwhm = st.RawRockFwhm;
+    r.rawRockFwhm = st.Rock.RawRockFwhm;
 
     // The smoothing box is offered once a scan is read.
     if (o.smooth) p.Type(d, d.SmoothNumBox, *o.smooth);
@@ -181,7 +181,7 @@ void ReadAndCorrectRock(PairSession& p, const PairInput& pair, const AnalysisOpt
     if (!st.Overlap.Built())
         PairSession::Stop("Correct Texture Scan did not finish: no overlap curves were built");
     r.correctedRockFwhm = st.Fwhm;
-    r.rockCentre = st.RockCentre;
+    r.rockCentre = st.Rock.RockCentre;
     r.overlapCentre = st.PlotCentre;
 }
 
@@ -312,12 +312,12 @@ std::vector<double> Part(const CurveArray& a, int lower, int upper) {
 }
 
 void KeepCurves(const AnalysisState& st, PairCurves& c) {
-    c.rawOmega = Part(st.RockOmega, 1, st.RockPointCount);
-    c.rawIntensity = Part(st.RockInt, 1, st.RockPointCount);
-    const int n = std::min(st.CorrOmega.Upper(), st.CorrSmooth.Upper());
-    c.correctedOmega = Part(st.CorrOmega, 1, n);
-    c.correctedIntensity = Part(st.CorrSmooth, 1, n);
-    c.correctedRough = Part(st.CorrRough, 1, n);
+    c.rawOmega = Part(st.Rock.RockOmega, 1, st.Rock.RockPointCount);
+    c.rawIntensity = Part(st.Rock.RockInt, 1, st.Rock.RockPointCount);
+    const int n = std::min(st.Corr.CorrOmega.Upper(), st.Corr.CorrSmooth.Upper());
+    c.correctedOmega = Part(st.Corr.CorrOmega, 1, n);
+    c.correctedIntensity = Part(st.Corr.CorrSmooth, 1, n);
+    c.correctedRough = Part(st.Corr.CorrRough, 1, n);
     if (st.Integral) {
         c.integrandOffset = st.Integral->x.Values();
         c.integrand = st.Integral->f.Values();

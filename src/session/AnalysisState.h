@@ -35,6 +35,71 @@ struct SymmetryRequest {
     double yMax = 0;   // Zoom: the top of the intensity axis; 0: as the curves need
 };
 
+// The omega scan (rocking curve) as read or simulated, with its side backgrounds and the
+// numbers the correction measures on it.
+struct RockScan {
+    CurveArray RockOmega;
+    CurveArray RockInt;
+    std::int16_t RockPointCount = 0;
+    double RockStep = 0;
+    double RockMaxInt = 0;
+    std::int16_t LeftScanCount = 0;
+    std::int16_t RightScanCount = 0;
+    CurveArray SideBgd{0};  // from index 0
+    double RawRockFwhm = 0;
+    // The rocking-curve plot's caption for the scan read or simulated, which its correction
+    // shows again, and whether the scan was simulated rather than read.
+    std::string RockCaption;
+    bool RockSimulated = false;
+    double RockCentre = 0;  // the corrected curve's centre and half-maximum crossings
+    double RockOmegaLeft = 0;
+    double RockOmegaRight = 0;
+};
+
+// The curves of the latest theta-scan correction.
+struct CorrectedCurves {
+    CurveArray CorrOmega;
+    CurveArray RockNoBgd;
+    CurveArray CorrRough;
+    CurveArray CorrSmooth;
+    CurveArray PrevCorr;
+};
+
+// The smoothing of the corrected curve: its number of points and the range it covers.
+struct SmoothingRange {
+    std::int16_t SmoothNum = 0;
+    std::int16_t SmoothBeg = 0;
+    std::int16_t SmoothEnd = 0;
+    double SmoothMax = 0;
+};
+
+// Peak symmetry: the centre the peak is folded about (kept from run to run), what the plot
+// shows next, and the folded curves, offsets 0..SymmPointCount.
+struct SymmetryState {
+    double SymmCentre = 0;
+    SymmetryRequest SymmRequest;
+    std::int16_t SymmPointCount = 0;
+    CurveArray SymmOffset{0};  // from index 0
+    CurveArray SymmLower{0};
+    CurveArray SymmUpper{0};
+    CurveArray SymmAsym{0};
+};
+
+// The legends of the rocking-curve plot's three curves.
+struct CurveLabels {
+    std::string CurveLabel1;
+    std::string CurveLabel2;
+    std::string CurveLabel3;
+};
+
+// What the pointer drew last on the plots.
+struct PointerMarks {
+    PointPair MarkX, MarkY;        // RockPlot marker line being drawn
+    PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
+    double LastPointerX = 0;       // end of the rubber-band line last drawn (two theta)
+    double LastPointerY = 0;       // and its intensity
+};
+
 // The files a store made stand, or completed for the host that holds them; empty for a file the
 // store does not write (no information file with the comment Q, no uncertainty file).
 struct StoredResults {
@@ -75,19 +140,7 @@ struct AnalysisState {
     // Omega scan (rocking curve).
     CurveArray ScanX;
     CurveArray ScanY;
-    CurveArray RockOmega;
-    CurveArray RockInt;
-    std::int16_t RockPointCount = 0;
-    double RockStep = 0;
-    double RockMaxInt = 0;
-    std::int16_t LeftScanCount = 0;
-    std::int16_t RightScanCount = 0;
-    CurveArray SideBgd{0};  // from index 0
-    double RawRockFwhm = 0;
-    // The rocking-curve plot's caption for the scan read or simulated, which its correction
-    // shows again, and whether the scan was simulated rather than read.
-    std::string RockCaption;
-    bool RockSimulated = false;
+    RockScan Rock;
 
     // The geometry model's parameters: the instrument values, stored from the entry boxes when a
     // computing command starts, and the analysed peak the model's rays sample (RangeInt,
@@ -103,19 +156,9 @@ struct AnalysisState {
     // only once the user goes on past an oversized beam); the offset-peak study and the
     // simulation set the Bragg angle of their own.
     SymmetricBeam Beam;
-    CurveArray CorrOmega;
-    CurveArray RockNoBgd;
-    CurveArray CorrRough;
-    CurveArray CorrSmooth;
-    CurveArray PrevCorr;
-    std::int16_t SmoothNum = 0;
-    std::int16_t SmoothBeg = 0;
-    std::int16_t SmoothEnd = 0;
-    double SmoothMax = 0;
+    CorrectedCurves Corr;
+    SmoothingRange Smooth;
     double Fwhm = 0;
-    double RockCentre = 0;
-    double RockOmegaLeft = 0;
-    double RockOmegaRight = 0;
     double PlotCentre = 0;
     // The overlap curves, from index 0; Count (OvlPointCount) is kept even when no curves could
     // be built, the arrays only when they were.
@@ -135,20 +178,8 @@ struct AnalysisState {
     // IntegrationLimit; none before one, after a refused one and once the curves change.
     std::optional<TextureIntegral> Integral;
 
-    // Peak symmetry: the centre the peak is folded about (kept from run to run) and the folded
-    // curves, offsets 0..SymmPointCount.
-    double SymmCentre = 0;
-    SymmetryRequest SymmRequest;
-    std::int16_t SymmPointCount = 0;
-    CurveArray SymmOffset{0};  // from index 0
-    CurveArray SymmLower{0};
-    CurveArray SymmUpper{0};
-    CurveArray SymmAsym{0};
-
-    // Plot legends.
-    std::string CurveLabel1;
-    std::string CurveLabel2;
-    std::string CurveLabel3;
+    SymmetryState Symm;
+    CurveLabels Labels;
     // Never filled: passed wherever a plot has no second or third curve.
     const CurveArray NoCurve{1, 10};
 
@@ -165,11 +196,8 @@ struct AnalysisState {
     // What the results not stored yet are of ("NAME (the omega scan)"): set by a correction, a
     // simulation or an offset peak, emptied when they are stored. Quit asks before losing them.
     std::string UnstoredResults;
-    PointPair MarkX, MarkY;        // RockPlot marker line being drawn
-    PointPair OldMarkX, OldMarkY;  // RockPlot marker line drawn last
-    double BgdPlotScale = 0;       // y range of the background selection plot, in red-line sums
-    double LastPointerX = 0;       // end of the rubber-band line last drawn (two theta)
-    double LastPointerY = 0;       // and its intensity
+    PointerMarks Pointer;
+    double BgdPlotScale = 0;  // y range of the background selection plot, in red-line sums
     // The latest complete store; none before one and after one that did not complete.
     std::optional<StoredResults> Stored;
 };

@@ -31,7 +31,7 @@ class StatePrinting : public ::testing::Test {
         s.BgdPointX(2) = 44;
         s.RangeStartIndex = -7;
         s.Geometry.PeakStep = 0.02;
-        s.CurveLabel1 = "two\r\nlines";
+        s.Labels.CurveLabel1 = "two\r\nlines";
     }
     AnalysisState s;
 };
@@ -133,10 +133,11 @@ TEST(StateFieldTable, CoversEveryMemberOfTheStateAndOfItsRecords) {
     }
     EXPECT_EQ(members.size(), MemberCount<AnalysisState>());
     const std::map<std::string, std::size_t> records{
-        {"Peak", MemberCount<PeakSummary>()},
-        {"Geometry", MemberCount<GeometryParams>()},
-        {"Beam", MemberCount<SymmetricBeam>()},
-        {"Overlap", MemberCount<OverlapCurves>()},
+        {"Peak", MemberCount<PeakSummary>()},      {"Geometry", MemberCount<GeometryParams>()},
+        {"Beam", MemberCount<SymmetricBeam>()},    {"Overlap", MemberCount<OverlapCurves>()},
+        {"Rock", MemberCount<RockScan>()},         {"Corr", MemberCount<CorrectedCurves>()},
+        {"Smooth", MemberCount<SmoothingRange>()}, {"Symm", MemberCount<SymmetryState>()},
+        {"Labels", MemberCount<CurveLabels>()},    {"Pointer", MemberCount<PointerMarks>()},
     };
     for (const std::string& member : members) {
         const auto record = records.find(member);

@@ -67,7 +67,7 @@ void PrepareBgdSub(Session& s, int Ind) {
     PlotWindow& plot = s.windows.PeakPlot;
     plot.caption = "Peak Plot:  " + TrimBlanks(s.DataFace().PeakNameBox.Text());
     const std::string comment = TrimBlanks(st.PeakHeader.comment);
-    st.CurveLabel1 = "1. Raw data w/o bgd:  " + comment;
+    st.Labels.CurveLabel1 = "1. Raw data w/o bgd:  " + comment;
     PlotGraph(s, plot, st.PeakTwoTheta, st.PeakInt, st.NoCurve, st.NoCurve, "Two Theta (°)",
               "Low intensity region of raw peak intensity profile", "Comment:  " + comment, "",
               yMax);
@@ -100,19 +100,19 @@ void BgdPoint(Session& s, double X, double Y, bool MM) {
         st.BgdClickCount = 1;
         st.BgdPointX(1) = X;
         st.BgdPointY(1) = Y;
-        st.LastPointerX = X;
-        st.LastPointerY = Y;
+        st.Pointer.LastPointerX = X;
+        st.Pointer.LastPointerY = Y;
         PSet(surface, X, -Y);
         return;
     }
     if (MM) {
         // Drawing the last band again in the background colour takes it off the plot, so the
         // plot holds one band however long the pointer wanders.
-        Line(surface, st.BgdPointX(1), -st.BgdPointY(1), st.LastPointerX, -st.LastPointerY,
-             surface.backColor);
+        Line(surface, st.BgdPointX(1), -st.BgdPointY(1), st.Pointer.LastPointerX,
+             -st.Pointer.LastPointerY, surface.backColor);
         Line(surface, st.BgdPointX(1), -st.BgdPointY(1), X, -Y, colors::Black);
-        st.LastPointerX = X;
-        st.LastPointerY = Y;
+        st.Pointer.LastPointerX = X;
+        st.Pointer.LastPointerY = Y;
         return;
     }
     st.BgdPointX(2) = X;

@@ -29,20 +29,20 @@ void OffsetPlotMouseMove(Session& s, double x, double y) {
 void RockPlotMouseDown(Session& s, int button, double x) {
     PlotWindow& w = s.windows.RockPlot;
     AnalysisState& st = s.state;
-    if (st.OldMarkY(1) != 0) {
+    if (st.Pointer.OldMarkY(1) != 0) {
         w.surface.foreColor = PaletteColor(EraseColor);
-        PlotCurve(s, w, st.OldMarkX, st.OldMarkY, 1, 2);
+        PlotCurve(s, w, st.Pointer.OldMarkX, st.Pointer.OldMarkY, 1, 2);
     }
     if (button != LeftButton) return;
 
-    st.MarkX(1) = x;
-    st.MarkX(2) = x;
-    st.MarkY(1) = -w.surface.scaleTop / (1 + st.PlotMarginY);
-    st.MarkY(2) = 0;
+    st.Pointer.MarkX(1) = x;
+    st.Pointer.MarkX(2) = x;
+    st.Pointer.MarkY(1) = -w.surface.scaleTop / (1 + st.PlotMarginY);
+    st.Pointer.MarkY(2) = 0;
     w.surface.foreColor = PaletteColor(MarkerColor);
-    PlotCurve(s, w, st.MarkX, st.MarkY, 1, 2);
-    st.OldMarkX = st.MarkX;
-    st.OldMarkY = st.MarkY;
+    PlotCurve(s, w, st.Pointer.MarkX, st.Pointer.MarkY, 1, 2);
+    st.Pointer.OldMarkX = st.Pointer.MarkX;
+    st.Pointer.OldMarkY = st.Pointer.MarkY;
 }
 
 void WirePlotReadouts(Session& s) {

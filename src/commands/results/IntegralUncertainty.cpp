@@ -55,16 +55,16 @@ std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, 
         return std::nullopt;
     }
     TexturePath path = *st.CorrectionPath;
-    path.smoothing = ChooseSmoothing(st.SmoothNum);
+    path.smoothing = ChooseSmoothing(st.Smooth.SmoothNum);
     path.PlotCentre = st.PlotCentre;
-    path.RockStep = st.RockStep;
+    path.RockStep = st.Rock.RockStep;
     path.curve = ChosenOverlap(s);
     path.psiMax = psiMax;
 
     UncertaintyOptions options;
     options.countingTime = *seconds;
     VolumeFractionUncertainty u =
-        EstimateVolumeFractionUncertainty(path, st.RockInt, st.SideBgd, options);
+        EstimateVolumeFractionUncertainty(path, st.Rock.RockInt, st.Rock.SideBgd, options);
     // The draws must start from the very integral the window shows; a scan read or simulated
     // since the correction no longer does.
     const bool same =

@@ -106,7 +106,7 @@ void IntegrateRockCurveClick(Session& s) {
 
     BusyPointer busy(s);
     const TextureIntegral r =
-        IntegrateTexture(st.Overlap.OvlOmega, ChosenCurve(s), last, st.RockStep, limit);
+        IntegrateTexture(st.Overlap.OvlOmega, ChosenCurve(s), last, st.Rock.RockStep, limit);
     if (r.failure != TextureIntegral::Failure::None || !std::isfinite(r.Raw) ||
         !std::isfinite(r.Net)) {
         s.Refuse(QuestionId::NotIntegrable, "The overlap curve cannot be integrated", LimitTitle);
@@ -151,7 +151,7 @@ void FileOmegaScanData(Session& s) {
     const AnalysisState& st = s.state;
     const bool written = AppendToLog(s, path, "omega scan results", [&](long long) {
         return OmegaScanLogLine(StripExtension(s.DataFace().RockNameBox.Text()), st.Fwhm,
-                                st.RockCentre, plot.tag, st.RockHeader.comment);
+                                st.Rock.RockCentre, plot.tag, st.RockHeader.comment);
     });
     if (!written) return;
     plot.Get("PrintToLog").backColor = colors::DarkCyan;

@@ -39,8 +39,8 @@ bool SimulatedRun(Session& s) {
 CurveWidth RunWidth(Session& s) {
     const AnalysisState& st = s.state;
     if (SimulatedRun(s))
-        return UncorrectedCurveWidth(st.RockOmega, st.RockNoBgd, st.RockPointCount);
-    return CurveWidth{st.Fwhm, st.RockOmegaLeft, st.RockOmegaRight, st.RockCentre};
+        return UncorrectedCurveWidth(st.Rock.RockOmega, st.Corr.RockNoBgd, st.Rock.RockPointCount);
+    return CurveWidth{st.Fwhm, st.Rock.RockOmegaLeft, st.Rock.RockOmegaRight, st.Rock.RockCentre};
 }
 
 double LargestPoint(const CurveArray& y, int count) {
@@ -70,19 +70,19 @@ InfoHeadValues HeadValues(Session& s, const std::string& comment) {
     v.RockPath = JoinPath(d.InputDirBox.Text(), d.RockNameBox.Text());
     v.ThicknessText = d.ThicknessBox.Text();
     v.AbsCoeff = LeadingNumber(d.AbsCoeffBox.Text());
-    v.RockMaxInt = st.RockMaxInt;
-    v.SmoothNum = st.SmoothNum;
+    v.RockMaxInt = st.Rock.RockMaxInt;
+    v.SmoothNum = st.Smooth.SmoothNum;
     if (SimulatedRun(s)) {
         // The simulated curve's own angles, height and (absent) smoothing, not the correction's.
-        const int n = st.RockPointCount;
-        v.PointsLine = d.ReadRockFile.tag == OmegaTag && n >= 1 && st.RockOmega.Contains(1) &&
-                       st.RockOmega.Contains(n);
+        const int n = st.Rock.RockPointCount;
+        v.PointsLine = d.ReadRockFile.tag == OmegaTag && n >= 1 && st.Rock.RockOmega.Contains(1) &&
+                       st.Rock.RockOmega.Contains(n);
         if (v.PointsLine) {
             v.PointCount = n;
-            v.FirstOmega = st.RockOmega(1);
-            v.LastOmega = st.RockOmega(n);
+            v.FirstOmega = st.Rock.RockOmega(1);
+            v.LastOmega = st.Rock.RockOmega(n);
         }
-        v.RockMaxInt = LargestPoint(st.RockNoBgd, n);
+        v.RockMaxInt = LargestPoint(st.Corr.RockNoBgd, n);
         v.SmoothLine = false;
     }
     return v;
@@ -92,15 +92,15 @@ RockingCurveColumns CurveColumns(Session& s) {
     const AnalysisState& st = s.state;
     RockingCurveColumns c;
     c.simulated = SimulatedRun(s);
-    c.Theta = &st.RockOmega;
-    c.Raw = &st.RockNoBgd;
+    c.Theta = &st.Rock.RockOmega;
+    c.Raw = &st.Corr.RockNoBgd;
     if (!c.simulated) {
-        c.Omega = &st.CorrOmega;
-        c.Corrected = &st.CorrRough;
-        c.Smoothed = &st.CorrSmooth;
+        c.Omega = &st.Corr.CorrOmega;
+        c.Corrected = &st.Corr.CorrRough;
+        c.Smoothed = &st.Corr.CorrSmooth;
     }
-    c.PointCount = st.RockPointCount;
-    c.SmoothNum = st.SmoothNum;
+    c.PointCount = st.Rock.RockPointCount;
+    c.SmoothNum = st.Smooth.SmoothNum;
     c.width = RunWidth(s);
     return c;
 }

@@ -107,9 +107,9 @@ void LayOutAndSetDefaults(Session& s) {
     st.LastHeader = st.TemplateHeader;
     // 10
     d.TextureFactorBox.SetText("1");
-    st.CurveLabel1 = "1. Raw data";
-    st.CurveLabel2 = "2. Corrected data";
-    st.CurveLabel3 = "3. Previous curve";
+    st.Labels.CurveLabel1 = "1. Raw data";
+    st.Labels.CurveLabel2 = "2. Corrected data";
+    st.Labels.CurveLabel3 = "3. Previous curve";
     st.PlotMarginX = 0.03;
     // 11
     auto& out = w.Output;

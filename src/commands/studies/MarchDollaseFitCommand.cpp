@@ -61,7 +61,7 @@ void PlaceResultsBox(Session& s, Control& box, const Control& button) {
 void RedrawOverlap(Session& s) {
     AnalysisState& st = s.state;
     const OverlapLegends legends =
-        MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
+        MakeOverlapLegends(st.Fwhm, st.Rock.RawRockFwhm, st.Rock.RockCentre, st.PlotCentre);
     PlotGraph(s, s.windows.OvlPlot, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg,
               st.Overlap.OvlPos, "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3,
               0);

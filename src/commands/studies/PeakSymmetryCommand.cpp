@@ -40,9 +40,9 @@ std::optional<double> AskCentre(Session& s, double range) {
         st.RangeTwoTheta, st.Geometry.RangeInt, st.Geometry.PeakStep, st.Peak.Centre, range);
     const std::string prompt =
         "Bragg peak two theta that gives zero for integral of asymmetric part = " +
-        FormatNumber(zero.value_or(st.SymmCentre), "#0.00##") + NewLine +
+        FormatNumber(zero.value_or(st.Symm.SymmCentre), "#0.00##") + NewLine +
         "Enter desired peak center (click Cancel to quit): ";
-    const std::string defaultText = FormatNumber(st.SymmCentre, "#0.00##");
+    const std::string defaultText = FormatNumber(st.Symm.SymmCentre, "#0.00##");
     for (;;) {
         const std::string answer =
             s.Input(QuestionId::SymmetryCentre, prompt, "Peak center two theta for symmetry plot",
@@ -59,7 +59,7 @@ std::optional<double> AskCentre(Session& s, double range) {
 }  // namespace
 
 void RequestSymmetry(Session& s, const SymmetryRequest& request) {
-    s.state.SymmRequest = request;
+    s.state.Symm.SymmRequest = request;
     std::string& tag = s.windows.SymmPlot.tag;
     switch (request.kind) {
         case SymmetryRequest::Kind::None:
@@ -84,35 +84,35 @@ void PeakSymmetryCommand(Session& s) {
     ShowZoomHelp(s);
 
     using Kind = SymmetryRequest::Kind;
-    const SymmetryRequest& request = st.SymmRequest;
+    const SymmetryRequest& request = st.Symm.SymmRequest;
     double range = 0;
     double yMax = 0;
-    if (request.kind == Kind::Zoom && st.SymmCentre != 0) {
+    if (request.kind == Kind::Zoom && st.Symm.SymmCentre != 0) {
         range = request.range;
         yMax = request.yMax;
         if (range == 0) range = 4 * st.Fwhm;
     }
-    if (request.kind == Kind::NewPeak) st.SymmCentre = st.Peak.Centre;
+    if (request.kind == Kind::NewPeak) st.Symm.SymmCentre = st.Peak.Centre;
 
     std::optional<SymmetryCurves> curves;
-    if (request.kind == Kind::Zoom) curves = Fold(st, st.SymmCentre, range);
+    if (request.kind == Kind::Zoom) curves = Fold(st, st.Symm.SymmCentre, range);
     // A kept centre that no longer fits the peak is asked for like a new one.
     if (!curves) {
         const std::optional<double> centre = AskCentre(s, range);
         if (!centre) return;
-        st.SymmCentre = *centre;
-        curves = Fold(st, st.SymmCentre, range);
+        st.Symm.SymmCentre = *centre;
+        curves = Fold(st, st.Symm.SymmCentre, range);
         if (!curves) return;
     }
 
-    st.SymmPointCount = static_cast<std::int16_t>(curves->pointCount);
-    st.SymmOffset = curves->offset;
-    st.SymmLower = curves->lower;
-    st.SymmUpper = curves->upper;
-    st.SymmAsym = curves->asym;
-    const std::string c = FormatNumber(st.SymmCentre, "#0.000#");
-    PlotGraph(s, plot, st.SymmOffset, st.SymmLower, st.SymmUpper, st.SymmAsym, "Two Theta \u00b0",
-              "Peak intensity below " + c, "Peak intensity above " + c,
+    st.Symm.SymmPointCount = static_cast<std::int16_t>(curves->pointCount);
+    st.Symm.SymmOffset = curves->offset;
+    st.Symm.SymmLower = curves->lower;
+    st.Symm.SymmUpper = curves->upper;
+    st.Symm.SymmAsym = curves->asym;
+    const std::string c = FormatNumber(st.Symm.SymmCentre, "#0.000#");
+    PlotGraph(s, plot, st.Symm.SymmOffset, st.Symm.SymmLower, st.Symm.SymmUpper, st.Symm.SymmAsym,
+              "Two Theta \u00b0", "Peak intensity below " + c, "Peak intensity above " + c,
               "Asymmetric intensity:  integral = " + FormatNumber(curves->integral, "###0.0#"),
               yMax);
     plot.caption = "Bragg Peak Symmetry Plot";

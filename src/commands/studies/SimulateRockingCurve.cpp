@@ -37,30 +37,31 @@ std::string Trimmed(const std::string& text) {
 // curve's (its count and step unchanged).
 CurveArray SimulationAngles(AnalysisState& st, bool ownGrid) {
     if (ownGrid) {
-        st.RockOmega = OwnSimulationGrid(st.Beam.BraggTheta);
-        st.RockPointCount = static_cast<std::int16_t>(st.RockOmega.Upper());
-        st.RockStep = OwnGridStep;
-        return st.RockOmega;
+        st.Rock.RockOmega = OwnSimulationGrid(st.Beam.BraggTheta);
+        st.Rock.RockPointCount = static_cast<std::int16_t>(st.Rock.RockOmega.Upper());
+        st.Rock.RockStep = OwnGridStep;
+        return st.Rock.RockOmega;
     }
-    const int count = std::min<int>(st.RockPointCount, st.RockOmega.Upper());
+    const int count = std::min<int>(st.Rock.RockPointCount, st.Rock.RockOmega.Upper());
     CurveArray angles(1, count);
-    for (int i = 1; i <= count; ++i) angles(i) = st.RockOmega(i);
+    for (int i = 1; i <= count; ++i) angles(i) = st.Rock.RockOmega(i);
     return angles;
 }
 
 void ShowSimulatedCurve(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    const std::string comment = "     Raw FWHM = " + FormatNumber(st.RawRockFwhm, "#0.0## \u00b0");
+    const std::string comment =
+        "     Raw FWHM = " + FormatNumber(st.Rock.RawRockFwhm, "#0.0## \u00b0");
     st.RockHeader.SetComment(comment);
-    st.CurveLabel1 = "1. Raw Data:  " + Trimmed(comment);
+    st.Labels.CurveLabel1 = "1. Raw Data:  " + Trimmed(comment);
 
     PlotWindow& plot = s.windows.RockPlot;
-    PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta\u00b0",
-              st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
+    PlotGraph(s, plot, st.Rock.RockOmega, st.Rock.RockInt, st.NoCurve, st.NoCurve, "Theta\u00b0",
+              st.Labels.CurveLabel1, st.Labels.CurveLabel2, st.Labels.CurveLabel3, 0);
     d.ReadRockFile.tag = OmegaTag;
-    st.RockCaption = SimulatedTag;
-    st.RockSimulated = true;
+    st.Rock.RockCaption = SimulatedTag;
+    st.Rock.RockSimulated = true;
     plot.tag = SimulatedTag;
     plot.caption = SimulatedCaption;
     CascadeWindow(s, plot, 350);
@@ -91,7 +92,7 @@ void SimulateCommand(Session& s) {
     e.illumLength = st.Beam.IllumLength;
     e.diffRadius = BoxNumber(d.DiffRadBox);
     e.ownGrid = ownGrid;
-    e.measuredCount = std::min<int>(st.RockPointCount, st.RockOmega.Upper());
+    e.measuredCount = std::min<int>(st.Rock.RockPointCount, st.Rock.RockOmega.Upper());
     const double absCoeff = BoxNumber(d.AbsCoeffBox);
     const double thickness = BoxNumber(d.ThicknessBox) / 1000;
 
@@ -149,10 +150,10 @@ void SimulateCommand(Session& s) {
     st.Geometry.DivergenceRad = setup.divergenceRad;
     SimulationAngles(st, ownGrid);
     st.Geometry.PeakTwoThetaIndex = peakTwoThetaIndex;
-    st.RockNoBgd = curve.intensity;
-    st.RockInt = std::move(curve.intensity);
+    st.Corr.RockNoBgd = curve.intensity;
+    st.Rock.RockInt = std::move(curve.intensity);
     for (const std::string& line : WidthReportLines(curve.width)) s.AppendOutput(line);
-    st.RawRockFwhm = curve.rawFwhm;
+    st.Rock.RawRockFwhm = curve.rawFwhm;
     if (curve.rawFwhm != 0) st.Fwhm = curve.width.Fwhm;
     ShowSimulatedCurve(s);
 }

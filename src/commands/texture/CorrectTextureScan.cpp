@@ -65,31 +65,33 @@ bool TakeParameters(Session& s) {
 std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    const int n = st.RockPointCount;
+    const int n = st.Rock.RockPointCount;
 
-    SmoothedCurve smoothed = SmoothCorrectedCurve(st.CorrRough, n, choice);
-    st.SmoothBeg = Short(smoothed.SmoothBeg);
-    st.SmoothEnd = Short(smoothed.SmoothEnd);
-    st.SmoothMax = smoothed.SmoothMax;
-    st.CorrSmooth = std::move(smoothed.CorrSmooth);
+    SmoothedCurve smoothed = SmoothCorrectedCurve(st.Corr.CorrRough, n, choice);
+    st.Smooth.SmoothBeg = Short(smoothed.SmoothBeg);
+    st.Smooth.SmoothEnd = Short(smoothed.SmoothEnd);
+    st.Smooth.SmoothMax = smoothed.SmoothMax;
+    st.Corr.CorrSmooth = std::move(smoothed.CorrSmooth);
 
-    const double height = CorrectedPeakHeight(st.CorrOmega, st.CorrSmooth, st.SmoothMax);
+    const double height =
+        CorrectedPeakHeight(st.Corr.CorrOmega, st.Corr.CorrSmooth, st.Smooth.SmoothMax);
 
     const std::string comment = TrimBlanks(st.RockHeader.comment);
     st.RockHeader.SetComment(comment);
-    st.CurveLabel1 = RawCurveLabel(comment);
-    st.CurveLabel2 = CorrectedCurveLabel(d.DiffRadBox.Text(), d.SpecimenLengthBox.Text(),
-                                         d.DivergenceLengthBox.Text(), d.PeakTwoThetaBox.Text());
+    st.Labels.CurveLabel1 = RawCurveLabel(comment);
+    st.Labels.CurveLabel2 =
+        CorrectedCurveLabel(d.DiffRadBox.Text(), d.SpecimenLengthBox.Text(),
+                            d.DivergenceLengthBox.Text(), d.PeakTwoThetaBox.Text());
 
     const CorrectedWidth width = MeasureCorrectedWidth(
-        st.CorrOmega, st.CorrSmooth, st.SmoothBeg, st.SmoothEnd, smoothed.IMax, height,
-        st.RockCentre, st.RockOmegaLeft, st.RockOmegaRight);
+        st.Corr.CorrOmega, st.Corr.CorrSmooth, st.Smooth.SmoothBeg, st.Smooth.SmoothEnd,
+        smoothed.IMax, height, st.Rock.RockCentre, st.Rock.RockOmegaLeft, st.Rock.RockOmegaRight);
     for (const std::string& line : CorrectedWidthReportLines(width)) s.AppendOutput(line);
     for (const std::string& line : WidthReportLines(width.Search)) s.AppendOutput(line);
     st.Fwhm = width.Fwhm;
-    st.RockCentre = width.RockCentre;
-    st.RockOmegaLeft = width.RockOmegaLeft;
-    st.RockOmegaRight = width.RockOmegaRight;
+    st.Rock.RockCentre = width.RockCentre;
+    st.Rock.RockOmegaLeft = width.RockOmegaLeft;
+    st.Rock.RockOmegaRight = width.RockOmegaRight;
     if (width.outcome == CorrectedWidth::Outcome::Noisy) {
         s.Message(QuestionId::NoisyData,
                   std::string("Full Width at Half Max could not be calculated due to noisy data") +
@@ -97,7 +99,7 @@ std::string MeasureCorrectedCurve(Session& s, const SmoothingChoice& choice) {
                   "Noisy data!!");
     }
     if (d.ThinFilmOption.Selected()) {
-        st.CurveLabel2 += FilmLabel(d.ThicknessBox.Text(), d.AbsCoeffBox.Text());
+        st.Labels.CurveLabel2 += FilmLabel(d.ThicknessBox.Text(), d.AbsCoeffBox.Text());
     }
     return CentreQuestionOpening(width);
 }
@@ -112,13 +114,13 @@ bool Correct(Session& s) {
     if (!TakeParameters(s)) return false;
 
     const SmoothingChoice choice = ChooseSmoothing(BoxNumber(d.SmoothNumBox));
-    st.SmoothNum = Short(choice.SmoothNum);
+    st.Smooth.SmoothNum = Short(choice.SmoothNum);
     d.SmoothNumBox.SetText(PlainNumberText(choice.SmoothNum));
     // A window wider than the scan leaves no smoothed range to measure.
-    if (!SmoothingFits(choice, st.RockPointCount)) {
+    if (!SmoothingFits(choice, st.Rock.RockPointCount)) {
         s.Refuse(QuestionId::SmoothingTooWide,
                  "The smoothing number may not exceed the number of points of the texture scan (" +
-                     PlainNumberText(st.RockPointCount) + ")",
+                     PlainNumberText(st.Rock.RockPointCount) + ")",
                  "Smoothing too wide");
         return false;
     }
@@ -134,8 +136,9 @@ constexpr const char* CentreTitle = "Split rocking curve for overlap plot";
 // refused answer.
 std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMessage) {
     const AnalysisState& st = s.state;
-    const std::optional<CentreRange> range = OverlapCentreRange(
-        st.CorrOmega, st.RockPointCount, st.RockStep, st.SmoothBeg, st.SmoothEnd);
+    const std::optional<CentreRange> range =
+        OverlapCentreRange(st.Corr.CorrOmega, st.Rock.RockPointCount, st.Rock.RockStep,
+                           st.Smooth.SmoothBeg, st.Smooth.SmoothEnd);
     const std::string rangeText =
         range ? "The centre must lie from " + FormatNumber(range->lo, "#0.0##") + "\u00b0 to " +
                     FormatNumber(range->hi, "#0.0##") + "\u00b0, where the scan leaves room for " +
@@ -143,7 +146,7 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
               : "The smoothed scan leaves no room for overlap curves about any centre.";
     std::string prompt = centreMessage + "Enter center omega value for overlap plot:" + NewLine +
                          "Click Cancel for no overlap ";
-    std::string proposal = FormatNumber(st.RockCentre, "#0.0##");
+    std::string proposal = FormatNumber(st.Rock.RockCentre, "#0.0##");
     for (;;) {
         const std::string answer =
             s.Input(QuestionId::OverlapCentre, prompt, CentreTitle, proposal, 100, 4300);
@@ -153,8 +156,9 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
         }
         const std::optional<double> centre = EntryNumber(answer);
         const bool built =
-            centre && BuildOverlapCurves(*centre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
-                                         st.RockStep, st.SmoothBeg, st.SmoothEnd)
+            centre && BuildOverlapCurves(*centre, st.Corr.CorrOmega, st.Corr.CorrSmooth,
+                                         st.Rock.RockPointCount, st.Rock.RockStep,
+                                         st.Smooth.SmoothBeg, st.Smooth.SmoothEnd)
                           .Built();
         if (built) return centre;
         const std::string why =
@@ -178,19 +182,22 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
 bool FinishCorrection(Session& s) {
     AnalysisState& st = s.state;
     auto& d = s.DataFace();
-    const std::string centreMessage = MeasureCorrectedCurve(s, ChooseSmoothing(st.SmoothNum));
+    const std::string centreMessage =
+        MeasureCorrectedCurve(s, ChooseSmoothing(st.Smooth.SmoothNum));
 
-    const int g = CentreIndex(st.RockCentre, st.CorrOmega, st.RockStep, st.RockPointCount);
+    const int g = CentreIndex(st.Rock.RockCentre, st.Corr.CorrOmega, st.Rock.RockStep,
+                              st.Rock.RockPointCount);
     if (g == 0) {
         s.Refuse(QuestionId::NoRockingCentre, "Overlap curves cannot be calculated",
                  "No well defined center to rocking curve");
         return false;
     }
-    st.PlotCentre = st.CorrOmega(g);
+    st.PlotCentre = st.Corr.CorrOmega(g);
     PlotWindow& rock = s.windows.RockPlot;
-    PlotGraph(s, rock, st.CorrOmega, st.RockNoBgd, st.CorrSmooth, st.PrevCorr, "Omega (\u00b0)",
-              st.CurveLabel1, st.CurveLabel2, st.CurveLabel3, 0);
-    rock.caption = st.RockCaption;
+    PlotGraph(s, rock, st.Corr.CorrOmega, st.Corr.RockNoBgd, st.Corr.CorrSmooth, st.Corr.PrevCorr,
+              "Omega (\u00b0)", st.Labels.CurveLabel1, st.Labels.CurveLabel2, st.Labels.CurveLabel3,
+              0);
+    rock.caption = st.Rock.RockCaption;
     CascadeWindow(s, rock, 350);
 
     const std::optional<double> centre = AskOverlapCentre(s, centreMessage);
@@ -198,8 +205,8 @@ bool FinishCorrection(Session& s) {
     st.PlotCentre = *centre;
     if (!MakeOverlapCurves(s)) return false;
 
-    st.PrevCorr = st.CorrSmooth;
-    st.CurveLabel3 = PreviousCurveLabel(st.CurveLabel2);
+    st.Corr.PrevCorr = st.Corr.CorrSmooth;
+    st.Labels.CurveLabel3 = PreviousCurveLabel(st.Labels.CurveLabel2);
 
     st.UnstoredResults = d.RockNameBox.Text() + " (the omega scan)";
     d.CorrectRockingCurve.backColor = colors::DarkCyan;
@@ -215,7 +222,7 @@ bool FinishCorrection(Session& s) {
 
 void CorrectTextureScanCommand(Session& s) {
     if (RefuseEntries(s)) return;
-    if (s.state.RockPointCount == 0) {
+    if (s.state.Rock.RockPointCount == 0) {
         s.Refuse(QuestionId::NoTextureData, "Correct problem", "No texture data!!");
         return;
     }

@@ -11,9 +11,9 @@ namespace orivane {
 
 bool MakeOverlapCurves(Session& s) {
     AnalysisState& st = s.state;
-    OverlapCurves curves =
-        BuildOverlapCurves(st.PlotCentre, st.CorrOmega, st.CorrSmooth, st.RockPointCount,
-                           st.RockStep, st.SmoothBeg, st.SmoothEnd);
+    OverlapCurves curves = BuildOverlapCurves(st.PlotCentre, st.Corr.CorrOmega, st.Corr.CorrSmooth,
+                                              st.Rock.RockPointCount, st.Rock.RockStep,
+                                              st.Smooth.SmoothBeg, st.Smooth.SmoothEnd);
     // The count is kept in 16 bits, whether or not curves could be built.
     curves.Count = std::clamp(curves.Count, -32768, 32767);
     st.Overlap.Count = curves.Count;
@@ -51,7 +51,7 @@ void PlotOverlapCurves(Session& s) {
     s.windows.BringToFront(s.windows.DataFace);
 
     const OverlapLegends legends =
-        MakeOverlapLegends(st.Fwhm, st.RawRockFwhm, st.RockCentre, st.PlotCentre);
+        MakeOverlapLegends(st.Fwhm, st.Rock.RawRockFwhm, st.Rock.RockCentre, st.PlotCentre);
     PlotWindow& ovl = s.windows.OvlPlot;
     PlotGraph(s, ovl, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg, st.Overlap.OvlPos,
               "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3, 0);

@@ -291,26 +291,26 @@ void ReadOmegaScanCommand(Session& s) {
     }
 
     WithdrawUnlessRead withdraw(s);
-    st.PrevCorr.Clear();
+    st.Corr.PrevCorr.Clear();
     st.RockHeader = st.LastHeader;
     st.RockCountingTime = st.LastCountingTime;
-    st.RockStep = st.ScanX(2) - st.ScanX(1);
+    st.Rock.RockStep = st.ScanX(2) - st.ScanX(1);
     d.BgdMessageBox.visible = false;
-    st.RockPointCount = static_cast<std::int16_t>(N);
-    st.RockOmega = st.ScanX;
+    st.Rock.RockPointCount = static_cast<std::int16_t>(N);
+    st.Rock.RockOmega = st.ScanX;
     st.RockFilePath = path;
-    st.RockInt = st.ScanY;
+    st.Rock.RockInt = st.ScanY;
 
-    const double A = st.RockOmega(1);
-    const double B = st.RockOmega(N);
+    const double A = st.Rock.RockOmega(1);
+    const double B = st.Rock.RockOmega(N);
     s.TextOut("   Start Angle = " + FormatNumber(fileStart, "##0.0##") +
               " °  End Angle = " + FormatNumber(fileEnd, "##0.0##") + " °" + NewLine);
 
     const RangeAnswer range = ConfirmRange(s, A, B);
     if (range == RangeAnswer::Cancel) return;
     const bool fileOnly = range == RangeAnswer::FileOnly;
-    st.LeftScanCount = 0;
-    st.RightScanCount = 0;
+    st.Rock.LeftScanCount = 0;
+    st.Rock.RightScanCount = 0;
     if (!fileOnly) {
         FindSideBackgrounds(s, path);
         d.ReadRockFile.tag = OmegaTag;
@@ -322,21 +322,21 @@ void ReadOmegaScanCommand(Session& s) {
     }
 
     const RawScanWidth width =
-        RawOmegaScanWidth(st.RockOmega, st.RockInt, N, IndMax, MaxInt, st.Fwhm);
+        RawOmegaScanWidth(st.Rock.RockOmega, st.Rock.RockInt, N, IndMax, MaxInt, st.Fwhm);
     for (const std::string& line : WidthReportLines(width.search)) s.AppendOutput(line);
     st.Fwhm = width.fwhm;
-    st.RawRockFwhm = width.width;
+    st.Rock.RawRockFwhm = width.width;
 
     const std::string comment = TrimComment(st.RockHeader);
-    st.CurveLabel1 =
-        "1. Raw Data:  " + comment + ". Raw FWHM = " + FormatNumber(st.RawRockFwhm, "#0.0##°");
+    st.Labels.CurveLabel1 =
+        "1. Raw Data:  " + comment + ". Raw FWHM = " + FormatNumber(st.Rock.RawRockFwhm, "#0.0##°");
     PlotWindow& plot = s.windows.RockPlot;
-    PlotGraph(s, plot, st.RockOmega, st.RockInt, st.NoCurve, st.NoCurve, "Theta (°)",
-              st.CurveLabel1, "", "", 0);
-    st.RockCaption = "Rocking Curve Plot: " + d.RockNameBox.Text();
-    st.RockSimulated = false;
-    plot.caption = st.RockCaption;
-    plot.tag = st.RockCaption;
+    PlotGraph(s, plot, st.Rock.RockOmega, st.Rock.RockInt, st.NoCurve, st.NoCurve, "Theta (°)",
+              st.Labels.CurveLabel1, "", "", 0);
+    st.Rock.RockCaption = "Rocking Curve Plot: " + d.RockNameBox.Text();
+    st.Rock.RockSimulated = false;
+    plot.caption = st.Rock.RockCaption;
+    plot.tag = st.Rock.RockCaption;
     CascadeWindow(s, plot, 350);
 
     withdraw.Read();
@@ -354,7 +354,7 @@ void ReadOmegaScanCommand(Session& s) {
         d.SmoothNumBox.visible = true;
         ShowReadyCommands(s);
     }
-    st.RockMaxInt = MaxInt;
+    st.Rock.RockMaxInt = MaxInt;
     StoreIniFile(s);
     if (d.OffsetPeakOption.Selected()) d.ReadCompFile.visible = true;
 }

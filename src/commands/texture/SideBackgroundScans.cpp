@@ -58,11 +58,12 @@ CurveArray ReadSide(Session& s, const std::string& file, bool left, std::int16_t
     // Laid on the omega scan, which is taken in rising order.
     TakeAscending(s, *scan);
     const int n = scan->N;
-    const int N = st.RockPointCount;
-    st.SideBgd.Redim(0, N);
+    const int N = st.Rock.RockPointCount;
+    st.Rock.SideBgd.Redim(0, N);
     const StretchedBackground side =
-        left ? StretchLeftBackground(st.RockOmega, N, st.RockStep, st.ScanX, st.ScanY, n)
-             : StretchRightBackground(st.RockOmega, N, st.RockStep, st.ScanX, st.ScanY, n);
+        left
+            ? StretchLeftBackground(st.Rock.RockOmega, N, st.Rock.RockStep, st.ScanX, st.ScanY, n)
+            : StretchRightBackground(st.Rock.RockOmega, N, st.Rock.RockStep, st.ScanX, st.ScanY, n);
     const std::string proceed =
         std::string("Background cannot be used") + NewLine + "Click OK to proceed";
     switch (side.fit) {
@@ -93,32 +94,32 @@ bool UseOne(Session& s, const std::string& file) {
 void FindSideBackgrounds(Session& s, const std::string& path) {
     AnalysisState& st = s.state;
     const SideBackgroundFiles files = FindFiles(s, path);
-    const CurveArray left = ReadSide(s, files.left, true, st.LeftScanCount);
-    const CurveArray right = ReadSide(s, files.right, false, st.RightScanCount);
+    const CurveArray left = ReadSide(s, files.left, true, st.Rock.LeftScanCount);
+    const CurveArray right = ReadSide(s, files.right, false, st.Rock.RightScanCount);
 
-    if (st.LeftScanCount != 0 && st.RightScanCount != 0) {
+    if (st.Rock.LeftScanCount != 0 && st.Rock.RightScanCount != 0) {
         const std::string text = std::string("Files are:  ") + NewLine + files.left + NewLine +
                                  "and  " + NewLine + files.right + NewLine +
                                  "Click OK to use them" + NewLine +
                                  "Click Cancel for calculated bgd";
         if (s.Message(QuestionId::SideBackgrounds, text, "Background files found",
                       MsgButtons::OKCancel) == MsgResult::OK) {
-            st.SideBgd = MeanSideBackground(left, right);
+            st.Rock.SideBgd = MeanSideBackground(left, right);
         } else {
-            st.LeftScanCount = 0;
-            st.RightScanCount = 0;
+            st.Rock.LeftScanCount = 0;
+            st.Rock.RightScanCount = 0;
         }
-    } else if (st.LeftScanCount != 0) {
+    } else if (st.Rock.LeftScanCount != 0) {
         if (UseOne(s, files.left)) {
-            st.SideBgd = left;
+            st.Rock.SideBgd = left;
         } else {
-            st.LeftScanCount = 0;
+            st.Rock.LeftScanCount = 0;
         }
-    } else if (st.RightScanCount != 0) {
+    } else if (st.Rock.RightScanCount != 0) {
         if (UseOne(s, files.right)) {
-            st.SideBgd = right;
+            st.Rock.SideBgd = right;
         } else {
-            st.RightScanCount = 0;
+            st.Rock.RightScanCount = 0;
         }
     }
 }

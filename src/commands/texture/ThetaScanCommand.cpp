@@ -21,7 +21,7 @@ namespace {
 void ReportScanIntensities(Session& s, const ThetaScanGeometry& geo) {
     const AnalysisState& a = s.state;
     s.TextOut("   Maximum intensity of raw rocking curve = " +
-              FormatNumber(a.RockMaxInt, "#####.0. ") + NewLine);
+              FormatNumber(a.Rock.RockMaxInt, "#####.0. ") + NewLine);
     s.TextOut("   At omega = 0 intensity =  ");
     s.TextOut(FormatNumber(geo.I0, "#####.0") + NewLine);
     s.TextOut("   Compare with max raw peak intensity = " +
@@ -72,13 +72,13 @@ void ReportDefocusTable(Session& s, const ThetaScanGeometry& geo, bool fixedArea
 bool ThetaScan(Session& s) {
     AnalysisState& a = s.state;
     auto& d = s.DataFace();
-    const int N = a.RockPointCount;
+    const int N = a.Rock.RockPointCount;
 
-    a.CorrOmega.Redim(1, N);
-    a.RockNoBgd.Redim(1, N);
-    a.CorrRough.Redim(1, N);
-    a.CorrSmooth.Redim(1, N);
-    a.PrevCorr.RedimPreserve(N);
+    a.Corr.CorrOmega.Redim(1, N);
+    a.Corr.RockNoBgd.Redim(1, N);
+    a.Corr.CorrRough.Redim(1, N);
+    a.Corr.CorrSmooth.Redim(1, N);
+    a.Corr.PrevCorr.RedimPreserve(N);
 
     ThetaScanInput in;
     in.Geometry = GeometryFromSession(s);
@@ -91,15 +91,16 @@ bool ThetaScan(Session& s) {
     in.BgdAtPeak = a.Peak.BgdAtPeak;
     in.PeakFwhm = a.Peak.Fwhm;
     const bool fixedArea = in.Geometry.FixedArea;
-    ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.RockOmega, a.RockInt, N);
+    ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.Rock.RockOmega, a.Rock.RockInt, N);
 
     BackgroundKind kind = BackgroundKind::Calculated;
-    if (a.RockSimulated) {
+    if (a.Rock.RockSimulated) {
         kind = BackgroundKind::None;
-    } else if (a.LeftScanCount != 0 || a.RightScanCount != 0) {
+    } else if (a.Rock.LeftScanCount != 0 || a.Rock.RightScanCount != 0) {
         kind = BackgroundKind::Measured;
     }
-    const CurveArray net = RemoveBackground(geo, kind, a.RockInt, a.SideBgd, a.Peak.BgdAtPeak);
+    const CurveArray net =
+        RemoveBackground(geo, kind, a.Rock.RockInt, a.Rock.SideBgd, a.Peak.BgdAtPeak);
     CorrectedScan corrected = CorrectThetaScan(geo, net, a.Peak.MaxInt);
     // Nothing of a correction is shown that could not also be written.
     if (const auto u = UnusableCorrectionNumber(geo, corrected, N)) {
@@ -113,7 +114,7 @@ bool ThetaScan(Session& s) {
     // illuminated length it held, and the beam at the Bragg position; its flat-specimen
     // correction stands only once the user goes on past an oversized beam.
     a.Geometry = geo.Geometry;
-    a.CorrOmega = geo.CorrOmega;
+    a.Corr.CorrOmega = geo.CorrOmega;
     SymmetricBeam beam = geo.Beam;
     beam.FlatSpecCorr = a.Beam.FlatSpecCorr;
     a.Beam = beam;
@@ -144,8 +145,8 @@ bool ThetaScan(Session& s) {
     path.BgdAtPeak = a.Peak.BgdAtPeak;
     path.PeakMaxInt = a.Peak.MaxInt;
     a.CorrectionPath = std::move(path);
-    a.RockNoBgd = std::move(corrected.RockNoBgd);
-    a.CorrRough = std::move(corrected.CorrRough);
+    a.Corr.RockNoBgd = std::move(corrected.RockNoBgd);
+    a.Corr.CorrRough = std::move(corrected.CorrRough);
     return true;
 }
 

@@ -48,7 +48,7 @@ TEST(EntryRefusal, EveryComputingCommandChecksTheEntriesWhenItRuns) {
             d.ThicknessBox.SetText("2000");
             d.AbsCoeffBox.SetText("0.01");
             t.s.windows.DataFace.Find(e.box)->SetText(e.text);
-            t.s.state.RockPointCount = 50;
+            t.s.state.Rock.RockPointCount = 50;
             ASSERT_TRUE(RunEvent(t.s, [&] { command(t.s); }));
             const auto& shown = t.services.Dialogs();
             ASSERT_EQ(shown.size(), 1u);

@@ -43,7 +43,7 @@ TEST_F(PeakTest, ReadPeakFileReportsAndArmsTheSelection) {
     EXPECT_EQ(d.BgdMessageBox.width, 3000);
 
     EXPECT_EQ(plot.caption, "Peak Plot:  p1.xyp");
-    EXPECT_EQ(st.CurveLabel1, "1. Raw data w/o bgd:  Made-up peak");
+    EXPECT_EQ(st.Labels.CurveLabel1, "1. Raw data w/o bgd:  Made-up peak");
     EXPECT_EQ(st.BgdClickCount, 0);
     EXPECT_EQ(st.BgdPlotScale, 1.5);
     EXPECT_EQ(st.Peak.MaxIndex, 51);
@@ -141,8 +141,8 @@ TEST_F(PeakTest, TheRubberBandFollowsThePointerAndStaysOneLine) {
     EXPECT_EQ(band.y1, -52);
     EXPECT_DOUBLE_EQ(band.x2, 40.3 + 0.005 * 199);
     EXPECT_EQ(band.y2, -259);
-    EXPECT_DOUBLE_EQ(s.state.LastPointerX, 40.3 + 0.005 * 199);
-    EXPECT_EQ(s.state.LastPointerY, 259);
+    EXPECT_DOUBLE_EQ(s.state.Pointer.LastPointerX, 40.3 + 0.005 * 199);
+    EXPECT_EQ(s.state.Pointer.LastPointerY, 259);
 }
 
 TEST_F(PeakTest, ThePointerReadoutShowsTwoThetaDSpacingAndIntensity) {

@@ -74,7 +74,7 @@ TEST_F(ReadoutFixture, MarkerMovesWithEachLeftPressAndOtherButtonsRemoveIt) {
     EXPECT_EQ(line[0].x2, 1000);
     EXPECT_NEAR(line[0].y1, -frameTop, 1e-9);
     EXPECT_EQ(line[0].y2, 0);
-    EXPECT_NEAR(t.s.state.OldMarkY(1), frameTop, 1e-9);
+    EXPECT_NEAR(t.s.state.Pointer.OldMarkY(1), frameTop, 1e-9);
 
     w.onMouseDown(RightButton, 0, 42, -5);
     EXPECT_EQ(w.surface.items.size(), graph);
@@ -89,7 +89,7 @@ TEST_F(ReadoutFixture, NoMarkerIsErasedBeforeTheFirstOne) {
     const std::size_t graph = w.surface.items.size();
     w.onMouseDown(RightButton, 0, 42, -5);
     EXPECT_EQ(w.surface.items.size(), graph);
-    EXPECT_EQ(t.s.state.OldMarkY(1), 0);
+    EXPECT_EQ(t.s.state.Pointer.OldMarkY(1), 0);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class ResultsTest : public ::testing::Test, public TestSession {
     template <typename Neg, typename Pos>
     void SetOverlap(int n, double step, Neg neg, Pos pos) {
         AnalysisState& st = s.state;
-        st.RockStep = step;
+        st.Rock.RockStep = step;
         st.Overlap.Count = static_cast<std::int16_t>(n);
         for (CurveArray* a :
              {&st.Overlap.OvlOmega, &st.Overlap.OvlMean, &st.Overlap.OvlNeg, &st.Overlap.OvlPos})
@@ -82,25 +82,25 @@ class ResultsTest : public ::testing::Test, public TestSession {
     // A corrected curve of n points with its width and centre.
     void SetRockingCurve(int n, int smoothNum) {
         AnalysisState& st = s.state;
-        st.RockPointCount = static_cast<std::int16_t>(n);
-        st.SmoothNum = static_cast<std::int16_t>(smoothNum);
-        for (CurveArray* a :
-             {&st.RockOmega, &st.CorrOmega, &st.RockNoBgd, &st.CorrRough, &st.CorrSmooth}) {
+        st.Rock.RockPointCount = static_cast<std::int16_t>(n);
+        st.Smooth.SmoothNum = static_cast<std::int16_t>(smoothNum);
+        for (CurveArray* a : {&st.Rock.RockOmega, &st.Corr.CorrOmega, &st.Corr.RockNoBgd,
+                              &st.Corr.CorrRough, &st.Corr.CorrSmooth}) {
             a->Redim(1, n);
         }
         for (int i = 1; i <= n; ++i) {
-            st.RockOmega(i) = -1 + 0.1 * (i - 1);
-            st.CorrOmega(i) = st.RockOmega(i);
-            st.RockNoBgd(i) = 100 + i;
-            st.CorrRough(i) = 200 + i;
-            st.CorrSmooth(i) = 300 + i;
+            st.Rock.RockOmega(i) = -1 + 0.1 * (i - 1);
+            st.Corr.CorrOmega(i) = st.Rock.RockOmega(i);
+            st.Corr.RockNoBgd(i) = 100 + i;
+            st.Corr.CorrRough(i) = 200 + i;
+            st.Corr.CorrSmooth(i) = 300 + i;
         }
         st.Fwhm = 0.85;
-        st.RockOmegaLeft = -0.4;
-        st.RockOmegaRight = 0.45;
-        st.RockCentre = 0.025;
-        st.RockMaxInt = 121;
-        st.SmoothMax = 321;
+        st.Rock.RockOmegaLeft = -0.4;
+        st.Rock.RockOmegaRight = 0.45;
+        st.Rock.RockCentre = 0.025;
+        st.Rock.RockMaxInt = 121;
+        st.Smooth.SmoothMax = 321;
     }
 
     std::vector<std::string> DialogLines() const {

@@ -138,7 +138,7 @@ TEST_F(StoreResultsTest, AFailurePartWayKeepsTheEarlierSet) {
         fs::create_directories(OutDir());
         Store("first");
         const std::string crc = Crc(), ovl = Ovl(), inf = Inf();
-        s.state.CorrSmooth(10) = 9999;
+        s.state.Corr.CorrSmooth(10) = 9999;
         s.state.Overlap.OvlMean(5) = 9999;
         fs::remove(OutFile(c.blocked));
         fs::create_directories(OutFile(c.blocked));
@@ -168,7 +168,7 @@ TEST_F(StoreResultsTest, AReadOnlyOutputDirectoryKeepsTheEarlierFiles) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     Store("first");
     const std::string crc = Crc(), ovl = Ovl(), inf = Inf();
-    s.state.CorrSmooth(10) = 9999;
+    s.state.Corr.CorrSmooth(10) = 9999;
     fs::permissions(OutDir(), fs::perms::owner_read | fs::perms::owner_exec);
     Store("second");
     fs::permissions(OutDir(), fs::perms::owner_all);
@@ -186,14 +186,14 @@ TEST_F(StoreResultsTest, AfterASimulationOnlyTheSimulatedCurveIsWritten) {
     d.ReadRockFile.tag = "Omega";
     // The simulation's curve: a triangle over 31 points; the correction's arrays are stale.
     AnalysisState& st = s.state;
-    st.RockPointCount = 31;
-    st.RockOmega.Redim(1, 31);
-    st.RockNoBgd.Redim(1, 31);
+    st.Rock.RockPointCount = 31;
+    st.Rock.RockOmega.Redim(1, 31);
+    st.Corr.RockNoBgd.Redim(1, 31);
     for (int i = 1; i <= 31; ++i) {
-        st.RockOmega(i) = 10 + 0.5 * (i - 1);
-        st.RockNoBgd(i) = 100 - 6 * std::abs(i - 16);
+        st.Rock.RockOmega(i) = 10 + 0.5 * (i - 1);
+        st.Corr.RockNoBgd(i) = 100 - 6 * std::abs(i - 16);
     }
-    st.SmoothNum = 7;
+    st.Smooth.SmoothNum = 7;
     Store("sim");
 
     const auto crc = Lines(Crc());

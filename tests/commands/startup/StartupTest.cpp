@@ -125,7 +125,7 @@ TEST(Startup, LeavesTheDefaultsOfANormalStart) {
     EXPECT_EQ(t.s.windows.IRCPlot.caption, "Omega Scan Integral");
     EXPECT_FALSE(t.s.windows.PeakPlot.visible);
     EXPECT_EQ(t.s.state.TemplateHeader.keywords[3], " 2theta ");
-    EXPECT_EQ(t.s.state.CurveLabel1, "1. Raw data");
+    EXPECT_EQ(t.s.state.Labels.CurveLabel1, "1. Raw data");
     EXPECT_EQ(d.caption.rfind("Data Interface           (compiled ", 0), 0u);
 }
 

@@ -38,9 +38,9 @@ TEST_F(SymmetryTest, ASymmetricPeakGivesAZeroIntegral) {
     EXPECT_NE(dialogs[0].find("asymmetric part = 41.00"), std::string::npos) << dialogs[0];
     EXPECT_NE(dialogs[0].find("default=" + FormatNumber(s.state.Peak.Centre, "#0.00##")),
               std::string::npos);
-    EXPECT_DOUBLE_EQ(s.state.SymmCentre, 41);
-    EXPECT_EQ(s.state.SymmPointCount, 49);
-    for (int i = 0; i <= 49; ++i) EXPECT_NEAR(s.state.SymmAsym(i), 0, 1e-6);
+    EXPECT_DOUBLE_EQ(s.state.Symm.SymmCentre, 41);
+    EXPECT_EQ(s.state.Symm.SymmPointCount, 49);
+    for (int i = 0; i <= 49; ++i) EXPECT_NEAR(s.state.Symm.SymmAsym(i), 0, 1e-6);
     const auto texts = PlotTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "  Asymmetric intensity:  integral = 0.0"),
               texts.end())
@@ -54,15 +54,15 @@ TEST_F(SymmetryTest, ACentreLeavingNoOffsetOnOneSideIsAskedAgain) {
     for (const char* answer : {"40", "39", "42", "40.03"}) ts.services.QueueInput(answer);
     PeakSymmetryCommand(s);
     EXPECT_EQ(NewDialogs().size(), 4u);
-    EXPECT_DOUBLE_EQ(s.state.SymmCentre, 40.03);
-    EXPECT_EQ(s.state.SymmPointCount, 0);
+    EXPECT_DOUBLE_EQ(s.state.Symm.SymmCentre, 40.03);
+    EXPECT_EQ(s.state.Symm.SymmPointCount, 0);
     // Cancel leaves the plot as it is.
     const auto drawn = s.windows.SymmPlot.surface.items.size();
     s.windows.SymmPlot.tag = "New Peak";
     ts.services.QueueInput("");
     PeakSymmetryCommand(s);
     EXPECT_EQ(s.windows.SymmPlot.surface.items.size(), drawn);
-    EXPECT_DOUBLE_EQ(s.state.SymmCentre, s.state.Peak.Centre);
+    EXPECT_DOUBLE_EQ(s.state.Symm.SymmCentre, s.state.Peak.Centre);
 }
 
 // A left press zooms to the offset and value pressed without asking; a right press asks for the
@@ -76,17 +76,17 @@ TEST_F(SymmetryTest, LeftAndRightPressesOnThePlot) {
     Press(LeftButton, 0.3, 500);
     EXPECT_EQ(s.windows.SymmPlot.tag, " .3 = XMax   500= YMax");
     EXPECT_TRUE(NewDialogs().empty());
-    EXPECT_EQ(s.state.SymmPointCount, 15);
+    EXPECT_EQ(s.state.Symm.SymmPointCount, 15);
     // Pressed at offset 0: four widths of the peak.
     Press(LeftButton, 0, 500);
-    EXPECT_EQ(s.state.SymmPointCount, RoundToInt32(4 * s.state.Fwhm / 0.02));
+    EXPECT_EQ(s.state.Symm.SymmPointCount, RoundToInt32(4 * s.state.Fwhm / 0.02));
 
     ts.services.QueueInput("41.02");
     Press(RightButton, 0.3, 500);
     EXPECT_EQ(s.windows.SymmPlot.tag, "-1 = X");
     EXPECT_EQ(NewDialogs().size(), 1u);
-    EXPECT_DOUBLE_EQ(s.state.SymmCentre, 41.02);
-    EXPECT_EQ(s.state.SymmPointCount, 48);
+    EXPECT_DOUBLE_EQ(s.state.Symm.SymmCentre, 41.02);
+    EXPECT_EQ(s.state.Symm.SymmPointCount, 48);
 
     // A middle press keeps the tag and runs the command again, asking as before.
     ts.services.QueueInput("");

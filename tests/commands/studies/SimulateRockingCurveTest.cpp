@@ -25,19 +25,19 @@ TEST_F(SimulateTest, RIsOneGivesTheDefocusingCurveOverTheDivergence) {
     EXPECT_EQ(d.PeakTwoThetaBox.Text(), FormatNumber(st.Peak.Centre, "##0.###"));
     const double theta = BoxNumber(d.PeakTwoThetaBox) / 2;
     EXPECT_DOUBLE_EQ(st.Beam.BraggTheta, theta);
-    ASSERT_EQ(st.RockPointCount, RoundToInt32((theta - 2.5) * 20) + 1);
-    EXPECT_DOUBLE_EQ(st.RockOmega(1), 2.5);
-    EXPECT_DOUBLE_EQ(st.RockStep, 0.1);
+    ASSERT_EQ(st.Rock.RockPointCount, RoundToInt32((theta - 2.5) * 20) + 1);
+    EXPECT_DOUBLE_EQ(st.Rock.RockOmega(1), 2.5);
+    EXPECT_DOUBLE_EQ(st.Rock.RockStep, 0.1);
     const GeometryParams model = GeometryFromSession(s);
-    for (int i = 1; i <= st.RockPointCount; i += 7) {
+    for (int i = 1; i <= st.Rock.RockPointCount; i += 7) {
         const double expected =
-            TwoCircleDefocus(model, Rad(theta), Rad(st.RockOmega(i) - theta)) / Rad(0.5);
-        EXPECT_DOUBLE_EQ(st.RockInt(i), expected) << i;
+            TwoCircleDefocus(model, Rad(theta), Rad(st.Rock.RockOmega(i) - theta)) / Rad(0.5);
+        EXPECT_DOUBLE_EQ(st.Rock.RockInt(i), expected) << i;
     }
-    EXPECT_EQ(st.RockNoBgd, st.RockInt);
-    EXPECT_GT(st.RawRockFwhm, 0);
-    EXPECT_EQ(st.CurveLabel1,
-              "1. Raw Data:  Raw FWHM = " + FormatNumber(st.RawRockFwhm, "#0.0## °"));
+    EXPECT_EQ(st.Corr.RockNoBgd, st.Rock.RockInt);
+    EXPECT_GT(st.Rock.RawRockFwhm, 0);
+    EXPECT_EQ(st.Labels.CurveLabel1,
+              "1. Raw Data:  Raw FWHM = " + FormatNumber(st.Rock.RawRockFwhm, "#0.0## °"));
     EXPECT_EQ(st.RockHeader.comment.rfind("     Raw FWHM = ", 0), 0u);
     EXPECT_EQ(d.ReadRockFile.tag, "Omega");
     EXPECT_EQ(s.windows.RockPlot.tag, "Simulated Rocking Curve");
@@ -58,14 +58,14 @@ TEST_F(SimulateTest, MeasuredOmegaAndThetaGridsGiveTheCurveAtTheirTilts) {
     d.PeakTwoThetaBox.SetText("41");
     auto simulateOn = [&](double first) {
         d.ReadRockFile.tag = "Omega";
-        st.RockPointCount = 41;
-        st.RockStep = 0.1;
-        st.RockOmega.Redim(1, 41);
-        for (int i = 1; i <= 41; ++i) st.RockOmega(i) = first + (i - 1) * 0.1;
+        st.Rock.RockPointCount = 41;
+        st.Rock.RockStep = 0.1;
+        st.Rock.RockOmega.Redim(1, 41);
+        for (int i = 1; i <= 41; ++i) st.Rock.RockOmega(i) = first + (i - 1) * 0.1;
         SimulateCommand(s);
-        EXPECT_EQ(st.RockPointCount, 41);
-        EXPECT_DOUBLE_EQ(st.RockStep, 0.1);
-        return st.RockInt;
+        EXPECT_EQ(st.Rock.RockPointCount, 41);
+        EXPECT_DOUBLE_EQ(st.Rock.RockStep, 0.1);
+        return st.Rock.RockInt;
     };
     const CurveArray omegaCurve = simulateOn(-2);
     const GeometryParams model = GeometryFromSession(s);
@@ -115,8 +115,8 @@ TEST_F(SimulateTest, RefusedInputsLeaveTheStateAsItWas) {
         const std::string twoTheta = d.PeakTwoThetaBox.Text();
         SimulateCommand(s);
         EXPECT_EQ(NewTitles(), std::vector<std::string>{c.title}) << c.what;
-        EXPECT_EQ(s.state.RockInt, before.RockInt) << c.what;
-        EXPECT_EQ(s.state.RockOmega, before.RockOmega) << c.what;
+        EXPECT_EQ(s.state.Rock.RockInt, before.Rock.RockInt) << c.what;
+        EXPECT_EQ(s.state.Rock.RockOmega, before.Rock.RockOmega) << c.what;
         EXPECT_EQ(s.state.Geometry.DivergenceRad, before.Geometry.DivergenceRad) << c.what;
         EXPECT_EQ(s.state.Beam.BraggTheta, before.Beam.BraggTheta) << c.what;
         EXPECT_EQ(d.PeakTwoThetaBox.Text(), twoTheta) << c.what;
@@ -137,7 +137,7 @@ TEST_F(SimulateTest, AThinFilmWithoutAbsorptionIsRefusedNamingIt) {
     EXPECT_EQ(NewTitles(), std::vector<std::string>{"Invalid entry"});
     EXPECT_EQ(d.AbsCoeffBox.toolTip,
               "The absorption coefficient must be greater than 0 per micron");
-    EXPECT_TRUE(s.state.RockInt.Empty());
+    EXPECT_TRUE(s.state.Rock.RockInt.Empty());
     EXPECT_EQ(d.ReadRockFile.tag, "False");
     // With both entries the divergence is the one that lights IllumLength at the Bragg angle.
     d.AbsCoeffBox.SetText("0.1");

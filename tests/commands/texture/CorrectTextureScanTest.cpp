@@ -23,29 +23,29 @@ class CorrectionTest : public ::testing::Test {
         d.DivergenceLengthBox.SetText("1");
         d.PeakTwoThetaBox.SetText("38.2");
         d.OvlFileBox.SetText("sample.ovl");
-        st.RockCaption = "Rocking Curve Plot: sample.xyp";
+        st.Rock.RockCaption = "Rocking Curve Plot: sample.xyp";
         st.RockHeader.SetComment("   made-up texture  ");
-        st.RawRockFwhm = 1.25;
-        st.SmoothNum = 5;
+        st.Rock.RawRockFwhm = 1.25;
+        st.Smooth.SmoothNum = 5;
         Curve(0.3, 1.5);
     }
 
     // A peak of height 1000 and the given FWHM on a floor of 10.
     void Curve(double centre, double fwhm) {
         AnalysisState& st = s.state;
-        st.RockPointCount = N;
-        st.RockStep = 0.1;
-        st.CorrOmega.Redim(1, N);
-        st.CorrRough.Redim(1, N);
-        st.RockNoBgd.Redim(1, N);
-        st.CorrSmooth.Redim(1, N);
-        st.PrevCorr.Redim(1, N);
+        st.Rock.RockPointCount = N;
+        st.Rock.RockStep = 0.1;
+        st.Corr.CorrOmega.Redim(1, N);
+        st.Corr.CorrRough.Redim(1, N);
+        st.Corr.RockNoBgd.Redim(1, N);
+        st.Corr.CorrSmooth.Redim(1, N);
+        st.Corr.PrevCorr.Redim(1, N);
         for (int i = 1; i <= N; ++i) {
             const double x = -5 + (i - 1) * 0.1;
-            st.CorrOmega(i) = x;
-            st.CorrRough(i) =
+            st.Corr.CorrOmega(i) = x;
+            st.Corr.CorrRough(i) =
                 10 + 1000 * std::exp(-4 * std::log(2.0) * std::pow((x - centre) / fwhm, 2));
-            st.RockNoBgd(i) = st.CorrRough(i) * 0.8;
+            st.Corr.RockNoBgd(i) = st.Corr.CorrRough(i) * 0.8;
         }
     }
 
@@ -65,9 +65,9 @@ TEST_F(CorrectionTest, CompletedRunBuildsOverlapAndOffersTheNextCommands) {
     const AnalysisState& st = s.state;
 
     EXPECT_NEAR(st.Fwhm, 1.55, 0.05);  // a little wider for the floor and the smoothing
-    EXPECT_NEAR(st.RockCentre, 0.3, 1e-6);
-    EXPECT_EQ(st.SmoothBeg, 3);
-    EXPECT_EQ(st.SmoothEnd, 98);
+    EXPECT_NEAR(st.Rock.RockCentre, 0.3, 1e-6);
+    EXPECT_EQ(st.Smooth.SmoothBeg, 3);
+    EXPECT_EQ(st.Smooth.SmoothEnd, 98);
     const std::string question = LastDialog();
     EXPECT_EQ(question,
               "INPUT title=Split rocking curve for overlap plot | prompt=Center of rocking curve "
@@ -76,10 +76,12 @@ TEST_F(CorrectionTest, CompletedRunBuildsOverlapAndOffersTheNextCommands) {
     EXPECT_EQ(st.PlotCentre, 0.3);
     EXPECT_EQ(st.Overlap.Count, 44);  // l = 54 (x = 0.3), n = min(54 - 3 - 2, 98 - 54)
     EXPECT_NEAR(st.Overlap.OvlPos(0), st.Overlap.OvlNeg(0), 1e-9);
-    EXPECT_EQ(st.PrevCorr, st.CorrSmooth);
-    EXPECT_EQ(st.CurveLabel1, "1. Raw data with bgd subtracted:  made-up texture");
-    EXPECT_EQ(st.CurveLabel2, "2. R = 200 mm; L = 20  mm; D = 1 \u00b0; TwoTheta = 38.2 \u00b0; ");
-    EXPECT_EQ(st.CurveLabel3, "3. R = 200 mm; L = 20  mm; D = 1 \u00b0; TwoTheta = 38.2 \u00b0; ");
+    EXPECT_EQ(st.Corr.PrevCorr, st.Corr.CorrSmooth);
+    EXPECT_EQ(st.Labels.CurveLabel1, "1. Raw data with bgd subtracted:  made-up texture");
+    EXPECT_EQ(st.Labels.CurveLabel2,
+              "2. R = 200 mm; L = 20  mm; D = 1 \u00b0; TwoTheta = 38.2 \u00b0; ");
+    EXPECT_EQ(st.Labels.CurveLabel3,
+              "3. R = 200 mm; L = 20  mm; D = 1 \u00b0; TwoTheta = 38.2 \u00b0; ");
     EXPECT_EQ(st.RockHeader.comment.substr(0, 16), "made-up texture ");
 
     auto& d = s.DataFace();
@@ -113,12 +115,12 @@ TEST_F(CorrectionTest, TheEnteredCentreIsTakenAsItStands) {
 }
 
 TEST_F(CorrectionTest, CancelAtTheCentreLeavesNoOverlapAndKeepsThePreviousCurve) {
-    s.state.PrevCorr(50) = 77;
-    s.state.CurveLabel3 = "3. earlier";
+    s.state.Corr.PrevCorr(50) = 77;
+    s.state.Labels.CurveLabel3 = "3. earlier";
     ts.services.QueueInput("");
     EXPECT_FALSE(FinishCorrection(s));
-    EXPECT_EQ(s.state.PrevCorr(50), 77);
-    EXPECT_EQ(s.state.CurveLabel3, "3. earlier");
+    EXPECT_EQ(s.state.Corr.PrevCorr(50), 77);
+    EXPECT_EQ(s.state.Labels.CurveLabel3, "3. earlier");
     EXPECT_FALSE(s.DataFace().StoreResults.visible);
     EXPECT_FALSE(s.windows.OvlPlot.visible);
     EXPECT_TRUE(s.windows.RockPlot.visible);  // plotted before the question
@@ -128,10 +130,10 @@ TEST_F(CorrectionTest, CancelAtTheCentreLeavesNoOverlapAndKeepsThePreviousCurve)
 
 TEST_F(CorrectionTest, CurveNotPeakedStillSplitsAtOmegaZero) {
     Curve(0.3, 40);  // far too wide to fall to half within the scan
-    s.state.RockCentre = 1.7;
+    s.state.Rock.RockCentre = 1.7;
     ts.services.QueueInput("0");
     ASSERT_TRUE(FinishCorrection(s));
-    EXPECT_EQ(s.state.RockCentre, 0.0);
+    EXPECT_EQ(s.state.Rock.RockCentre, 0.0);
     EXPECT_EQ(s.state.Fwhm, 0.0);
     EXPECT_NE(s.windows.Output.Text.Text().find("   FWHM cannot be calculated\r\n"),
               std::string::npos);
@@ -141,7 +143,7 @@ TEST_F(CorrectionTest, CurveNotPeakedStillSplitsAtOmegaZero) {
 
 TEST_F(CorrectionTest, CentreOutsideTheScanStopsBeforeThePlot) {
     Curve(0.3, 40);
-    for (int i = 1; i <= N; ++i) s.state.CorrOmega(i) += 10;  // omega 5 .. 15: 0 is outside
+    for (int i = 1; i <= N; ++i) s.state.Corr.CorrOmega(i) += 10;  // omega 5 .. 15: 0 is outside
     EXPECT_FALSE(FinishCorrection(s));
     EXPECT_EQ(LastDialog(),
               "MSGBOX title=No well defined center to rocking curve | text=Overlap curves cannot "
@@ -166,13 +168,13 @@ TEST_F(CorrectionTest, CentreTooNearTheEndIsAskedAgain) {
 }
 
 TEST_F(CorrectionTest, NoScanAndMissingFilmValuesStopAtOnce) {
-    s.state.RockPointCount = 0;
+    s.state.Rock.RockPointCount = 0;
     CorrectTextureScanCommand(s);
     EXPECT_EQ(
         LastDialog(),
         "MSGBOX title=No texture data!! | text=Correct problem | buttons=OK -> OK (unanswered)");
 
-    s.state.RockPointCount = N;
+    s.state.Rock.RockPointCount = N;
     s.DataFace().ThinFilmOption.SetSelectedQuietly(true);
     s.DataFace().BulkOption.SetSelectedQuietly(false);
     s.DataFace().AbsCoeffBox.SetText("0.05");
@@ -188,13 +190,13 @@ TEST_F(CorrectionTest, NoScanAndMissingFilmValuesStopAtOnce) {
 }
 
 TEST_F(CorrectionTest, SmoothingWiderThanTheScanIsRefused) {
-    s.state.RockPointCount = 4;
+    s.state.Rock.RockPointCount = 4;
     s.DataFace().SmoothNumBox.SetText("  6");
     CorrectTextureScanCommand(s);
     EXPECT_EQ(s.DataFace().SmoothNumBox.Text(), "7");
-    EXPECT_EQ(s.state.SmoothNum, 7);
+    EXPECT_EQ(s.state.Smooth.SmoothNum, 7);
     EXPECT_NE(LastDialog().find("title=Smoothing too wide"), std::string::npos);
-    EXPECT_EQ(s.state.CorrRough.Count(), N);  // nothing computed
+    EXPECT_EQ(s.state.Corr.CorrRough.Count(), N);  // nothing computed
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ Snapshot Take(Session& s) {
 
 TEST_F(ReadOmegaScanTest, OnePointScanIsRefusedAndChangesNothing) {
     ReadScan("good.xyp", ScanText(21));
-    ASSERT_EQ(s.state.RockPointCount, 21);
-    s.state.PrevCorr = CurveArray(1, 3);  // a correction of the scan before
+    ASSERT_EQ(s.state.Rock.RockPointCount, 21);
+    s.state.Corr.PrevCorr = CurveArray(1, 3);  // a correction of the scan before
     NewDialogs();
     const Snapshot before = Take(s);
     ASSERT_TRUE(before.integrate);
@@ -76,15 +76,15 @@ TEST_F(ReadOmegaScanTest, OnePointScanIsRefusedAndChangesNothing) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_NE(dialogs[0].find("title=Invalid Rocking Curve File"), std::string::npos);
     const Snapshot after = Take(s);
-    EXPECT_TRUE(after.state.RockOmega == before.state.RockOmega);
-    EXPECT_TRUE(after.state.RockInt == before.state.RockInt);
-    EXPECT_EQ(after.state.RockStep, before.state.RockStep);
-    EXPECT_EQ(after.state.RockPointCount, before.state.RockPointCount);
+    EXPECT_TRUE(after.state.Rock.RockOmega == before.state.Rock.RockOmega);
+    EXPECT_TRUE(after.state.Rock.RockInt == before.state.Rock.RockInt);
+    EXPECT_EQ(after.state.Rock.RockStep, before.state.Rock.RockStep);
+    EXPECT_EQ(after.state.Rock.RockPointCount, before.state.Rock.RockPointCount);
     EXPECT_TRUE(after.state.RockHeader == before.state.RockHeader);
     EXPECT_TRUE(after.state.LastHeader == before.state.LastHeader);
     EXPECT_TRUE(after.state.ScanX == before.state.ScanX);
-    EXPECT_TRUE(after.state.PrevCorr == before.state.PrevCorr);
-    EXPECT_EQ(after.state.RawRockFwhm, before.state.RawRockFwhm);
+    EXPECT_TRUE(after.state.Corr.PrevCorr == before.state.Corr.PrevCorr);
+    EXPECT_EQ(after.state.Rock.RawRockFwhm, before.state.Rock.RawRockFwhm);
     EXPECT_EQ(after.integrate, before.integrate);
     EXPECT_EQ(after.frame, before.frame);
     EXPECT_EQ(after.storing, before.storing);
@@ -126,7 +126,7 @@ TEST_F(ReadOmegaScanTest, ADamagedInstrumentFileIsRefusedWithItsReasonAndChanges
     EXPECT_NE(dialogs[0].find("cut.xrdml cannot be read: the XML ends before"), std::string::npos)
         << dialogs[0];
     const Snapshot after = Take(s);
-    EXPECT_TRUE(after.state.RockInt == before.state.RockInt);
+    EXPECT_TRUE(after.state.Rock.RockInt == before.state.Rock.RockInt);
     EXPECT_TRUE(after.state.RockHeader == before.state.RockHeader);
     EXPECT_EQ(after.plotRevision, before.plotRevision);
 }
@@ -146,7 +146,7 @@ TEST_F(ReadOmegaScanTest, AScanOfAFileOfSeveralIsChosenOnceAndRemembered) {
     // 2theta is the file's own.
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_NE(dialogs[1].find("title=No incident beam divergence"), std::string::npos);
-    ASSERT_EQ(s.state.RockPointCount, 21);
+    ASSERT_EQ(s.state.Rock.RockPointCount, 21);
     // The middle point of the second scan, 2 (100 + 1000), corrected for the detector.
     const double middle = ApplyDetectorCorrection(CurrentDetectorCorrection(s), 2200);
     EXPECT_DOUBLE_EQ(s.state.ScanY(11), middle);
@@ -180,7 +180,7 @@ TEST_F(ReadOmegaScanTest, TheCountingTimeComesFromTheFileUnlessOneIsTyped) {
     xml.insert(xml.find("<counts>"), "<commonCountingTime>4</commonCountingTime>");
     ts.services.QueueInput("0.5");
     ReadScan("timed.xrdml", xml);
-    ASSERT_EQ(s.state.RockPointCount, 21);
+    ASSERT_EQ(s.state.Rock.RockPointCount, 21);
     EXPECT_EQ(s.state.RockCountingTime, 4);
     auto& box = s.DataFace().CountingTimeBox;
     struct Case {

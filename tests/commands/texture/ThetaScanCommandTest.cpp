@@ -35,22 +35,22 @@ class ThetaScanCommand : public ::testing::Test {
         st.Peak.MaxInt = 5000;
         st.Peak.BgdAtPeak = 60;
         st.Peak.Fwhm = 0.06;
-        st.RockCaption = "Rocking Curve Plot: made-up.xyp";
+        st.Rock.RockCaption = "Rocking Curve Plot: made-up.xyp";
         Scan(-10, 1);
     }
 
     // 21 points from `first` in steps of `step`, a texture peak on a background of 60.
     void Scan(double first, double step) {
         AnalysisState& st = s.state;
-        st.RockPointCount = 21;
-        st.RockOmega.Redim(1, 21);
-        st.RockInt.Redim(1, 21);
+        st.Rock.RockPointCount = 21;
+        st.Rock.RockOmega.Redim(1, 21);
+        st.Rock.RockInt.Redim(1, 21);
         for (int i = 1; i <= 21; ++i) {
-            st.RockOmega(i) = first + (i - 1) * step;
-            st.RockInt(i) = 60 + 3000 * std::exp(-std::pow(i - 11, 2) / 8.0);
+            st.Rock.RockOmega(i) = first + (i - 1) * step;
+            st.Rock.RockInt(i) = 60 + 3000 * std::exp(-std::pow(i - 11, 2) / 8.0);
         }
-        st.RockMaxInt = 3060;
-        st.RockStep = step;
+        st.Rock.RockMaxInt = 3060;
+        st.Rock.RockStep = step;
     }
 
     std::string Output() const { return s.windows.Output.Text.Text(); }
@@ -94,17 +94,17 @@ TEST_F(ThetaScanCommand, FixedSlitsReportWithTheDefocusAtTheScansEnds) {
     const AnalysisState& st = s.state;
     EXPECT_EQ(st.Geometry.PeakTwoThetaIndex, 101);
     EXPECT_EQ(st.Beam.BraggTheta, 20.84);
-    EXPECT_EQ(st.CorrOmega, st.RockOmega);
+    EXPECT_EQ(st.Corr.CorrOmega, st.Rock.RockOmega);
     EXPECT_NEAR(st.Beam.IllumLength, 4.906, 1e-3);
     EXPECT_NEAR(st.Beam.FlatSpecCorr, 0.0057, 1e-4);
-    EXPECT_EQ(st.CorrSmooth, CurveArray(1, 21));
-    EXPECT_EQ(st.PrevCorr.Count(), 21);
+    EXPECT_EQ(st.Corr.CorrSmooth, CurveArray(1, 21));
+    EXPECT_EQ(st.Corr.PrevCorr.Count(), 21);
     // The background is gone at the symmetric point, where the whole beam on the specimen
     // keeps the intensity about as measured; the defocus at larger tilts is given back.
-    EXPECT_NEAR(st.RockNoBgd(11), 3000, 1e-9);
-    EXPECT_NEAR(st.CorrRough(11) / st.RockNoBgd(11), 1.0, 0.05);
-    EXPECT_GT(st.CorrRough(16), st.RockNoBgd(16));
-    EXPECT_GT(st.CorrRough(6), st.RockNoBgd(6));
+    EXPECT_NEAR(st.Corr.RockNoBgd(11), 3000, 1e-9);
+    EXPECT_NEAR(st.Corr.CorrRough(11) / st.Corr.RockNoBgd(11), 1.0, 0.05);
+    EXPECT_GT(st.Corr.CorrRough(16), st.Corr.RockNoBgd(16));
+    EXPECT_GT(st.Corr.CorrRough(6), st.Corr.RockNoBgd(6));
 }
 
 TEST_F(ThetaScanCommand, DescendingScanInThetaEndsItsTable) {
@@ -117,7 +117,7 @@ TEST_F(ThetaScanCommand, DescendingScanInThetaEndsItsTable) {
                        "   - defocus = .001  when omega is -2.0 deg and gamma = .25\n\n"),
               std::string::npos)
         << out;
-    EXPECT_NEAR(s.state.CorrOmega(21), -2, 1e-9);
+    EXPECT_NEAR(s.state.Corr.CorrOmega(21), -2, 1e-9);
 }
 
 TEST_F(ThetaScanCommand, FixedAreaReport) {
@@ -156,10 +156,10 @@ TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeomet
     EXPECT_TRUE(
         Lines(Output()).ends_with("1.6536\n\n   At symmetric Bragg condition ( 20.84 °) : \n"))
         << Output();
-    EXPECT_EQ(s.state.CorrOmega, s.state.RockOmega);
+    EXPECT_EQ(s.state.Corr.CorrOmega, s.state.Rock.RockOmega);
     EXPECT_NEAR(s.state.Beam.IllumLength, 4.906, 1e-3);
     EXPECT_EQ(s.state.Beam.FlatSpecCorr, 0.5);
-    EXPECT_EQ(s.state.CorrRough, CurveArray(1, 21));
+    EXPECT_EQ(s.state.Corr.CorrRough, CurveArray(1, 21));
 
     // OK goes on with the specimen as the lit length.
     s.windows.Output.Text.SetText("");
@@ -174,32 +174,32 @@ TEST_F(ThetaScanCommand, BeamLongerThanSpecimenWarnsAndCancelStopsAfterTheGeomet
 TEST_F(ThetaScanCommand, BackgroundFromTheSimulationOrTheMeasuredSideScans) {
     AnalysisState& st = s.state;
     // A simulated curve has no background.
-    st.RockSimulated = true;
+    st.Rock.RockSimulated = true;
     ASSERT_TRUE(ThetaScan(s));
-    EXPECT_EQ(st.RockNoBgd, st.RockInt);
+    EXPECT_EQ(st.Corr.RockNoBgd, st.Rock.RockInt);
 
     // Measured side scans, when either count is set, replace the calculated background.
-    st.RockSimulated = false;
-    st.RightScanCount = 1;
-    st.SideBgd.Redim(0, 21);
-    for (int i = 0; i <= 21; ++i) st.SideBgd(i) = 50;
+    st.Rock.RockSimulated = false;
+    st.Rock.RightScanCount = 1;
+    st.Rock.SideBgd.Redim(0, 21);
+    for (int i = 0; i <= 21; ++i) st.Rock.SideBgd(i) = 50;
     ASSERT_TRUE(ThetaScan(s));
-    for (int i = 1; i <= 21; ++i) EXPECT_EQ(st.RockNoBgd(i), st.RockInt(i) - 50) << i;
+    for (int i = 1; i <= 21; ++i) EXPECT_EQ(st.Corr.RockNoBgd(i), st.Rock.RockInt(i) - 50) << i;
 
     // Neither: the peak's background scaled to each tilt.
-    st.RightScanCount = 0;
+    st.Rock.RightScanCount = 0;
     ASSERT_TRUE(ThetaScan(s));
-    EXPECT_NEAR(st.RockNoBgd(11), st.RockInt(11) - 60, 1e-9);
-    EXPECT_NE(st.RockNoBgd(1), st.RockInt(1) - 60);
+    EXPECT_NEAR(st.Corr.RockNoBgd(11), st.Rock.RockInt(11) - 60, 1e-9);
+    EXPECT_NE(st.Corr.RockNoBgd(1), st.Rock.RockInt(1) - 60);
 }
 
 // Degenerate entries leave no infinity or NaN in the report or the curves.
 TEST_F(ThetaScanCommand, UndefinedDivisionsReportFiniteNumbers) {
     AnalysisState& st = s.state;
-    for (int i = 1; i <= 21; ++i) st.RockInt(i) = 0;  // nothing at omega 0
+    for (int i = 1; i <= 21; ++i) st.Rock.RockInt(i) = 0;  // nothing at omega 0
     st.Geometry.SpecimenLength = 0;
     s.DataFace().SpecimenLengthBox.SetText("0");
-    st.RockOmega(1) = -40;  // beyond the Bragg angle: no incidence there
+    st.Rock.RockOmega(1) = -40;  // beyond the Bragg angle: no incidence there
     ts.services.QueueButton(MsgResult::OK);
     ASSERT_TRUE(ThetaScan(s));
     const std::string out = Lines(Output());
@@ -209,10 +209,10 @@ TEST_F(ThetaScanCommand, UndefinedDivisionsReportFiniteNumbers) {
     EXPECT_EQ(out.find("NaN"), std::string::npos) << out;
     EXPECT_EQ(out.find("Inf"), std::string::npos) << out;
     for (int i = 1; i <= 21; ++i) {
-        EXPECT_TRUE(std::isfinite(st.CorrRough(i))) << i;
-        EXPECT_TRUE(std::isfinite(st.RockNoBgd(i))) << i;
+        EXPECT_TRUE(std::isfinite(st.Corr.CorrRough(i))) << i;
+        EXPECT_TRUE(std::isfinite(st.Corr.RockNoBgd(i))) << i;
     }
-    EXPECT_EQ(st.CorrRough(1), 0);
+    EXPECT_EQ(st.Corr.CorrRough(1), 0);
 }
 
 }  // namespace
