@@ -30,6 +30,7 @@ enum class QuestionId {
     MissingNumber,
     TooManyDigits,
     IrregularSteps,
+    ImpossibleScan,
     UnreadDataLines,
     DataFileRefused,
     InvalidNonlinearity,
