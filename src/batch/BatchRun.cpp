@@ -114,6 +114,23 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
     return static_cast<bool>(log);
 }
 
+// The result files of a pair are named after its omega scan's file name without its extension,
+// in the one output folder: a later pair whose omega scan has the name of an earlier one's would
+// replace that pair's files while the earlier record still names them. It is refused instead.
+std::vector<std::string> SameNameRefusals(const std::vector<PairInput>& pairs) {
+    std::vector<std::string> refusals(pairs.size());
+    std::map<std::string, std::size_t> first;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const std::string stem = fs::path(pairs[i].rock).stem().string();
+        const auto [at, added] = first.emplace(stem, i);
+        if (added) continue;
+        refusals[i] = "its result files " + stem + ".* would replace those of the omega scan " +
+                      pairs[at->second].rock + " (pair " + std::to_string(at->second + 1) +
+                      "): analyse omega scans of the same name into different output folders";
+    }
+    return refusals;
+}
+
 }  // namespace
 
 std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
@@ -175,6 +192,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     if (csv) records << CsvHeader(parts);
     records.flush();
 
+    const std::vector<std::string> sameName = SameNameRefusals(pairs);
     ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     const std::size_t window = 2 * jobs;
@@ -189,6 +207,12 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         if (haveDir) WriteWithoutSyncs(dir);
         std::size_t i = 0;
         while (queue.Take(i)) {
+            if (!sameName[i].empty()) {
+                PairOutcome refused;
+                refused.record = FailedRecord(pairs[i], sameName[i]);
+                queue.Put(i, std::move(refused));
+                continue;
+            }
             queue.Put(i, RunPairInFolder(haveDir ? dir : std::string(), pairs[i], options));
         }
     };
