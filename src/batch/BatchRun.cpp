@@ -115,20 +115,25 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
 }
 
 // The result files of a pair are named after its omega scan's file name without its extension,
-// in the one output folder: a later pair whose omega scan has the name of an earlier one's would
-// replace that pair's files while the earlier record still names them. It is refused instead.
-std::vector<std::string> SameNameRefusals(const std::vector<PairInput>& pairs) {
-    std::vector<std::string> refusals(pairs.size());
-    std::map<std::string, std::size_t> first;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const std::string stem = fs::path(pairs[i].rock).stem().string();
-        const auto [at, added] = first.emplace(stem, i);
+// in the one output folder: a later pair whose omega scan has the name of one filed before would
+// replace that pair's files while its record still names them. It fails instead, and its files
+// are discarded; `filed` holds the names taken, with the omega scan that took each.
+void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed) {
+    for (PairOutcome& o : group) {
+        PairRecord& r = o.record;
+        if (!r.ok) continue;
+        const std::string stem = fs::path(r.rock).stem().string();
+        const auto [at, added] = filed.emplace(stem, r.rock);
         if (added) continue;
-        refusals[i] = "its result files " + stem + ".* would replace those of the omega scan " +
-                      pairs[at->second].rock + " (pair " + std::to_string(at->second + 1) +
-                      "): analyse omega scans of the same name into different output folders";
+        for (const HeldFile& h : o.files) DiscardHeld(h);
+        o.files.clear();
+        o.logLines.clear();
+        r = FailedRecord({r.peak, r.rock, std::nullopt},
+                         "its result files " + stem + ".* would replace those of the omega scan " +
+                             at->second +
+                             ": analyse omega scans of the same name into different output "
+                             "folders");
     }
-    return refusals;
 }
 
 }  // namespace
@@ -192,7 +197,6 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     if (csv) records << CsvHeader(parts);
     records.flush();
 
-    const std::vector<std::string> sameName = SameNameRefusals(pairs);
     ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     const std::size_t window = 2 * jobs;
@@ -207,12 +211,6 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         if (haveDir) WriteWithoutSyncs(dir);
         std::size_t i = 0;
         while (queue.Take(i)) {
-            if (!sameName[i].empty()) {
-                PairOutcome refused;
-                refused.record = FailedRecord(pairs[i], sameName[i]);
-                queue.Put(i, std::move(refused));
-                continue;
-            }
             queue.Put(i, RunPairInFolder(haveDir ? dir : std::string(), pairs[i], options));
         }
     };
@@ -222,6 +220,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
     std::size_t failed = 0;
     std::vector<SummaryPoint> summary;
+    std::map<std::string, std::string> filedNames;
     for (std::size_t i = 0; i < pairs.size();) {
         // The pairs whose outcomes are there form one group: one journal and one sync of each
         // folder for all their files.
@@ -232,6 +231,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
             if (!next) break;
             group.push_back(std::move(*next));
         }
+        RefuseSameNames(group, filedNames);
         FileOutcomes(group, settings.logPath);
         for (const PairOutcome& outcome : group) {
             const PairRecord& r = outcome.record;
