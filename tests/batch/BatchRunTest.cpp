@@ -217,5 +217,57 @@ TEST_F(Batch, AnOmegaScanNamedAsItsResultIsRefusedAndKept) {
     }
 }
 
+// A list saved with UTF-8's byte order mark keeps its header a header; a comment of Q stores no
+// information file, and the record names none.
+TEST_F(Batch, AListWithAByteOrderMarkAndACommentOfQ) {
+    MakePair(dir / "in", "a.xyp", "b.xyp", 1.0);
+    WriteFile(dir / "in" / "list.csv", "\xEF\xBB\xBFpeak,rock,comment\r\na.xyp,b.xyp,Q\r\n");
+    const AnalyzeResult r =
+        Analyze({"--pairs", (dir / "in" / "list.csv").string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(r.status, 0) << r.records << r.messages;
+    const auto rows = ParseCsv(r.records);
+    ASSERT_EQ(rows.size(), 2u) << r.records;
+    EXPECT_EQ(rows[1][2], "ok");
+    EXPECT_FALSE(fs::exists(dir / "out" / "b.inf"));
+    EXPECT_TRUE(fs::exists(dir / "out" / "b.crc"));
+    for (const std::string& cell : rows[1]) EXPECT_EQ(cell.find("b.inf"), std::string::npos);
+}
+
+// An option the window's box would refuse fails the pair, saying why, never computed as 0.
+TEST_F(Batch, AnOptionTheWindowRefusesFailsThePairSayingWhy) {
+    MakePair(dir / "in", "a.xyp", "b.xyp", 1.0);
+    WriteFile(dir / "in" / "list.csv", "a.xyp,b.xyp\r\n");
+    const AnalyzeResult r = Analyze({"--pairs", (dir / "in" / "list.csv").string(), "--out",
+                                     (dir / "out").string(), "--displacement", "1e6"});
+    EXPECT_EQ(r.status, 1) << r.records;
+    const auto rows = ParseCsv(r.records);
+    ASSERT_EQ(rows.size(), 2u) << r.records;
+    EXPECT_EQ(rows[1][2], "failed");
+    EXPECT_NE(rows[1][3].find("The displacement must lie between"), std::string::npos)
+        << rows[1][3];
+    EXPECT_FALSE(fs::exists(dir / "out" / "b.crc"));
+}
+
+// Two omega scans of the same name in different folders would give result files of one name: the
+// later pair is refused, naming the earlier, and the earlier's files and record stand.
+TEST_F(Batch, ALaterOmegaScanOfAnEarliersNameIsRefused) {
+    MakePair(dir / "one", "a.xyp", "scan.xyp", 1.0);
+    MakePair(dir / "two", "a.xyp", "scan.xyp", 1.2);
+    WriteFile(dir / "list.csv", "one/a.xyp,one/scan.xyp\r\ntwo/a.xyp,two/scan.xyp\r\n");
+    const AnalyzeResult r =
+        Analyze({"--pairs", (dir / "list.csv").string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(r.status, 1) << r.records;
+    const auto rows = ParseCsv(r.records);
+    ASSERT_EQ(rows.size(), 3u) << r.records;
+    EXPECT_EQ(rows[1][2], "ok");
+    EXPECT_EQ(rows[2][2], "failed");
+    EXPECT_NE(rows[2][3].find("would replace those of the omega scan " +
+                              (dir / "one" / "scan.xyp").string()),
+              std::string::npos)
+        << rows[2][3];
+    EXPECT_NE(ReadFile(dir / "out" / "scan.inf").find((dir / "one" / "scan.xyp").string()),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace orivane::test
