@@ -20,6 +20,8 @@ enum class QuestionId {
     InvalidRadius,
     InputDirectoryMissing,
     OutputDirectoryReverts,
+    MakeOutputFolder,
+    OutputFolderNotMade,
     // Files.
     FileError,
     FileNotFound,
@@ -28,6 +30,7 @@ enum class QuestionId {
     MissingNumber,
     TooManyDigits,
     IrregularSteps,
+    ImpossibleScan,
     UnreadDataLines,
     DataFileRefused,
     InvalidNonlinearity,
