@@ -1,11 +1,13 @@
 #include "script/ScriptInterpreter.h"
 
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "commands/plot/PlotExport.h"
+#include "commands/selection/GivenFiles.h"
 #include "commands/startup/Program.h"
 #include "script/Properties.h"
 #include "script/ScriptError.h"
@@ -135,6 +137,16 @@ bool ScriptInterpreter::Execute(const ScriptCommand& c) {
         case ScriptVerb::Clock:
             services_.SetClock(c.clock);
             return true;
+        case ScriptVerb::Open: {
+            // As the window's command line and a drop give it: absolute, from where it runs.
+            std::error_code ec;
+            const std::filesystem::path path = std::filesystem::absolute(c.text, ec);
+            const std::string given = ec ? c.text : path.lexically_normal().string();
+            if (recorder_ != nullptr) recorder_->BeginOpen();
+            const bool running = RunEvent(session_, [&] { OpenGivenFiles(session_, {given}); });
+            if (recorder_ != nullptr && running) recorder_->EndOpen({given});
+            return running && !session_.Ended();
+        }
         default:
             Query(c);
             return true;

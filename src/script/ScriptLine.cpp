@@ -43,6 +43,7 @@ constexpr Syntax kSyntax[] = {
     {"echo", ScriptVerb::Echo, 0, 0, true, "echo TEXT"},
     {"clock", ScriptVerb::Clock, 2, 2, false, "clock YYYY-MM-DD hh:mm:ss"},
     {"export", ScriptVerb::Export, 1, 1, true, "export WINDOW [WIDTHxHEIGHT] FILE"},
+    {"open", ScriptVerb::Open, 0, 0, true, "open PATH"},
 };
 
 bool IsBlank(char c) {

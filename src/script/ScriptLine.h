@@ -30,13 +30,14 @@ enum class ScriptVerb {
     Echo,
     Clock,
     Export,
+    Open,
 };
 
 // One command of a scenario with its arguments converted; only the members its verb uses are set.
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Start;
     std::string target;  // CONTROL, WINDOW.CONTROL, WINDOW, CONTROL.PROPERTY or FIELD
-    std::string text;    // the literal rest of the line (type, answer, choose, echo)
+    std::string text;    // the literal rest of the line (type, answer, choose, echo, open)
     int button = 0;      // mouse button number (1 left, 2 right, 4 middle)
     int shift = 0;       // shift state number (0 none, 1 shift, 2 ctrl, 4 alt, or a sum)
     int number = 0;      // key code, scroll value

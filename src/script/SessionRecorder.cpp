@@ -84,6 +84,19 @@ bool SessionRecorder::Perform(Session& s, const UserGesture& g) {
     return running;
 }
 
+void SessionRecorder::BeginOpen() {
+    BeginScope();
+}
+
+void SessionRecorder::EndOpen(const std::vector<std::string>& paths) {
+    if (paths.empty()) {
+        AbandonScope();
+        return;
+    }
+    EndScope("open " + paths[0]);
+    if (paths.size() > 1) Emit({"# " + paths[1] + " was named as the omega scan too"});
+}
+
 void SessionRecorder::BeginExport() {
     BeginScope();
 }

@@ -45,6 +45,12 @@ class SessionRecorder : public Services {
     // table to the file, which must be a .csv for the runner to write a table to it.
     void EndDataExport(const std::string& window, const std::string& path);
 
+    // Files given to the window (its command line, a drop), bracketed: the first becomes the
+    // runner's `open` of it, after the answers its reading took. A second file, named as the
+    // omega scan, is written as a comment: `open` gives one file.
+    void BeginOpen();
+    void EndOpen(const std::vector<std::string>& paths);
+
     // Recording can begin while the session since the start-up is still held in memory.
     bool CanBegin() const { return !recording_ && kept_; }
     bool Recording() const { return recording_; }

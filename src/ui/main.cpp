@@ -118,8 +118,13 @@ int main(int argc, char** argv) {
     });
     orivane::WireEvents(session);
     const auto open = [&](const std::vector<std::string>& given) {
+        if (given.empty()) return;
         context.Gesture([&] {
-            return orivane::RunEvent(session, [&] { orivane::OpenGivenFiles(session, given); });
+            recorder.BeginOpen();
+            const bool running =
+                orivane::RunEvent(session, [&] { orivane::OpenGivenFiles(session, given); });
+            if (running) recorder.EndOpen(given);
+            return running;
         });
     };
     new orivane::FileDrop(frame, [&](const std::vector<std::string>& dropped) {

@@ -110,8 +110,9 @@ std::string RawVersion3(std::uint32_t steps = 3, std::uint8_t drive = 0) {
     return b.data;
 }
 
-// A rocking curve: omega from 10° in steps of 0.5°, 2theta fixed at 41°.
-std::string RawVersion4() {
+// A rocking curve: omega from 10° in steps of 0.5°, 2theta fixed at 41°; points of `datumSize`
+// bytes, the count in the first four.
+std::string RawVersion4(std::uint32_t datumSize = 4) {
     Bytes b;
     b.Text("RAW4.00", 8).Zeros(53);
     b.Put(std::uint32_t{160});
@@ -119,13 +120,13 @@ std::string RawVersion4() {
     b.Zeros(156);
     std::memcpy(b.data.data() + at + 32, "Rocking Curve", 13);
     b.At(at + 72, 10.0).At(at + 80, 0.5).At(at + 88, std::uint32_t{3}).At(at + 92, 2.0F);
-    b.At(at + 136, std::uint32_t{4}).At(at + 140, std::uint32_t{64});
+    b.At(at + 136, datumSize).At(at + 140, std::uint32_t{64});
     const std::size_t s = b.data.size();
     b.Zeros(64);
     b.At(s, std::uint32_t{50}).At(s + 4, std::uint32_t{64});
     std::memcpy(b.data.data() + s + 12, "2Theta", 6);
     b.At(s + 56, 41.0);
-    for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
+    for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y).Zeros(datumSize - 4);
     return b.data;
 }
 
@@ -661,6 +662,12 @@ TEST(VendorFormats, PartsNotReadAreNamed) {
                                 "axis=\"Omega\"><startPosition>20</startPosition><endPosition>21"
                                 "</endPosition></positions><counts>1 2 3</counts>")),
          "the Omega positions, which move, not read"},
+        {"RAW 4 points of 8 bytes", RawVersion4(8),
+         "the last 4 bytes of each 8-byte point not read"},
+        {"RASX profile of more columns than angle, intensity and attenuation",
+         Zip({{"Data0/Profile0.txt", "10\t10\t1\t5\r\n10.5\t20\t1\t5\r\n"},
+              {"Data0/MesurementConditions0.xml", kConditions}}),
+         "2 values after the attenuation factors of the profile not read"},
         {"RAS profile of more columns than angle, intensity and attenuation",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
          "*RAS_INT_START\n1 2 1 9\n2 3 1 9\n*RAS_INT_END\n",

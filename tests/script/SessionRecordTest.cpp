@@ -146,6 +146,31 @@ TEST_F(SessionRecord, TheReplayGivesTheSameTranscriptAndFiles) {
     }
 }
 
+// A file given to the window (its command line, a drop) is recorded as the runner's `open`, after
+// the answer its reading took, and replays to the same report.
+TEST_F(SessionRecord, AGivenFileIsRecordedAsItsOpen) {
+    const std::string file =
+        std::string(ORIVANE_SOURCE_DIR) + "/tests/scenarios/formats-data/two omega scans.xrdml";
+    std::ostringstream transcript;
+    {
+        RecordedSession window(transcript);
+        ASSERT_TRUE(window.recorder().Begin(recording));
+        ASSERT_EQ(window.Play("start\nanswer 2\nopen " + file + "\nstate PeakPointCount\n"), 0)
+            << transcript.str();
+        window.recorder().Stop();
+    }
+    const std::string script = ReadAll(recording);
+    EXPECT_NE(script.find("start\r\nanswer 2\r\nopen " + file + "\r\n"), std::string::npos)
+        << script;
+    std::ostringstream replay;
+    EXPECT_EQ(RunScriptFile(recording, replay), 0) << replay.str();
+    // The same question, answered the same way, and the same report.
+    const std::string asked = transcript.str().substr(0, transcript.str().find("PeakPointCount"));
+    EXPECT_TRUE(replay.str().starts_with(asked)) << replay.str();
+    EXPECT_NE(replay.str().find("21 INTENSITIES READ IN FROM FILE:  " + file), std::string::npos)
+        << replay.str();
+}
+
 TEST_F(SessionRecord, AFileThatCannotBeWrittenIsToldAndStopsTheRecording) {
     std::ostringstream transcript;
     RecordedSession window(transcript);
