@@ -29,18 +29,7 @@ base_ms="" base_kb=""
 for n in "${counts[@]}"; do
     rm -rf "$work/in" "$work/out"
     mkdir -p "$work/in"
-    python3 - "$work/made" "$work/in" "$n" <<'EOF'
-import os, sys
-made, into, n = sys.argv[1], sys.argv[2], int(sys.argv[3])
-with open(os.path.join(into, "pairs.csv"), "w") as pairs:
-    pairs.write("peak,rock\n")
-    for i in range(n):
-        k = i % 50 + 1
-        peak, rock = f"p{i}a.xyp", f"p{i}.xyp"
-        os.link(os.path.join(made, f"s{k}a.xyp"), os.path.join(into, peak))
-        os.link(os.path.join(made, f"s{k + 1}.xyp"), os.path.join(into, rock))
-        pairs.write(f"{peak},{rock}\n")
-EOF
+    python3 "$(dirname "$0")/link-pairs.py" "$work/made" "$work/in" "$n" 50
     /usr/bin/time -f '%e %M' -o "$work/time" "$orivane" analyze --pairs "$work/in/pairs.csv" \
         --out "$work/out" -j "$jobs" --quiet --clock "2026-12-15 10:30:00" >"$work/records.csv" ||
         echo "note: some pairs failed ($(grep -c ',failed,' "$work/records.csv") of $n)"

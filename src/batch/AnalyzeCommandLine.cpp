@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "export/PlotPicture.h"
+
 namespace orivane {
 
 namespace {
@@ -141,6 +143,10 @@ void SettleRun(const AnalyzeCommandLine& c, BatchSettings& b, int& shardIndex, i
     const unsigned cores = std::thread::hardware_concurrency();
     b.jobs = c.jobs > 0 ? c.jobs : static_cast<int>(cores == 0 ? 1 : cores);
     b.quiet = c.quiet;
+    if (!c.summary.empty() && !PictureFormatOf(c.summary))
+        throw CLI::ValidationError("--summary",
+                                   "'" + c.summary + "' is not a .png, .svg or .pdf file");
+    b.summaryPath = c.summary;
 }
 
 void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surface) {
@@ -247,6 +253,11 @@ void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surf
             ->check(CLI::IsMember({"png", "svg", "pdf"}));
         sub.add_option("--log", c.log, "Log file the pairs' lines are appended to")
             ->option_text("FILE");
+        sub.add_option("--summary", c.summary,
+                       "Picture of the run: each pair's volume fraction (with its uncertainty, "
+                       "and with --fit r and its 68 % interval) against its place in the input, "
+                       "failed pairs marked and listed")
+            ->option_text("FILE.png|svg|pdf");
     }
     sub.add_flag("--yes", c.yes, "Take the proposed answer of every question");
     if (command) {

@@ -22,7 +22,7 @@ struct AnalyzeCommandLine {
     std::string countingTime;
     std::string comment;
     std::vector<std::string> film, nonlinear;
-    std::string out, log, format = "csv", shard, clock, plots, plotFormat = "png";
+    std::string out, log, format = "csv", shard, clock, plots, plotFormat = "png", summary;
     int jobs = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
 #include "batch/Progress.h"
+#include "batch/RunSummary.h"
 #include "batch/ScratchDirectory.h"
 #include "commands/peak/PeakLog.h"
 #include "session/FileChannels.h"
@@ -196,6 +197,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
 
     Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
     std::size_t failed = 0;
+    std::vector<SummaryPoint> summary;
     for (std::size_t i = 0; i < pairs.size();) {
         // The pairs whose outcomes are there form one group: one journal and one sync of each
         // folder for all their files.
@@ -210,6 +212,8 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         for (const PairOutcome& outcome : group) {
             const PairRecord& r = outcome.record;
             records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
+            if (!settings.summaryPath.empty())
+                summary.push_back(SummaryPointOf(r, pairs[i].comment));
             if (!r.ok) {
                 ++failed;
                 progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
@@ -222,6 +226,20 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     }
     for (std::thread& t : workers) t.join();
     progress.Finish(pairs.size(), failed);
+    if (!settings.summaryPath.empty()) {
+        const Picture picture =
+            DrawRunSummary(summary, options.uncertainty, options.fit,
+                           PictureFormatOf(settings.summaryPath).value_or(PictureFormat::Png));
+        const int error =
+            picture.Ok() ? ReplaceFileContents(settings.summaryPath, picture.bytes) : 0;
+        if (!picture.Ok() || error != 0) {
+            progressOut << "analyze: the summary " << settings.summaryPath << " cannot be written"
+                        << (picture.Ok() ? " (file error " + std::to_string(error) + ")"
+                                         : ": " + picture.failure)
+                        << "\n";
+            return 1;
+        }
+    }
     return failed == 0 ? 0 : 1;
 }
 

@@ -12,9 +12,10 @@ struct BatchSettings {
     enum class Format { Csv, Jsonl };
     Format format = Format::Csv;
     int jobs = 1;
-    std::string logPath;   // the shared log the pairs' lines are appended to
-    bool quiet = false;    // no progress and no failure lines
-    bool liveBar = false;  // standard error is a terminal: one line redrawn in place
+    std::string logPath;      // the shared log the pairs' lines are appended to
+    bool quiet = false;       // no progress and no failure lines
+    bool liveBar = false;     // standard error is a terminal: one line redrawn in place
+    std::string summaryPath;  // a picture of the run drawn at its end ("" none)
 };
 
 // Runs every pair on `jobs` threads, each pair in a session of its own, and files them in input

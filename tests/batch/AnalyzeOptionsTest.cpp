@@ -46,6 +46,7 @@ TEST_F(AnalyzeOptions, RefusedValuesStopBeforeAnyFileIsRead) {
         {{"--displacement", "1e999"}, "is no number"},
         {{"--nonlinear", "4", "-7", "x", "-12"}, "'x' is no number"},
         {{"--format", "xml"}, "xml"},
+        {{"--summary", "run.jpg"}, "'run.jpg' is not a .png, .svg or .pdf file"},
         {{"-j", "0"}, "-j"},
         {{"--shard", "2/2"}, "'2/2' is not K/N with 0 <= K < N"},
         {{"--shard", "1"}, "is not K/N"},
@@ -83,7 +84,8 @@ TEST_F(AnalyzeOptions, HelpDocumentsEveryOption) {
           "--film",      "--smooth",       "--centre",     "--top",         "--curve",
           "--two-theta", "--displacement", "--nonlinear",  "--out",         "--log",
           "--yes",       "--format",       "--jobs",       "--shard",       "--quiet",
-          "--pairs",     "--series",       "--clock",      "--plots",       "--plot-format"}) {
+          "--pairs",     "--series",       "--clock",      "--plots",       "--plot-format",
+          "--summary"}) {
         EXPECT_NE(r.records.find(option), std::string::npos) << option;
     }
 }
