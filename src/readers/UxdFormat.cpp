@@ -55,11 +55,9 @@ class UxdReader {
     std::map<std::string, std::string> keys_;
     std::vector<XyScan> scans_;
     std::string error_;
-    std::size_t skippedColumns_ = 0;  // of the range being read
-
-  public:
-    // Values of two-column data lines beyond the angle and the intensity, counted for the note.
-    void SkipColumns(std::size_t n) { skippedColumns_ += n; }
+    // Values of two-column data lines beyond the angle and the intensity in the range being read,
+    // counted for its note.
+    std::size_t skippedColumns_ = 0;
 };
 
 bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
@@ -192,7 +190,7 @@ ScanFileRead UxdReader::Read(std::string_view bytes) {
                                                    ": a point needs an angle and an intensity");
             scan.x.push_back(values[0]);
             scan.y.push_back(values[1]);
-            SkipColumns(values.size() - 2);
+            skippedColumns_ += values.size() - 2;
         } else {
             const double start = Key("START"), step = Key("STEPSIZE");
             if (step == 0)

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "script/ScriptRunner.h"
 #include "script/TranscriptServices.h"
 #include "ui/ChildWindow.h"
+#include "ui/DisplayFailure.h"
 #include "ui/GuideWindow.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
@@ -211,7 +213,9 @@ int RunTour(int argc, char** argv) {
         return ScriptFaulty;
     }
     int qtArgc = 1;
+    std::optional<DisplayFailureGuard> guard(std::in_place);
     QApplication app(qtArgc, argv);
+    guard.reset();
     SetUpApplication();
     const QString outDir = QString::fromLocal8Bit(argv[3]);
     QDir().mkpath(outDir);

@@ -4,11 +4,10 @@
 // headless scenario runner here too, without starting the window system. Other arguments, after
 // Qt's own options, are files to open: a peak and an omega scan (commands/selection/GivenFiles.h).
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "script/SessionRecorder.h"
 #include "session/ProcessHeap.h"
 #include "session/Session.h"
+#include "ui/DisplayFailure.h"
 #include "ui/FileDrop.h"
 #include "ui/MainFrame.h"
 #include "ui/ProgramInfo.h"
@@ -33,49 +33,6 @@ int RunScript(int argc, char** argv) {
         return orivane::ScriptFaulty;
     }
     return orivane::RunScriptFile(argv[2], std::cout);
-}
-
-// Qt ends a program it can open no display for with an abort. The window program says instead
-// what it needs and how to work without a window, and ends as a refused command line does. Qt's
-// own account of the failure (which display it tried) is kept for the message; while the
-// application starts, its warnings about the display wait, and are passed on when it started.
-struct HeldMessage {
-    QtMsgType type;
-    QString category;
-    QString text;
-};
-QtMessageHandler qtHandler = nullptr;
-std::vector<HeldMessage> heldMessages;
-
-void DisplayFailure(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    const QString category = QString::fromLatin1(context.category ? context.category : "");
-    if (type != QtFatalMsg) {
-        heldMessages.push_back({type, category, text});
-        return;
-    }
-    std::string reason;
-    for (const HeldMessage& m : heldMessages) {
-        if (reason.empty() && m.category.startsWith(QStringLiteral("qt.qpa")))
-            reason = m.text.trimmed().toStdString();
-    }
-    while (!reason.empty() && reason.back() == '.') reason.pop_back();
-    std::fprintf(stderr,
-                 "orivane: the window needs a display, and none could be opened%s%s%s.\n"
-                 "Without a display, `orivane --script FILE` replays a scenario and "
-                 "`orivane analyze PEAK ROCK` analyses a pair; `orivane --help` lists more.\n",
-                 reason.empty() ? "" : " (", reason.c_str(), reason.empty() ? "" : ")");
-    std::fflush(stderr);
-    std::_Exit(orivane::ScriptFaulty);
-}
-
-void PassHeldMessages() {
-    qInstallMessageHandler(qtHandler);
-    for (const HeldMessage& m : heldMessages) {
-        const QByteArray category = m.category.toLatin1();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(m.type, context, m.text);
-    }
-    heldMessages.clear();
 }
 
 // The files after Qt's options, as absolute paths: the program is started from a terminal's or
@@ -98,9 +55,9 @@ int main(int argc, char** argv) {
 
     if (argc >= 2 && std::strcmp(argv[1], "--tour") == 0) return orivane::RunTour(argc, argv);
 
-    qtHandler = qInstallMessageHandler(DisplayFailure);
+    std::optional<orivane::DisplayFailureGuard> guard(std::in_place);
     QApplication app(argc, argv);
-    PassHeldMessages();
+    guard.reset();
     orivane::SetUpApplication();
     const std::vector<std::string> files = GivenFiles(argc, argv);
 

@@ -10,6 +10,7 @@ work=$2
 rm -rf "$work"
 mkdir -p "$work/folder"
 : >"$work/peak.xyp"
+: >"$work/tour.scn"
 failures=0
 
 # Each case: the expected text on standard error, then the command line. Run without a display,
@@ -45,6 +46,7 @@ orivane: the option '-style' needs a value|-style
 the window needs a display, and none could be opened|
 the window needs a display, and none could be opened|peak.xyp
 the window needs a display, and none could be opened|-style fusion peak.xyp
+the window needs a display, and none could be opened|--tour tour.scn pictures
 EOF_CASES
 
 [ "$failures" -eq 0 ] || exit 1
