@@ -28,6 +28,7 @@ enum class QuestionId {
     MissingNumber,
     TooManyDigits,
     IrregularSteps,
+    ImpossibleScan,
     UnreadDataLines,
     DataFileRefused,
     InvalidNonlinearity,

@@ -155,12 +155,15 @@ TEST_F(SessionRecord, AGivenFileIsRecordedAsItsOpen) {
     {
         RecordedSession window(transcript);
         ASSERT_TRUE(window.recorder().Begin(recording));
-        ASSERT_EQ(window.Play("start\nanswer 2\nopen " + file + "\nstate PeakPointCount\n"), 0)
+        // Omega angles are no peak's: the scan chosen is read, then refused (OK).
+        ASSERT_EQ(
+            window.Play("start\nanswer 2\npress OK\nopen " + file + "\nstate PeakPointCount\n"), 0)
             << transcript.str();
         window.recorder().Stop();
     }
     const std::string script = ReadAll(recording);
-    EXPECT_NE(script.find("start\r\nanswer 2\r\nopen " + file + "\r\n"), std::string::npos)
+    EXPECT_NE(script.find("start\r\nanswer 2\r\npress OK\r\nopen " + file + "\r\n"),
+              std::string::npos)
         << script;
     std::ostringstream replay;
     EXPECT_EQ(RunScriptFile(recording, replay), 0) << replay.str();

@@ -1,5 +1,6 @@
 #include "commands/datafile/DataFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -73,6 +74,44 @@ bool IrregularStepsRefused(Session& s, const std::string& path, const XyScan& sc
     return true;
 }
 
+// A scan no diffractometer can take: an angle outside the circle's range (two theta 0 to 180°,
+// omega within +-90°), a step above 10° or no intensity above 0. Each would pass into a stored
+// result as a number of no meaning; the file is refused naming what is wrong. The intensities
+// are those the analysis takes (less the background column where it is read). Gives true when
+// refused.
+enum class AngleKind { TwoTheta, Omega };
+bool ImpossibleScanRefused(Session& s, const std::string& path, const XyScan& scan,
+                           const std::vector<double>& intensities, AngleKind kind) {
+    const bool twoTheta = kind == AngleKind::TwoTheta;
+    const double lo = twoTheta ? 0 : -90, hi = twoTheta ? 180 : 90;
+    auto refuse = [&](const std::string& why) {
+        s.Refuse(QuestionId::ImpossibleScan,
+                 std::string("No diffractometer takes this scan") + NewLine + why,
+                 "Problem with data file");
+        return true;
+    };
+    for (std::size_t i = 0; i < scan.x.size(); ++i) {
+        if (scan.x[i] >= lo && scan.x[i] <= hi) continue;
+        // An instrument's file has no lines of text to name: its points are counted instead.
+        const std::string where =
+            scan.firstDataLine > 0
+                ? "Line " + std::to_string(scan.firstDataLine + static_cast<int>(i))
+                : "Point " + std::to_string(i + 1);
+        return refuse(where + " of " + path + ": " + (twoTheta ? "two theta " : "omega ") +
+                      PlainNumberText(scan.x[i]) + "\u00b0 is outside " + PlainNumberText(lo) +
+                      "\u00b0 to " + PlainNumberText(hi) + "\u00b0");
+    }
+    if (scan.x.size() >= 2 && std::abs(scan.x[1] - scan.x[0]) > MaxScanStep) {
+        return refuse("File " + path + " steps by " +
+                      PlainNumberText(std::abs(scan.x[1] - scan.x[0])) +
+                      "\u00b0: a scan steps by at most " + PlainNumberText(MaxScanStep) + "\u00b0");
+    }
+    if (std::none_of(intensities.begin(), intensities.end(), [](double y) { return y > 0; })) {
+        return refuse("File " + path + " holds no intensity above 0");
+    }
+    return false;
+}
+
 // A short line inside the data ends it; when number lines follow, the user decides whether the
 // points before it are the scan. Gives false for Cancel.
 bool UnreadLinesAccepted(Session& s, const std::string& path, const XyScan& scan) {
@@ -133,8 +172,9 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
         return false;
     }
     if (checks == ReadChecks::None) return true;
-    return !IrregularStepsRefused(s, path, scan) && UnreadLinesAccepted(s, path, scan) &&
-           LargeCorrectionAccepted(s, scan.y);
+    return !IrregularStepsRefused(s, path, scan) &&
+           !ImpossibleScanRefused(s, path, scan, scan.y, AngleKind::TwoTheta) &&
+           UnreadLinesAccepted(s, path, scan) && LargeCorrectionAccepted(s, scan.y);
 }
 
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
@@ -182,6 +222,7 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
         for (std::size_t i = 0; i < read.size(); ++i) {
             read[i] = LessBackground(scan.y[i], scan.third[i]);
         }
+        if (ImpossibleScanRefused(s, path, scan, read, AngleKind::Omega)) return std::nullopt;
         if (!LargeCorrectionAccepted(s, read)) return std::nullopt;
     }
     data.N = count;

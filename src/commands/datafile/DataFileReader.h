@@ -30,6 +30,8 @@ inline constexpr int MaxDataFileLines = MaxScanLines;
 // step are refused, and number lines after the line that ended the data are put to the user
 // (Cancel gives false).
 enum class ReadChecks { None, Scan };
+// The largest step between the points of a scan a diffractometer takes, in degrees.
+inline constexpr double MaxScanStep = 10;
 bool GetPeakData(Session& s, const std::string& path, ReadChecks checks = ReadChecks::None);
 
 // Reads an omega scan (omega, intensity, optional background subtracted from the intensity) into

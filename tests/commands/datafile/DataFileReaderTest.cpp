@@ -312,3 +312,53 @@ TEST_F(DataFileReaderTest, SixteenBitLineLimit) {
 
 }  // namespace
 }  // namespace orivane
+
+namespace orivane::testing {
+namespace {
+
+// Scans no diffractometer takes are refused at the read, naming what is wrong, before any number
+// of theirs reaches a result: angles outside the circle, steps above 10°, no intensity above 0.
+TEST_F(DataFileReaderTest, ImpossibleScansAreRefusedAtTheRead) {
+    struct Case {
+        std::string data;
+        bool peak;
+        const char* why;  // empty: read
+    };
+    const Case cases[] = {
+        {"-1 10\r\n0 20\r\n1 10\r\n", false, ""},
+        {"-90 10\r\n0 20\r\n90 10\r\n", false, "steps by 90\u00b0"},
+        {"89 10\r\n90 20\r\n91 10\r\n", false, "Line 4 of "},
+        {"-1000000 10\r\n0 20\r\n1000000 10\r\n", false, "omega -1000000\u00b0 is outside"},
+        {"-2 10\r\n9 20\r\n20 10\r\n", false, "steps by 11\u00b0"},
+        {"-1 0\r\n0 0\r\n1 0\r\n", false, "holds no intensity above 0"},
+        {"-1 -10\r\n0 -20\r\n1 -10\r\n", false, "holds no intensity above 0"},
+        // The intensity the analysis takes is less the background column.
+        {"-1 10 10\r\n0 20 30\r\n1 10 10\r\n", false, "holds no intensity above 0"},
+        {"40 10\r\n41 20\r\n42 10\r\n", true, ""},
+        {"179 10\r\n180 20\r\n181 10\r\n", true,
+         "two theta 181\u00b0 is outside 0\u00b0 to 180\u00b0"},
+        {"40 10\r\n1040 20\r\n2040 10\r\n", true, "is outside"},
+        {"40 -10\r\n41 -20\r\n42 -10\r\n", true, "holds no intensity above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string path = Write("scan.xyp", "header\r\n" + c.data);
+        const bool read = c.peak ? GetPeakData(s, path, ReadChecks::Scan)
+                                 : GetScanData(s, path, true, ReadChecks::Scan).has_value();
+        const std::vector<std::string> shown = NewDialogs();
+        if (*c.why == '\0') {
+            EXPECT_TRUE(read);
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("No diffractometer takes this scan"), std::string::npos);
+        EXPECT_NE(shown[0].find(c.why), std::string::npos) << shown[0];
+        EXPECT_EQ(s.outcome.question, QuestionId::ImpossibleScan);
+        s.outcome = {};
+    }
+}
+
+}  // namespace
+}  // namespace orivane::testing

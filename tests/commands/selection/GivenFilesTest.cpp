@@ -66,7 +66,13 @@ TEST(GivenFiles, AFileOfSeveralScansAsksWhichAsBrowseDoes) {
     GivenFiles w;
     w.services.QueueInput("2");
     w.Open({FormatsDir + "/two omega scans.xrdml"});
-    ASSERT_EQ(w.dialogs.size(), 1u);
+    // Given alone, the file is read as the peak, which omega angles cannot be: the scan chosen is
+    // read, then refused.
+    ASSERT_EQ(w.dialogs.size(), 2u);
+    EXPECT_NE(w.dialogs[1].line.find("Point 1 of " + FormatsDir +
+                                     "/two omega scans.xrdml: two theta -5\u00b0 is outside"),
+              std::string::npos)
+        << w.dialogs[1].line;
     EXPECT_EQ(
         w.dialogs[0].line.rfind("INPUT title=Choose a scan | prompt=File two omega scans.xrdml "
                                 "holds 2 scans:",
