@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 namespace orivane {
 
@@ -48,10 +49,20 @@ bool ReadPairList(const std::string& path, std::vector<PairInput>& pairs, std::s
     Rows rows;
     char buffer[65536];
     bool failed = false;
+    // A list saved by a spreadsheet may begin with UTF-8's byte order mark, which is no part of
+    // its first cell: the header would otherwise be taken for a pair.
+    const std::string_view mark = "\xEF\xBB\xBF";
+    bool start = true;
     while (!failed && in) {
         in.read(buffer, sizeof buffer);
-        const std::size_t n = static_cast<std::size_t>(in.gcount());
-        if (csv_parse(&parser, buffer, n, OnField, OnRowEnd, &rows) != n) failed = true;
+        std::size_t n = static_cast<std::size_t>(in.gcount());
+        const char* from = buffer;
+        if (start && std::string_view(buffer, n).starts_with(mark)) {
+            from += mark.size();
+            n -= mark.size();
+        }
+        start = false;
+        if (csv_parse(&parser, from, n, OnField, OnRowEnd, &rows) != n) failed = true;
     }
     if (!failed && csv_fini(&parser, OnField, OnRowEnd, &rows) != 0) failed = true;
     if (failed) {

@@ -73,7 +73,11 @@ class PairSession {
   private:
     static void Reach(Window& w, Control& c) {
         if (!w.visible) Stop(c.Name() + " is not offered: window " + w.Name() + " is hidden");
-        if (!c.visible || !c.enabled) Stop(c.Name() + " is not offered");
+        // A refused entry withholds the command and says why in the status line: so does the pair.
+        if (!c.visible || !c.enabled) {
+            Stop(c.Name() + " is not offered" +
+                 (w.statusText.empty() ? std::string() : ": " + w.statusText));
+        }
         const Control* inner = &c;
         for (std::size_t n = 0; n < w.Controls().size(); ++n) {
             const Control* frame = w.Find(inner->Container());

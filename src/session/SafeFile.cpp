@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "session/FileErrorNumber.h"
@@ -64,27 +67,26 @@ bool SweepOnce(const fs::path& folder) {
     return scratchFolders.contains(key);
 }
 
-// Syncs the data of held files that were completed without it: one syncfs where they all lie on
-// one file system, else each file. Gives 0 or errno.
+// Syncs the data of held files that were completed without it, on a few threads at once: the
+// file system then commits many files' syncs together, and no sync waits for other programs'
+// writes as a sync of the whole file system would. Gives 0 or errno.
 int SyncData(const std::vector<const HeldFile*>& files) {
-    dev_t device = 0;
-    bool oneDevice = true;
-    for (const HeldFile* h : files) {
-        struct stat st {};
-        if (::stat(h->temporary.c_str(), &st) != 0) return errno;
-        if (h == files.front()) device = st.st_dev;
-        oneDevice = oneDevice && st.st_dev == device;
-    }
-    for (const HeldFile* h : files) {
-        const int fd = ::open(h->temporary.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return errno;
-        const int result = oneDevice ? ::syncfs(fd) : ::fsync(fd);
-        const int failure = errno;
-        (void)::close(fd);
-        if (result != 0) return failure;
-        if (oneDevice) break;
-    }
-    return 0;
+    const std::size_t threads = std::min<std::size_t>(16, 1 + files.size() / 16);
+    std::atomic<int> failure{0};
+    auto sync = [&](std::size_t first) {
+        for (std::size_t k = first; k < files.size() && failure == 0; k += threads) {
+            const int fd = ::open(files[k]->temporary.c_str(), O_RDONLY | O_CLOEXEC);
+            int error = fd < 0 ? errno : 0;
+            if (fd >= 0 && ::fsync(fd) != 0) error = errno;
+            if (fd >= 0) (void)::close(fd);
+            if (error != 0) failure = error;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(sync, t);
+    sync(0);
+    for (std::thread& t : pool) t.join();
+    return failure;
 }
 
 fs::path FolderOf(const std::string& path) {

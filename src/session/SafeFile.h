@@ -72,10 +72,10 @@ struct SetCommit {
 
 // Files that belong together (the result files of one analysis) are sets; the sets a command or a
 // batch window completes form a group. Each file is written and completed under its temporary
-// name; the group then syncs what is not yet synced, writes down its renames (see SetJournal),
-// renames every file and syncs each folder once, so that each set is all old or all new after a
-// kill as after a failure. A set whose target can no longer be replaced falls before any of its
-// files is renamed; the other sets stand. Gives each set's outcome, in order.
+// name; the group then syncs what is not yet synced (on a few threads), writes down its renames
+// (see SetJournal), renames every file and syncs each folder once, so that each set is all old or
+// all new after a kill as after a failure. A set whose target can no longer be replaced falls
+// before any of its files is renamed; the other sets stand. Gives each set's outcome, in order.
 std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>& sets);
 // A group of one set: 0 or the error number.
 int CommitHeldSet(const std::vector<HeldFile>& set);

@@ -36,7 +36,7 @@ int RunScript(int argc, char** argv) {
 }
 
 // The files after Qt's options, as absolute paths: the program is started from a terminal's or
-// a file manager's folder, and reads them from wherever the session's input folder points.
+// a file manager's folder, and a relative name would be taken from the session's input folder.
 std::vector<std::string> GivenFiles(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

@@ -217,5 +217,36 @@ TEST_F(Batch, AnOmegaScanNamedAsItsResultIsRefusedAndKept) {
     }
 }
 
+// A list saved with UTF-8's byte order mark keeps its header a header; a comment of Q stores no
+// information file, and the record names none.
+TEST_F(Batch, AListWithAByteOrderMarkAndACommentOfQ) {
+    MakePair(dir / "in", "a.xyp", "b.xyp", 1.0);
+    WriteFile(dir / "in" / "list.csv", "\xEF\xBB\xBFpeak,rock,comment\r\na.xyp,b.xyp,Q\r\n");
+    const AnalyzeResult r =
+        Analyze({"--pairs", (dir / "in" / "list.csv").string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(r.status, 0) << r.records << r.messages;
+    const auto rows = ParseCsv(r.records);
+    ASSERT_EQ(rows.size(), 2u) << r.records;
+    EXPECT_EQ(rows[1][2], "ok");
+    EXPECT_FALSE(fs::exists(dir / "out" / "b.inf"));
+    EXPECT_TRUE(fs::exists(dir / "out" / "b.crc"));
+    for (const std::string& cell : rows[1]) EXPECT_EQ(cell.find("b.inf"), std::string::npos);
+}
+
+// An option the window's box would refuse fails the pair, saying why, never computed as 0.
+TEST_F(Batch, AnOptionTheWindowRefusesFailsThePairSayingWhy) {
+    MakePair(dir / "in", "a.xyp", "b.xyp", 1.0);
+    WriteFile(dir / "in" / "list.csv", "a.xyp,b.xyp\r\n");
+    const AnalyzeResult r = Analyze({"--pairs", (dir / "in" / "list.csv").string(), "--out",
+                                     (dir / "out").string(), "--displacement", "1e6"});
+    EXPECT_EQ(r.status, 1) << r.records;
+    const auto rows = ParseCsv(r.records);
+    ASSERT_EQ(rows.size(), 2u) << r.records;
+    EXPECT_EQ(rows[1][2], "failed");
+    EXPECT_NE(rows[1][3].find("The displacement must lie between"), std::string::npos)
+        << rows[1][3];
+    EXPECT_FALSE(fs::exists(dir / "out" / "b.crc"));
+}
+
 }  // namespace
 }  // namespace orivane::test
