@@ -120,7 +120,9 @@ std::vector<StoreCase> StoreCases() {
         "",
         "",
         false,
-        {{100, {"cannot be written (file error 61)"}}}};
+        // At 1000 bytes the second scan of a file would fit but the first does not: neither stands.
+        {{100, {"cannot be written (file error 61)"}},
+         {1000, {"two omega scans-2.xyp: not written, as"}}}};
     // The pictures of every plot the pair drew stand with its result files or not at all.
     const std::string plots = "out/plots/textured rocking curve.";
     StoreCase analyzePlots = analyze;
