@@ -20,6 +20,8 @@ enum class QuestionId {
     InvalidRadius,
     InputDirectoryMissing,
     OutputDirectoryReverts,
+    MakeOutputFolder,
+    OutputFolderNotMade,
     // Files.
     FileError,
     FileNotFound,

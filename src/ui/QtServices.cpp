@@ -34,11 +34,26 @@ class QtServices::DialogScope {
     bool busy_;
 };
 
+bool QtServices::TitlesDrawn() const {
+    const QWidget* top = parent_ != nullptr ? parent_->window() : nullptr;
+    // A window manager frames the windows it manages with a title bar above them; a border of
+    // a few pixels alone holds no title.
+    constexpr int TitleBarPixels = 10;
+    if (top == nullptr || !top->isVisible()) return true;
+    return top->geometry().top() - top->frameGeometry().top() >= TitleBarPixels;
+}
+
 MsgResult QtServices::MessageBox(const MessageRequest& request) {
     QMessageBox box(parent_);
     box.setWindowTitle(QString::fromStdString(request.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToWidgetText(request.text));
+    // Without a window manager no title bar is drawn, and a title that names the file of a file
+    // error would be lost: it stands above the text instead.
+    if (TitlesDrawn()) {
+        box.setText(ToWidgetText(request.text));
+    } else {
+        box.setText(ToWidgetText(request.title + "\r\n\r\n" + request.text));
+    }
     switch (request.icon) {
         case MsgIcon::None:
             box.setIcon(QMessageBox::NoIcon);

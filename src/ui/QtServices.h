@@ -34,6 +34,8 @@ class QtServices : public Services {
 
     QWidget* parent_ = nullptr;
     std::function<void()> onEnd_;
+    // Whether a window manager draws the dialogs' titles.
+    bool TitlesDrawn() const;
     bool busy_ = false;
 };
 

@@ -86,6 +86,13 @@ TEST_F(Binding, KeysClicksAndScrollingReachTheirHandlers) {
     QTest::mouseClick(read, Qt::LeftButton);
     EXPECT_EQ(pressed, (std::vector<int>{RightButton, LeftButton}));
     EXPECT_EQ(reads, 1);
+
+    // The focused button takes Enter (either key) as Space.
+    read->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(read, key);
+    }
+    EXPECT_EQ(reads, 4);
 }
 
 // The frame's close button runs Quit's handler: with results not stored it asks, a No keeps

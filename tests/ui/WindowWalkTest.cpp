@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -134,6 +135,24 @@ TEST(FileDialogs, TheSaveDialogSavesAndTellsTheChosenType) {
     EXPECT_EQ(button.remove(QChar('&')), QStringLiteral("Save"));
     EXPECT_EQ(choice.path, QDir(dir.path()).filePath(QStringLiteral("old.svg")).toStdString());
     EXPECT_EQ(choice.type, 1);
+}
+
+// Where no window manager draws the dialogs' titles (this test's screen has none), the title
+// of a file error, which names the file, stands in the box above the specified text.
+TEST_F(Binding, WithoutTitleBarsAFileErrorsTitleStandsInItsBox) {
+    ASSERT_LT(frame.geometry().top() - frame.frameGeometry().top(), 10) << "a title bar is drawn";
+    QtServices qt;
+    qt.SetDialogParent(&frame);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    qt.MessageBox({"PATH NOT FOUND", "Error number 76 writing file /none/newrun/mysample.crc"});
+    EXPECT_EQ(shown, QStringLiteral("Error number 76 writing file /none/newrun/mysample.crc\n\n"
+                                    "PATH NOT FOUND"));
 }
 
 // A plot is maximised, the next plot opens, and Window > Data Interface brings the data window

@@ -1,5 +1,7 @@
 #include "commands/selection/BrowseCommands.h"
 
+#include <filesystem>
+
 #include "commands/peak/ReadPeakFile.h"
 #include "commands/selection/NameBoxes.h"
 #include "commands/selection/SplitPath.h"
@@ -8,6 +10,7 @@
 #include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
+#include "text/NewLine.h"
 
 namespace orivane {
 
@@ -106,12 +109,38 @@ void TakeRockFile(Session& s, const std::string& dir, const std::string& name) {
     if (d.ReadRockFile.visible) ReadOmegaScanCommand(s);
 }
 
+namespace {
+constexpr const char* OutputTitle = "Select output file name";
+
+bool OutputFolderReady(Session& s, const std::string& dir) {
+    std::error_code ec;
+    if (dir.empty() || std::filesystem::is_directory(dir, ec)) return true;
+    const MsgResult make = s.Message(
+        QuestionId::MakeOutputFolder,
+        "The folder " + dir + " does not exist." + NewLine + "Make it, to store the results there?",
+        OutputTitle, MsgButtons::YesNo, MsgIcon::Question);
+    if (make != MsgResult::Yes) {
+        s.Cancelled(QuestionId::MakeOutputFolder);
+        return false;
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        s.Refuse(
+            QuestionId::OutputFolderNotMade,
+            "The folder " + dir + " could not be made" + (ec ? ": " + ec.message() : std::string()),
+            OutputTitle, MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 void OutNameBrowseClick(Session& s) {
     auto& d = s.DataFace();
     d.CommonDialog2.initDir = d.OutputDirBox.Text();
     d.CommonDialog2.fileName = d.CorrFileBox.Text();
     // The results are usually stored under a name that does not exist yet.
-    OpenFileRequest request{"Select output file name", OutputFilter, d.CommonDialog2.initDir,
+    OpenFileRequest request{OutputTitle, OutputFilter, d.CommonDialog2.initDir,
                             d.CommonDialog2.fileName};
     request.mustExist = false;
     const std::string chosen = s.OpenFile(request);
@@ -120,15 +149,16 @@ void OutNameBrowseClick(Session& s) {
     std::string dir = d.OutputDirBox.Text();
     std::string name;
     SplitPath(chosen, dir, name);
+    // A name typed with a folder that is not there ("newrun/mysample.crc") would fail only at
+    // Store, after the work: the folder is made now, or nothing is taken.
+    if (!OutputFolderReady(s, dir)) return;
     d.OutputDirBox.SetText(dir);
     // A directory chosen in the dialog is an accepted one: a later invalid entry reverts to it.
     d.CommonDialog2.initDir = dir;
     if (name.empty()) return;
     d.CorrFileBox.SetText(name);
-    const std::string base = StripExtension(name);
-    if (base.empty()) return;
-    d.OvlFileBox.SetText(base + ".ovl");
-    d.InfoFileBox.SetText(base + ".inf");
+    // As leaving the box does: a bare name gets ".crc", and the other two names follow it.
+    CorrFileLostFocus(s);
 }
 
 }  // namespace orivane

@@ -101,6 +101,8 @@ void PlaceFitButton(Session& s, const OverlapFramePlace& frame) {
     button.width = 1.3 * TextWidth(s, plot, button.caption);
     button.height = 1.6 * TextHeight(s, plot);
     button.visible = true;
+    // New overlap curves have no fit yet: the button is the step to take, not one done.
+    button.backColor = colors::Cyan;
 }
 
 void FitMarchDollaseClick(Session& s) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "commands/selection/SelectionFixture.h"
 
@@ -99,6 +100,44 @@ TEST(BrowseCommands, TheOutputDialogSetsDirectoryAndTheThreeNames) {
     EXPECT_EQ(w.d.CommonDialog2.initDir, w.dir.File("Results"));
     EXPECT_EQ(w.d.CorrFileBox.Text() + " " + w.d.OvlFileBox.Text() + " " + w.d.InfoFileBox.Text(),
               "Alumina.crc Alumina.ovl Alumina.inf");
+}
+
+// A name chosen without an extension gets the rocking curve's, as leaving the box gives it; a
+// folder that is not there is made when the user says so, else nothing is taken.
+TEST(BrowseCommands, TheOutputNameGetsItsExtensionAndItsFolder) {
+    struct Case {
+        const char* chosen;
+        std::optional<MsgResult> make;  // the folder question, when asked
+        const char* names;              // the three boxes after
+        bool movedToFolder;
+    } cases[] = {
+        {"Alumina", std::nullopt, "Alumina.crc Alumina.ovl Alumina.inf", false},
+        {"Alumina.CRC", std::nullopt, "Alumina.CRC Alumina.ovl Alumina.inf", false},
+        {"newrun/mysample", MsgResult::Yes, "mysample.crc mysample.ovl mysample.inf", true},
+        {"newrun/mysample.crc", MsgResult::No, "scan7.crc scan7.ovl scan7.inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        BrowseWindow w;
+        w.d.OutputDirBox.SetText(w.dir.Path());
+        w.d.CorrFileBox.SetText("scan7.crc");
+        w.d.OvlFileBox.SetText("scan7.ovl");
+        w.d.InfoFileBox.SetText("scan7.inf");
+        w.services.QueueFile(w.dir.File(c.chosen));
+        if (c.make) w.services.QueueButton(*c.make);
+        w.Click(w.d.OutNameBrowse);
+        EXPECT_EQ(
+            w.d.CorrFileBox.Text() + " " + w.d.OvlFileBox.Text() + " " + w.d.InfoFileBox.Text(),
+            c.names);
+        EXPECT_EQ(w.d.OutputDirBox.Text(), c.movedToFolder ? w.dir.File("newrun") : w.dir.Path());
+        EXPECT_EQ(std::filesystem::is_directory(w.dir.File("newrun")), c.movedToFolder);
+        EXPECT_EQ(w.services.Dialogs().size(), c.make ? 2u : 1u);
+        if (c.make) {
+            EXPECT_NE(w.services.Dialogs()[1].line.find("The folder " + w.dir.File("newrun") +
+                                                        " does not exist."),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST(BrowseCommands, ChoosingAPeakReadsItWhenReadPeakFileIsOffered) {
