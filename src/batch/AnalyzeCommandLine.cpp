@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "export/PlotPicture.h"
@@ -46,34 +47,37 @@ CLI::Validator NumberOrAuto(CLI::Validator number) {
         "VALUE or auto");
 }
 
-bool ParseShard(const std::string& text, int& index, int& count) {
+std::optional<Shard> ParseShard(const std::string& text) {
     const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) return false;
+    if (slash == std::string::npos) return std::nullopt;
     const std::string k = text.substr(0, slash), n = text.substr(slash + 1);
-    const auto a = std::from_chars(k.data(), k.data() + k.size(), index);
-    const auto b = std::from_chars(n.data(), n.data() + n.size(), count);
-    return !k.empty() && !n.empty() && a.ec == std::errc() && a.ptr == k.data() + k.size() &&
-           b.ec == std::errc() && b.ptr == n.data() + n.size() && count >= 1 && index >= 0 &&
-           index < count;
+    Shard s;
+    const auto a = std::from_chars(k.data(), k.data() + k.size(), s.index);
+    const auto b = std::from_chars(n.data(), n.data() + n.size(), s.count);
+    const bool whole = !k.empty() && !n.empty() && a.ec == std::errc() &&
+                       a.ptr == k.data() + k.size() && b.ec == std::errc() &&
+                       b.ptr == n.data() + n.size();
+    if (!whole || s.count < 1 || s.index < 0 || s.index >= s.count) return std::nullopt;
+    return s;
 }
 
-bool ParseClock(const std::string& text, std::tm& t) {
-    t = {};
+std::optional<std::tm> ParseClock(const std::string& text) {
+    std::tm t{};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
                     &second, &tail) != 6)
-        return false;
+        return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
         year < 1900 || hour < 0 || minute < 0 || second < 0)
-        return false;
+        return std::nullopt;
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
     t.tm_mday = day;
     t.tm_hour = hour;
     t.tm_min = minute;
     t.tm_sec = second;
-    return true;
+    return t;
 }
 
 std::optional<std::string> Given(const std::string& text) {
@@ -127,17 +131,22 @@ AnalysisOptions SettleAnalysis(const AnalyzeCommandLine& c) {
     o.comment = Given(c.comment);
     o.fit = c.fit;
     if (!c.clock.empty()) {
-        std::tm t{};
-        if (!ParseClock(c.clock, t))
+        o.clock = ParseClock(c.clock);
+        if (!o.clock)
             throw CLI::ValidationError("--clock", "'" + c.clock + "' is not YYYY-MM-DD hh:mm:ss");
-        o.clock = t;
     }
     return o;
 }
 
-void SettleRun(const AnalyzeCommandLine& c, BatchSettings& b, int& shardIndex, int& shardCount) {
-    if (!c.shard.empty() && !ParseShard(c.shard, shardIndex, shardCount))
-        throw CLI::ValidationError("--shard", "'" + c.shard + "' is not K/N with 0 <= K < N");
+RunSettings SettleRun(const AnalyzeCommandLine& c) {
+    RunSettings run;
+    if (!c.shard.empty()) {
+        const std::optional<Shard> shard = ParseShard(c.shard);
+        if (!shard)
+            throw CLI::ValidationError("--shard", "'" + c.shard + "' is not K/N with 0 <= K < N");
+        run.shard = *shard;
+    }
+    BatchSettings& b = run.batch;
 
     b.format = c.format == "jsonl" ? BatchSettings::Format::Jsonl : BatchSettings::Format::Csv;
     const unsigned cores = std::thread::hardware_concurrency();
@@ -147,6 +156,7 @@ void SettleRun(const AnalyzeCommandLine& c, BatchSettings& b, int& shardIndex, i
         throw CLI::ValidationError("--summary",
                                    "'" + c.summary + "' is not a .png, .svg or .pdf file");
     b.summaryPath = c.summary;
+    return run;
 }
 
 void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surface) {
@@ -251,8 +261,20 @@ void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surf
         sub.add_option("--plot-format", c.plotFormat, "Format of the --plots pictures")
             ->option_text("png|svg|pdf")
             ->check(CLI::IsMember({"png", "svg", "pdf"}));
+        // A log that is a folder or a device (/dev/full) could take no pair's lines, and each
+        // pair would fail only after its result files stood: it is refused before any pair runs.
         sub.add_option("--log", c.log, "Log file the pairs' lines are appended to")
-            ->option_text("FILE");
+            ->option_text("FILE")
+            ->check(CLI::Validator(
+                [](std::string& path) -> std::string {
+                    std::error_code ec;
+                    const auto status = std::filesystem::status(path, ec);
+                    if (ec || !std::filesystem::exists(status) ||
+                        std::filesystem::is_regular_file(status))
+                        return {};
+                    return "'" + path + "' is not a file the log can be appended to";
+                },
+                "a file"));
         sub.add_option("--summary", c.summary,
                        "Picture of the run: each pair's volume fraction (with its uncertainty, "
                        "and with --fit r and its 68 % interval) against its place in the input, "
