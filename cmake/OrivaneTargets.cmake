@@ -7,6 +7,7 @@
 #   analysis, plot, export  pure computations, display lists and their pictures
 #   readers                 pure data-file readers
 #   numerics, text          pure helpers
+#   platform                what the system gives beyond the standard library (loading libraries)
 #
 # A library links only the layers it uses, and sees only their headers: each layer has its own
 # include root in the build tree (include/LAYER/LAYER, a link to src/LAYER), given to whoever
@@ -79,7 +80,7 @@ find_library(CSV_LIBRARY csv REQUIRED)
 # Each layer's library is declared in its folder (src/LAYER/CMakeLists.txt), in the order of the
 # layers from the bottom; its orivane_layer(... USES ...) call is also what tools/check-layers.sh
 # reads.
-foreach(layer text numerics readers plot export analysis session commands script batch)
+foreach(layer text platform numerics readers plot export analysis session commands script batch)
   add_subdirectory(src/${layer})
 endforeach()
 
