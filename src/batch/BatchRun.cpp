@@ -114,6 +114,28 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
     return static_cast<bool>(log);
 }
 
+// The result files of a pair are named after its omega scan's file name without its extension,
+// in the one output folder: a later pair whose omega scan has the name of one filed before would
+// replace that pair's files while its record still names them. It fails instead, and its files
+// are discarded; `filed` holds the names taken, with the omega scan that took each.
+void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed) {
+    for (PairOutcome& o : group) {
+        PairRecord& r = o.record;
+        if (!r.ok) continue;
+        const std::string stem = fs::path(r.rock).stem().string();
+        const auto [at, added] = filed.emplace(stem, r.rock);
+        if (added) continue;
+        for (const HeldFile& h : o.files) DiscardHeld(h);
+        o.files.clear();
+        o.logLines.clear();
+        r = FailedRecord({r.peak, r.rock, std::nullopt},
+                         "its result files " + stem + ".* would replace those of the omega scan " +
+                             at->second +
+                             ": analyse omega scans of the same name into different output "
+                             "folders");
+    }
+}
+
 }  // namespace
 
 std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
@@ -198,6 +220,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
     std::size_t failed = 0;
     std::vector<SummaryPoint> summary;
+    std::map<std::string, std::string> filedNames;
     for (std::size_t i = 0; i < pairs.size();) {
         // The pairs whose outcomes are there form one group: one journal and one sync of each
         // folder for all their files.
@@ -208,6 +231,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
             if (!next) break;
             group.push_back(std::move(*next));
         }
+        RefuseSameNames(group, filedNames);
         FileOutcomes(group, settings.logPath);
         for (const PairOutcome& outcome : group) {
             const PairRecord& r = outcome.record;

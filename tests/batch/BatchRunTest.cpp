@@ -248,5 +248,26 @@ TEST_F(Batch, AnOptionTheWindowRefusesFailsThePairSayingWhy) {
     EXPECT_FALSE(fs::exists(dir / "out" / "b.crc"));
 }
 
+// Two omega scans of the same name in different folders would give result files of one name: the
+// later pair is refused, naming the earlier, and the earlier's files and record stand.
+TEST_F(Batch, ALaterOmegaScanOfAnEarliersNameIsRefused) {
+    MakePair(dir / "one", "a.xyp", "scan.xyp", 1.0);
+    MakePair(dir / "two", "a.xyp", "scan.xyp", 1.2);
+    WriteFile(dir / "list.csv", "one/a.xyp,one/scan.xyp\r\ntwo/a.xyp,two/scan.xyp\r\n");
+    const AnalyzeResult r =
+        Analyze({"--pairs", (dir / "list.csv").string(), "--out", (dir / "out").string()});
+    EXPECT_EQ(r.status, 1) << r.records;
+    const auto rows = ParseCsv(r.records);
+    ASSERT_EQ(rows.size(), 3u) << r.records;
+    EXPECT_EQ(rows[1][2], "ok");
+    EXPECT_EQ(rows[2][2], "failed");
+    EXPECT_NE(rows[2][3].find("would replace those of the omega scan " +
+                              (dir / "one" / "scan.xyp").string()),
+              std::string::npos)
+        << rows[2][3];
+    EXPECT_NE(ReadFile(dir / "out" / "scan.inf").find((dir / "one" / "scan.xyp").string()),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace orivane::test
