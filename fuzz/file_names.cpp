@@ -5,10 +5,10 @@
 #include "analysis/texture/SideBackgroundNames.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/SeriesSearch.h"
-#include "commands/selection/SplitPath.h"
 #include "readers/ScanFormats.h"
 #include "script/ScriptedServices.h"
 #include "session/Session.h"
+#include "text/PathText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     using namespace orivane;

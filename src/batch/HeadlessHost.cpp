@@ -1,6 +1,6 @@
 #include "batch/HeadlessHost.h"
 
-#include "readers/LineText.h"
+#include "text/LineText.h"
 #include "text/Utf8.h"
 
 namespace orivane {

@@ -14,13 +14,14 @@
 #include "commands/report/UncertaintyText.h"
 #include "commands/startup/Program.h"
 #include "export/PlotPicture.h"
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/Gestures.h"
 #include "session/SafeFile.h"
 #include "text/JoinPath.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 
@@ -127,9 +128,7 @@ void SetParameters(PairSession& p, const AnalysisOptions& o) {
 
 // The input directory and name of a file, as the browse dialog would split its path.
 void SplitInput(const std::string& path, std::string& dir, std::string& name) {
-    const fs::path full = fs::absolute(fs::path(path)).lexically_normal();
-    dir = full.parent_path().string();
-    name = full.filename().string();
+    SplitPath(fs::absolute(fs::path(path)).lexically_normal().string(), dir, name);
 }
 
 std::string ReadWhole(const std::string& path) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "readers/LineText.h"
 #include "readers/VendorScan.h"
 #include "readers/XmlText.h"
 #include "readers/ZipArchive.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "readers/ByteCursor.h"
-#include "readers/LineText.h"
 #include "readers/VendorScan.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

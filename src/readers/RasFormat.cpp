@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "readers/LineText.h"
 #include "readers/RigakuScan.h"
 #include "readers/UxdFormat.h"
 #include "readers/VendorScan.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

@@ -1,11 +1,11 @@
 #include "readers/RasxFormat.h"
 
-#include "readers/LineText.h"
 #include "readers/RigakuScan.h"
 #include "readers/UxdFormat.h"
 #include "readers/VendorScan.h"
 #include "readers/XmlText.h"
 #include "readers/ZipArchive.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

@@ -1,7 +1,7 @@
 #include "readers/RigakuScan.h"
 
-#include "readers/LineText.h"
 #include "readers/VendorScan.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

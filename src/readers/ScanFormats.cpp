@@ -5,7 +5,6 @@
 
 #include "readers/BrmlFormat.h"
 #include "readers/BrukerRawFormat.h"
-#include "readers/LineText.h"
 #include "readers/RasFormat.h"
 #include "readers/RasxFormat.h"
 #include "readers/TextScanFormat.h"
@@ -13,6 +12,7 @@
 #include "readers/VendorScan.h"
 #include "readers/XrdmlFormat.h"
 #include "readers/ZipArchive.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

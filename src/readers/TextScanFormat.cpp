@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "readers/DataField.h"
-#include "readers/LineText.h"
 #include "readers/TextLines.h"
 #include "readers/TextNumbers.h"
+#include "text/LineText.h"
 #include "text/NumberText.h"
 #include "text/PrintedLine.h"
 #include "text/Utf8.h"

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "readers/LineText.h"
 #include "readers/VendorScan.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <map>
 
-#include "readers/LineText.h"
 #include "readers/VendorScan.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

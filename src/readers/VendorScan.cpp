@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "readers/LineText.h"
+#include "text/LineText.h"
 #include "text/Utf8.h"
 
 namespace orivane {

@@ -1,6 +1,6 @@
 #include "readers/XmlText.h"
 
-#include "readers/LineText.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "readers/LineText.h"
 #include "readers/VendorScan.h"
 #include "readers/XmlText.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

@@ -1,7 +1,7 @@
 #include "readers/XyScan.h"
 
 #include "readers/DataField.h"
-#include "readers/LineText.h"
+#include "text/LineText.h"
 
 namespace orivane {
 

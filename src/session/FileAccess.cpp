@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "readers/LineText.h"
 #include "session/Session.h"
 #include "text/JoinPath.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
 
@@ -158,13 +158,6 @@ bool CheckDirectory(std::string& text) {
     if (!found || ec) return false;
     if (text.back() == '/' && text.size() > 1) text.pop_back();
     return true;
-}
-
-std::string StripExtension(const std::string& text) {
-    const std::size_t slash = text.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t point = text.find('.', nameStart);
-    return point == std::string::npos ? text : text.substr(0, point);
 }
 
 }  // namespace orivane

@@ -48,8 +48,4 @@ bool FileExist(Session& s, const std::string& path, bool pr);
 // it does, one trailing "/" is removed, except from the root "/" itself.
 bool CheckDirectory(std::string& text);
 
-// The text before the first "." of its file-name part (the part after the last "/"), so that a
-// point in a directory name does not cut a path; the whole text when that part has no point.
-std::string StripExtension(const std::string& text);
-
 }  // namespace orivane

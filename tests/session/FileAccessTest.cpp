@@ -6,6 +6,7 @@
 
 #include "session/FileAccess.h"
 #include "support/DataFileFixture.h"
+#include "text/PathText.h"
 
 namespace orivane {
 namespace {

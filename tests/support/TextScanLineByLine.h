@@ -9,10 +9,10 @@
 #include <string>
 
 #include "readers/DataField.h"
-#include "readers/LineText.h"
 #include "readers/TextLines.h"
 #include "readers/TextNumbers.h"
 #include "readers/TextScanFormat.h"
+#include "text/LineText.h"
 #include "text/NumberText.h"
 #include "text/Utf8.h"
 

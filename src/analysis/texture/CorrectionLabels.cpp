@@ -21,11 +21,4 @@ std::string PreviousCurveLabel(const std::string& correctedCurveLabel) {
     return "3. " + (correctedCurveLabel.size() > 3 ? correctedCurveLabel.substr(3) : std::string());
 }
 
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace orivane

@@ -21,7 +21,4 @@ std::string FilmLabel(const std::string& thicknessText, const std::string& coeff
 // "3. ").
 std::string PreviousCurveLabel(const std::string& correctedCurveLabel);
 
-// Blanks (spaces) removed from both ends.
-std::string TrimBlanks(const std::string& text);
-
 }  // namespace orivane

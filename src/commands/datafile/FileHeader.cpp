@@ -1,6 +1,6 @@
 #include "commands/datafile/DataFileReader.h"
-#include "readers/LineText.h"
 #include "session/Session.h"
+#include "text/LineText.h"
 #include "text/PrintedLine.h"
 
 namespace orivane {

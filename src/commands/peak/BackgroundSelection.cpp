@@ -5,7 +5,7 @@
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "numerics/ArrayCopy.h"
-#include "readers/LineText.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 

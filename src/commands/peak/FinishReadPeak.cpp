@@ -15,6 +15,7 @@
 #include "session/FileAccess.h"
 #include "session/Tags.h"
 #include "text/NewLine.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

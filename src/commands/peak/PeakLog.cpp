@@ -7,10 +7,11 @@
 #include "commands/peak/BackgroundSelection.h"
 #include "commands/peak/LogAppend.h"
 #include "numerics/Angles.h"
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

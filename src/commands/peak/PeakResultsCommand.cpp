@@ -15,8 +15,8 @@
 #include "commands/report/UnusableNumberMessage.h"
 #include "commands/report/WidthReport.h"
 #include "numerics/ArrayCopy.h"
-#include "readers/LineText.h"
 #include "session/BoxNumber.h"
+#include "text/LineText.h"
 #include "text/NumberText.h"
 
 namespace orivane {

@@ -11,6 +11,7 @@
 #include "session/FileAccess.h"
 #include "session/SafeFile.h"
 #include "text/NewLine.h"
+#include "text/PathText.h"
 
 namespace orivane {
 namespace {

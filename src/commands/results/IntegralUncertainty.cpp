@@ -7,13 +7,14 @@
 #include "analysis/studies/MarchDollaseFit.h"
 #include "commands/report/MarchDollaseFitText.h"
 #include "commands/report/UncertaintyText.h"
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "session/SafeFile.h"
 #include "text/EntryNumber.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

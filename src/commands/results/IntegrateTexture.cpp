@@ -15,11 +15,12 @@
 #include "commands/report/IntegralText.h"
 #include "commands/report/UncertaintyText.h"
 #include "commands/results/IntegralUncertainty.h"
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "text/EntryNumber.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

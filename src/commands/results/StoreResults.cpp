@@ -9,10 +9,10 @@
 #include "analysis/results/ResultFiles.h"
 #include "commands/modes/Modes.h"
 #include "commands/results/IntegralUncertainty.h"
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "session/Tags.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 

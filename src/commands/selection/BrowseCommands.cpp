@@ -4,13 +4,13 @@
 
 #include "commands/peak/ReadPeakFile.h"
 #include "commands/selection/NameBoxes.h"
-#include "commands/selection/SplitPath.h"
 #include "commands/studies/OffsetPeakCommands.h"
 #include "commands/texture/ReadOmegaScan.h"
 #include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
 #include "text/NewLine.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 
 namespace orivane {

@@ -1,8 +1,8 @@
 #include "commands/selection/GivenFiles.h"
 
 #include "commands/selection/BrowseCommands.h"
-#include "commands/selection/SplitPath.h"
 #include "session/Session.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "commands/selection/FileNames.h"
-#include "readers/LineText.h"
 #include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
+#include "text/LineText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

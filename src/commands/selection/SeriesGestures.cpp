@@ -10,6 +10,7 @@
 #include "readers/ScanFormats.h"
 #include "session/FileAccess.h"
 #include "session/Session.h"
+#include "text/PathText.h"
 #include "text/Utf8.h"
 
 namespace orivane {

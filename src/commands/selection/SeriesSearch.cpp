@@ -6,6 +6,7 @@
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

@@ -5,10 +5,11 @@
 #include "commands/modes/EntryRanges.h"
 #include "commands/selection/FileNames.h"
 #include "commands/selection/NameBoxes.h"
-#include "readers/LineText.h"
 #include "session/FileAccess.h"
 #include "session/SafeFile.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

@@ -9,6 +9,7 @@
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "text/NewLine.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

@@ -6,11 +6,11 @@
 #include "commands/settings/Settings.h"
 #include "commands/startup/FirstUse.h"
 #include "commands/startup/Program.h"
-#include "readers/LineText.h"
 #include "session/DataFaceLayout.h"
 #include "session/FileAccess.h"
 #include "session/HostDirectories.h"
 #include "session/Tags.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 
 namespace orivane {

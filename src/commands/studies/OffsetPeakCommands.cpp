@@ -23,6 +23,7 @@
 #include "text/JoinPath.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

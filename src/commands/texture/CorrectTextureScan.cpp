@@ -16,10 +16,10 @@
 #include "commands/texture/OverlapPlot.h"
 #include "commands/texture/ThetaScanCommand.h"
 #include "numerics/Angles.h"
-#include "readers/LineText.h"
 #include "session/BoxNumber.h"
 #include "session/Session.h"
 #include "text/EntryNumber.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 

@@ -10,6 +10,7 @@
 #include "session/Session.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
+#include "text/PathText.h"
 
 namespace orivane {
 

@@ -10,6 +10,7 @@
 #include "analysis/texture/CorrectionWidth.h"
 #include "numerics/HalfMaximum.h"
 #include "numerics/MakeCurveArray.h"
+#include "text/LineText.h"
 
 namespace orivane {
 namespace {

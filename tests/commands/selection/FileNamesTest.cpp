@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/selection/FileNames.h"
-#include "commands/selection/SplitPath.h"
+#include "text/PathText.h"
 
 namespace orivane {
 namespace {

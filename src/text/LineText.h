@@ -5,8 +5,8 @@
 
 namespace orivane {
 
-// Small text helpers of the reader and of file access. Texts are UTF-8; characters are counted by
-// the rule of text/Utf8.h (a byte that is not UTF-8 is one character).
+// Small text helpers of the readers, the commands and file access. Texts are UTF-8; characters are
+// counted by the rule of text/Utf8.h (a byte that is not UTF-8 is one character).
 
 // The first n characters of a text (the whole text when it is shorter).
 std::string FirstCharacters(std::string_view text, int n);

@@ -1,4 +1,4 @@
-#include "readers/LineText.h"
+#include "text/LineText.h"
 
 #include "text/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "commands/selection/SplitPath.h"
+#include "text/PathText.h"
 
 namespace orivane {
 
@@ -11,6 +11,13 @@ void SplitPath(const std::string& path, std::string& directory, std::string& nam
     }
     name = path.substr(slash + 1);
     directory = slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string StripExtension(const std::string& text) {
+    const std::size_t slash = text.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t point = text.find('.', nameStart);
+    return point == std::string::npos ? text : text.substr(0, point);
 }
 
 }  // namespace orivane
