@@ -113,9 +113,10 @@ EOF
             for _ in $(seq 120); do
                 dialog=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"First use of program\".*/\1/p")
                 if [ -n "$dialog" ]; then
+                    class=$(xprop -id "$dialog" WM_CLASS)
                     kill "$pid"
-                    xprop -id "$dialog" WM_CLASS | grep -qF "\"$2\"" && exit 0
-                    xprop -id "$dialog" WM_CLASS
+                    grep -qF "\"$2\"" <<<"$class" && exit 0
+                    echo "$class"
                     exit 1
                 fi
                 kill -0 "$pid" 2>/dev/null || break
