@@ -5,8 +5,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     using namespace orivane;
     const std::string path = fuzz::Scratch().Write("pairs.csv", fuzz::AsText(data, size));
-    std::vector<PairInput> pairs;
-    std::string error;
-    if (!ReadPairList(path, pairs, error)) fuzz::Check(!error.empty(), "a refused list says why");
+    const PairsRead read = ReadPairList(path);
+    if (!read.Ok()) return 0;
+    for (const PairInput& pair : read.pairs)
+        fuzz::Check(!pair.peak.empty() && !pair.rock.empty(), "a pair names both of its files");
     return 0;
 }

@@ -46,34 +46,37 @@ CLI::Validator NumberOrAuto(CLI::Validator number) {
         "VALUE or auto");
 }
 
-bool ParseShard(const std::string& text, int& index, int& count) {
+std::optional<Shard> ParseShard(const std::string& text) {
     const std::size_t slash = text.find('/');
-    if (slash == std::string::npos) return false;
+    if (slash == std::string::npos) return std::nullopt;
     const std::string k = text.substr(0, slash), n = text.substr(slash + 1);
-    const auto a = std::from_chars(k.data(), k.data() + k.size(), index);
-    const auto b = std::from_chars(n.data(), n.data() + n.size(), count);
-    return !k.empty() && !n.empty() && a.ec == std::errc() && a.ptr == k.data() + k.size() &&
-           b.ec == std::errc() && b.ptr == n.data() + n.size() && count >= 1 && index >= 0 &&
-           index < count;
+    Shard s;
+    const auto a = std::from_chars(k.data(), k.data() + k.size(), s.index);
+    const auto b = std::from_chars(n.data(), n.data() + n.size(), s.count);
+    const bool whole = !k.empty() && !n.empty() && a.ec == std::errc() &&
+                       a.ptr == k.data() + k.size() && b.ec == std::errc() &&
+                       b.ptr == n.data() + n.size();
+    if (!whole || s.count < 1 || s.index < 0 || s.index >= s.count) return std::nullopt;
+    return s;
 }
 
-bool ParseClock(const std::string& text, std::tm& t) {
-    t = {};
+std::optional<std::tm> ParseClock(const std::string& text) {
+    std::tm t{};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char tail = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
                     &second, &tail) != 6)
-        return false;
+        return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 ||
         year < 1900 || hour < 0 || minute < 0 || second < 0)
-        return false;
+        return std::nullopt;
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
     t.tm_mday = day;
     t.tm_hour = hour;
     t.tm_min = minute;
     t.tm_sec = second;
-    return true;
+    return t;
 }
 
 std::optional<std::string> Given(const std::string& text) {
@@ -127,17 +130,22 @@ AnalysisOptions SettleAnalysis(const AnalyzeCommandLine& c) {
     o.comment = Given(c.comment);
     o.fit = c.fit;
     if (!c.clock.empty()) {
-        std::tm t{};
-        if (!ParseClock(c.clock, t))
+        o.clock = ParseClock(c.clock);
+        if (!o.clock)
             throw CLI::ValidationError("--clock", "'" + c.clock + "' is not YYYY-MM-DD hh:mm:ss");
-        o.clock = t;
     }
     return o;
 }
 
-void SettleRun(const AnalyzeCommandLine& c, BatchSettings& b, int& shardIndex, int& shardCount) {
-    if (!c.shard.empty() && !ParseShard(c.shard, shardIndex, shardCount))
-        throw CLI::ValidationError("--shard", "'" + c.shard + "' is not K/N with 0 <= K < N");
+RunSettings SettleRun(const AnalyzeCommandLine& c) {
+    RunSettings run;
+    if (!c.shard.empty()) {
+        const std::optional<Shard> shard = ParseShard(c.shard);
+        if (!shard)
+            throw CLI::ValidationError("--shard", "'" + c.shard + "' is not K/N with 0 <= K < N");
+        run.shard = *shard;
+    }
+    BatchSettings& b = run.batch;
 
     b.format = c.format == "jsonl" ? BatchSettings::Format::Jsonl : BatchSettings::Format::Csv;
     const unsigned cores = std::thread::hardware_concurrency();
@@ -147,6 +155,7 @@ void SettleRun(const AnalyzeCommandLine& c, BatchSettings& b, int& shardIndex, i
         throw CLI::ValidationError("--summary",
                                    "'" + c.summary + "' is not a .png, .svg or .pdf file");
     b.summaryPath = c.summary;
+    return run;
 }
 
 void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surface) {

@@ -39,8 +39,19 @@ void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surf
 // CLI::ValidationError, with its reason, before any input file is read.
 AnalysisOptions SettleAnalysis(const AnalyzeCommandLine& c);
 
-// How the command runs its pairs: the format of the records, the threads, the shard. Throws
-// CLI::ValidationError as SettleAnalysis does.
-void SettleRun(const AnalyzeCommandLine& c, BatchSettings& b, int& shardIndex, int& shardCount);
+// One shard of a run split across machines: every `count`-th pair from the `index`-th (from 0).
+struct Shard {
+    int index = 0;
+    int count = 1;
+};
+
+// How the command runs its pairs: the format of the records, the threads, and its shard.
+struct RunSettings {
+    BatchSettings batch;
+    Shard shard;
+};
+
+// The run the options set up. Throws CLI::ValidationError as SettleAnalysis does.
+RunSettings SettleRun(const AnalyzeCommandLine& c);
 
 }  // namespace orivane

@@ -35,16 +35,17 @@ std::string Resolved(const fs::path& base, const std::string& path) {
 
 }  // namespace
 
-bool ReadPairList(const std::string& path, std::vector<PairInput>& pairs, std::string& error) {
+PairsRead ReadPairList(const std::string& path) {
+    PairsRead read;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read the list of pairs " + path;
-        return false;
+        read.error = "cannot read the list of pairs " + path;
+        return read;
     }
     csv_parser parser{};
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        error = "cannot start reading " + path;
-        return false;
+        read.error = "cannot start reading " + path;
+        return read;
     }
     Rows rows;
     char buffer[65536];
@@ -66,11 +67,11 @@ bool ReadPairList(const std::string& path, std::vector<PairInput>& pairs, std::s
     }
     if (!failed && csv_fini(&parser, OnField, OnRowEnd, &rows) != 0) failed = true;
     if (failed) {
-        error = path + ", row " + std::to_string(rows.rows.size() + 1) + ": " +
-                csv_strerror(csv_error(&parser));
+        read.error = path + ", row " + std::to_string(rows.rows.size() + 1) + ": " +
+                     csv_strerror(csv_error(&parser));
     }
     csv_free(&parser);
-    if (failed) return false;
+    if (failed) return read;
 
     const fs::path base = fs::absolute(fs::path(path)).parent_path();
     std::size_t first = 0;
@@ -82,19 +83,19 @@ bool ReadPairList(const std::string& path, std::vector<PairInput>& pairs, std::s
         const std::vector<std::string>& row = rows.rows[i];
         const std::string where = path + ", row " + std::to_string(i + 1) + ": ";
         if (row.size() < 2 || row.size() > 3) {
-            error = where + "expected peak,rock[,comment], found " + std::to_string(row.size()) +
-                    (row.size() == 1 ? " column" : " columns");
-            return false;
+            read.error = where + "expected peak,rock[,comment], found " +
+                         std::to_string(row.size()) + (row.size() == 1 ? " column" : " columns");
+            return read;
         }
         if (row[0].empty() || row[1].empty()) {
-            error = where + "a peak and an omega scan must both be named";
-            return false;
+            read.error = where + "a peak and an omega scan must both be named";
+            return read;
         }
         PairInput p{Resolved(base, row[0]), Resolved(base, row[1]), std::nullopt};
         if (row.size() == 3 && !row[2].empty()) p.comment = row[2];
-        pairs.push_back(std::move(p));
+        read.pairs.push_back(std::move(p));
     }
-    return true;
+    return read;
 }
 
 std::vector<PairInput> ShardOf(std::vector<PairInput> pairs, int index, int count) {

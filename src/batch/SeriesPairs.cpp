@@ -23,13 +23,14 @@ bool Exists(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-bool SeriesPairs(const std::string& firstPeak, std::vector<PairInput>& pairs, std::string& error) {
+PairsRead SeriesPairs(const std::string& firstPeak) {
+    PairsRead read;
     const fs::path full = fs::absolute(fs::path(firstPeak)).lexically_normal();
     const std::string dir = full.parent_path().string();
     const std::string first = full.filename().string();
     if (!Exists(dir, first)) {
-        error = "the first peak of the series " + firstPeak + " does not exist";
-        return false;
+        read.error = "the first peak of the series " + firstPeak + " does not exist";
+        return read;
     }
 
     // The names are stepped by the window's own handlers, in a session of their own.
@@ -63,7 +64,7 @@ bool SeriesPairs(const std::string& firstPeak, std::vector<PairInput>& pairs, st
             // record says so.
             const std::string rock = d.RockNameBox.Text();
             const bool found = !timeStamped || rock.find(".oms") != std::string::npos;
-            pairs.push_back(
+            read.pairs.push_back(
                 {JoinPath(dir, peak), found ? JoinPath(dir, rock) : std::string(), std::nullopt});
             if (timeStamped) {
                 running =
@@ -77,10 +78,10 @@ bool SeriesPairs(const std::string& firstPeak, std::vector<PairInput>& pairs, st
             if (d.PeakNameBox.Text() == peak) break;
         }
     } catch (const PairFailed& f) {
-        error = "stepping the series of " + firstPeak + ": " + f.reason;
-        return false;
+        read.error = "stepping the series of " + firstPeak + ": " + f.reason;
+        return read;
     }
-    return true;
+    return read;
 }
 
 }  // namespace orivane

@@ -27,9 +27,8 @@ std::string OutputDirectory(const std::string& given) {
 
 int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messages) {
     AnalysisOptions options = SettleAnalysis(c);
-    BatchSettings batch;
-    int shardIndex = 0, shardCount = 1;
-    SettleRun(c, batch, shardIndex, shardCount);
+    const RunSettings run = SettleRun(c);
+    BatchSettings batch = run.batch;
     batch.liveBar = &messages == &std::cerr && ::isatty(STDERR_FILENO) != 0;
 
     options.outputDir = OutputDirectory(c.out);
@@ -52,16 +51,18 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
     }
     batch.logPath = c.log.empty() ? (fs::path(options.outputDir) / "Orivane.Log").string() : c.log;
 
-    std::vector<PairInput> pairs;
-    std::string error;
+    PairsRead read;
     if (!c.files.empty()) {
-        pairs.push_back({c.files[0], c.files[1], std::nullopt});
-    } else if (!c.pairsFile.empty() ? !ReadPairList(c.pairsFile, pairs, error)
-                                    : !SeriesPairs(c.seriesFirst, pairs, error)) {
-        messages << "orivane analyze: " << error << '\n';
-        return 2;
+        read.pairs.push_back({c.files[0], c.files[1], std::nullopt});
+    } else {
+        read = !c.pairsFile.empty() ? ReadPairList(c.pairsFile) : SeriesPairs(c.seriesFirst);
+        if (!read.Ok()) {
+            messages << "orivane analyze: " << read.error << '\n';
+            return 2;
+        }
     }
-    pairs = ShardOf(std::move(pairs), shardIndex, shardCount);
+    const std::vector<PairInput> pairs =
+        ShardOf(std::move(read.pairs), run.shard.index, run.shard.count);
     return RunBatch(pairs, options, batch, records, messages);
 }
 
