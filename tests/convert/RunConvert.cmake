@@ -58,6 +58,12 @@ file(WRITE ${WORK}/cut.xrdml "<?xml version=\"1.0\"?><xrdMeasurements><xrdMeasur
 expect(1 "" "missing.xrdml: cannot be opened" ${WORK}/missing.xrdml "${peak}" -o ${WORK})
 expect(1 "" "cut.xrdml: the XML ends before its elements are closed" ${WORK}/cut.xrdml -o -)
 expect(1 "" "holds no scan 2 \\(it holds 1\\)" "${peak}" --scan 2 -o -)
+# A file that yields no points, or angles the analysis would refuse, is no conversion.
+file(WRITE ${WORK}/words.xyp "c words only\r\nnothing here\r\n")
+file(WRITE ${WORK}/flat.xyp "c flat\r\n10 1\r\n10 2\r\n10 3\r\n")
+expect(1 "" "words.xyp: scan 1 holds no points" ${WORK}/words.xyp -o -)
+expect(1 "" "flat.xyp: scan 1: angles must rise or fall at a fixed step \\(10 is followed by 10\\)"
+       ${WORK}/flat.xyp -o -)
 # Bad usage: no input, an unknown option, a scan number of 0, an output that is no directory.
 expect(2 "" "" )
 expect(2 "" "" --frobnicate "${peak}")

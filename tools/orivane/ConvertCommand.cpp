@@ -10,9 +10,11 @@
 
 #include "Subcommands.h"
 #include "readers/ScanFormats.h"
+#include "readers/ScanSteps.h"
 #include "readers/TextScanWriter.h"
 #include "readers/VendorScan.h"
 #include "session/SafeFile.h"
+#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -58,6 +60,12 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
         }
         return true;
     }
+    // A file that yields no scan, or a scan without points, is no conversion: a damaged file
+    // (cut in its first bytes, of an unknown variant) would otherwise become an empty text scan.
+    if (count == 0) {
+        err << input << ": holds no scan\n";
+        return false;
+    }
     if (request.scan > count) {
         err << input << ": holds no scan " << request.scan << " (it holds " << count << ")\n";
         return false;
@@ -70,6 +78,21 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
     for (std::size_t i = 0; i < count; ++i) {
         if (request.scan != 0 && i + 1 != request.scan) continue;
         const XyScan& scan = read.scans[i];
+        if (scan.x.empty()) {
+            err << input << ": scan " << i + 1 << " holds no points\n";
+            ok = false;
+            continue;
+        }
+        // The analysis reads only scans whose angles rise or fall at a fixed step: convert
+        // writes no other.
+        if (const int at = FirstIrregularStep(scan.x); at >= 0) {
+            const auto k = static_cast<std::size_t>(at);
+            err << input << ": scan " << i + 1 << ": angles must rise or fall at a fixed step ("
+                << PlainNumberText(scan.x[k - 1]) << " is followed by "
+                << PlainNumberText(scan.x[k]) << ")\n";
+            ok = false;
+            continue;
+        }
         if (scan.x.size() > static_cast<std::size_t>(MaxScanLines)) {
             err << input << ": scan " << i + 1 << " has " << scan.x.size()
                 << " points, more than the " << MaxScanLines << " the program reads\n";
