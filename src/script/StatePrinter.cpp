@@ -114,12 +114,35 @@ MemberList Members(const TexturePath& p) {
             {"PeakMaxInt", PlainNumberText(p.PeakMaxInt)}};
 }
 
+MemberList Members(const PeakSource& p) {
+    const char* heights[] = {"Maximum", "AtScanTwoTheta", "Typed"};
+    return {{"points", std::to_string(p.rangeCounts.Count())},
+            {"countingTime", PlainNumberText(p.countingTime)},
+            {"height", heights[static_cast<int>(p.height)]},
+            {"heightIndex", std::to_string(p.heightIndex)}};
+}
+
+Lines Print(const FieldRequest& r, const DetectorCorrection& c) {
+    NoRange(r);
+    const auto factor = [](const std::optional<double>& f) {
+        return f ? PlainNumberText(*f) : std::string("(none)");
+    };
+    return {r.name + ".squareFactor = " + factor(c.squareFactor),
+            r.name + ".cubeFactor = " + factor(c.cubeFactor)};
+}
+
 MemberList Members(const VolumeFractionUncertainty& u) {
-    return {{"method", UncertaintyMethodText(u)},  {"Raw", PlainNumberText(u.Raw)},
-            {"sRaw", PlainNumberText(u.sRaw)},     {"Net", PlainNumberText(u.Net)},
-            {"sNet", PlainNumberText(u.sNet)},     {"IntOP", PlainNumberText(u.IntOP)},
-            {"sIntOP", PlainNumberText(u.sIntOP)}, {"curve", OverlapName(u.curve)},
-            {"psiMax", PlainNumberText(u.psiMax)}, {"failedDraws", std::to_string(u.failedDraws)}};
+    return {{"method", UncertaintyMethodText(u)},
+            {"Raw", PlainNumberText(u.Raw)},
+            {"sRaw", PlainNumberText(u.sRaw)},
+            {"Net", PlainNumberText(u.Net)},
+            {"sNet", PlainNumberText(u.sNet)},
+            {"IntOP", PlainNumberText(u.IntOP)},
+            {"sIntOP", PlainNumberText(u.sIntOP)},
+            {"sRawPeak", PlainNumberText(u.sRawPeak)},
+            {"curve", OverlapName(u.curve)},
+            {"psiMax", PlainNumberText(u.psiMax)},
+            {"failedDraws", std::to_string(u.failedDraws)}};
 }
 
 MemberList Members(const MarchDollaseFit& f) {
@@ -237,6 +260,10 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_MEMBER(Peak, BgdNoise, BgdNoise),
         ORIVANE_FIELD(CompInt),
         ORIVANE_FIELD(OffsetInt),
+        ORIVANE_FIELD(PeakCounted),
+        ORIVANE_FIELD(PeakCountingTime),
+        ORIVANE_FIELD(PeakDetector),
+        ORIVANE_FIELD(PeakDraws),
         ORIVANE_FIELD(ScanX),
         ORIVANE_FIELD(ScanY),
         ORIVANE_MEMBER(Rock, RockOmega, RockOmega),

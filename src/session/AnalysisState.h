@@ -136,6 +136,13 @@ struct AnalysisState {
     PeakSummary Peak;
     CurveArray CompInt;
     CurveArray OffsetInt{0};  // from index 0
+    // The peak file as counted (before the detector correction), its counting time per step (0:
+    // the file gave none) and the correction applied; and how the latest computed peak is
+    // redrawn for the uncertainty (none before one).
+    CurveArray PeakCounted;
+    double PeakCountingTime = 0;
+    DetectorCorrection PeakDetector;
+    std::optional<PeakSource> PeakDraws;
 
     // Omega scan (rocking curve).
     CurveArray ScanX;

@@ -77,11 +77,12 @@ TEST_F(UncertaintyRecord, TheSampleGivesTheWindowsNumbersAndFile) {
         EXPECT_NEAR(std::stod(f[column]), value, within) << column;
     };
     near("raw_integral", 72.6371, 5e-5);
-    near("raw_integral_sigma", 0.098, 5e-4);
-    near("volume_fraction_sigma", 0.098, 5e-4);
-    near("net_integral_sigma", 0.3796, 5e-5);
+    near("raw_integral_sigma", 0.2999, 5e-4);
+    near("volume_fraction_sigma", 0.2999, 5e-4);
+    near("net_integral_sigma", 0.4525, 5e-5);
     EXPECT_EQ(f["counting_time"], "4");
-    EXPECT_EQ(f["uncertainty_method"], "Monte Carlo, 200 draws of Poisson counts at 4 s per step");
+    EXPECT_EQ(f["uncertainty_method"],
+              "Monte Carlo, 200 draws of the scan and the peak, Poisson counts at 4 s per step");
     near("md_r", 0.2130, 5e-5);
     near("md_a", 121.77, 5e-3);
     near("md_reduced_chi2", 159.66, 5e-3);

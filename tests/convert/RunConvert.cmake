@@ -64,6 +64,11 @@ file(WRITE ${WORK}/flat.xyp "c flat\r\n10 1\r\n10 2\r\n10 3\r\n")
 expect(1 "" "words.xyp: scan 1 holds no points" ${WORK}/words.xyp -o -)
 expect(1 "" "flat.xyp: scan 1: angles must rise or fall at a fixed step \\(10 is followed by 10\\)"
        ${WORK}/flat.xyp -o -)
+file(WRITE ${WORK}/far.xyp "c far\r\n4294967296 1\r\n4294967297 2\r\n4294967298 3\r\n")
+file(WRITE ${WORK}/huge.xyp "c huge\r\n10 1\r\n11 1e400\r\n12 3\r\n")
+expect(1 "" "far.xyp: scan 1: point 1 holds an angle beyond a full turn" ${WORK}/far.xyp -o -)
+expect(1 "" "huge.xyp: scan 1: point 2 holds a count beyond the range of numbers" ${WORK}/huge.xyp
+       -o -)
 # Bad usage: no input, an unknown option, a scan number of 0, an output that is no directory.
 expect(2 "" "" )
 expect(2 "" "" --frobnicate "${peak}")

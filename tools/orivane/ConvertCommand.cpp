@@ -1,8 +1,11 @@
 // orivane convert: instruments' data files written in the program's text format.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +83,26 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
         const XyScan& scan = read.scans[i];
         if (scan.x.empty()) {
             err << input << ": scan " << i + 1 << " holds no points\n";
+            ok = false;
+            continue;
+        }
+        // An angle beyond a full turn, or a count the file could only give as the largest number
+        // (or as none), is no instrument's reading: writing it would pass it on as data.
+        const auto beyond = [](double v, double limit) {
+            return !std::isfinite(v) || std::abs(v) >= limit;
+        };
+        const auto badAngle = std::find_if(scan.x.begin(), scan.x.end(),
+                                           [&](double v) { return beyond(v, 360.0 + 1e-9); });
+        const auto badCount = std::find_if(scan.y.begin(), scan.y.end(), [&](double v) {
+            return beyond(v, std::numeric_limits<double>::max());
+        });
+        if (badAngle != scan.x.end() || badCount != scan.y.end()) {
+            const bool angle = badAngle != scan.x.end();
+            err << input << ": scan " << i + 1 << ": point "
+                << 1 + (angle ? badAngle - scan.x.begin() : badCount - scan.y.begin()) << " holds "
+                << (angle ? "an angle beyond a full turn (" + PlainNumberText(*badAngle) + ")"
+                          : std::string("a count beyond the range of numbers"))
+                << "\n";
             ok = false;
             continue;
         }

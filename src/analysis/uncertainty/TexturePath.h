@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "analysis/texture/CorrectionSmoothing.h"
 #include "analysis/texture/ThetaScanComputation.h"
 #include "analysis/uncertainty/OverlapOperator.h"
+#include "analysis/uncertainty/PeakRedraw.h"
 #include "numerics/CurveArray.h"
 
 namespace orivane {
@@ -17,7 +19,8 @@ std::string OverlapName(OverlapChoice choice);
 // Everything the path from a measured omega scan to its volume fraction holds fixed: the beam
 // geometry the correction predicted, the user's choices (background, smoothing, centre, curve,
 // top limit) and the peak the correction divides by. Only the scan's counts (and those of its
-// side backgrounds) vary between two runs of the path.
+// side backgrounds) vary between two runs of the path; `peak`, when set, says how a redrawn peak
+// gives a new geometry, PeakMaxInt and BgdAtPeak.
 struct TexturePath {
     ThetaScanGeometry geo;
     BackgroundKind background = BackgroundKind::Calculated;
@@ -28,6 +31,7 @@ struct TexturePath {
     double RockStep = 0;
     OverlapChoice curve = OverlapChoice::Mean;
     double psiMax = 0;  // top limit of the integration, degrees
+    std::shared_ptr<const PeakSource> peak;
 };
 
 // What one run of the path gives.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -43,6 +44,37 @@ CurveArray Draw(const DrawSource& src, const CurveArray& rates, const CurveArray
                 std::mt19937_64& rng) {
     if (src.countingTime > 0) return DrawPoissonRates(rates, src.countingTime, rng);
     return DrawNormalRates(rates, sigma, rng);
+}
+
+// Runs draw(k) for k = 0..draws-1 on `threads` threads. Nothing may leave a worker thread: a
+// draw the path cannot take counts as failed. A thread the system refuses leaves its share of
+// the draws to this one.
+template <typename DrawFn>
+std::vector<TexturePathResult> RunDraws(int draws, int threads, const DrawFn& draw) {
+    std::vector<TexturePathResult> runs(static_cast<std::size_t>(draws));
+    const auto work = [&](int from, int step) {
+        for (int k = from; k < draws; k += step) {
+            try {
+                runs[static_cast<std::size_t>(k)] = draw(k);
+            } catch (const std::exception&) {
+                runs[static_cast<std::size_t>(k)] = TexturePathResult{};
+            }
+        }
+    };
+    std::vector<int> leftover;
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 1; t < threads; ++t) {
+            try {
+                pool.emplace_back(work, t, threads);
+            } catch (const std::system_error&) {
+                leftover.push_back(t);
+            }
+        }
+        work(0, threads);
+        for (int t : leftover) work(t, threads);
+    }
+    return runs;
 }
 
 // V = sum over the counted points j of J_j J_j^T var(I_j), J_j the change of the chosen curve per
@@ -120,38 +152,20 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
     }
     const bool drawSide = path.background == BackgroundKind::Measured && !SideBgd.Empty();
 
-    std::vector<TexturePathResult> runs(static_cast<std::size_t>(options.draws));
-    const auto work = [&](int from, int step) {
-        for (int k = from; k < options.draws; k += step) {
-            // Nothing may leave a worker thread: a draw the path cannot take counts as failed.
-            try {
-                std::mt19937_64 rng = DrawGenerator(options.seed, k);
-                const CurveArray rock = Draw(src, RockInt, src.rockSigma, rng);
-                const CurveArray side = drawSide ? Draw(src, SideBgd, src.sideSigma, rng) : SideBgd;
-                runs[static_cast<std::size_t>(k)] = RunTexturePath(path, rock, side);
-            } catch (const std::exception&) {
-                runs[static_cast<std::size_t>(k)] = TexturePathResult{};
-            }
-        }
-    };
-    int threads = options.threads > 0 ? options.threads
-                                      : static_cast<int>(std::thread::hardware_concurrency());
-    threads = std::clamp(threads, 1, options.draws);
-    {
-        // A thread the system refuses leaves its share of the draws to this one.
-        std::vector<int> leftover;
-        std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t) {
-            try {
-                pool.emplace_back(work, t, threads);
-            } catch (const std::system_error&) {
-                leftover.push_back(t);
-            }
-        }
-        work(0, threads);
-        for (int t : leftover) work(t, threads);
+    CurveArray peakScatter{0};
+    if (path.peak && !(path.peak->countingTime > 0)) {
+        peakScatter = ResidualScatter(path.peak->rangeCounts);
     }
-
+    const int threads =
+        std::clamp(options.threads > 0 ? options.threads
+                                       : static_cast<int>(std::thread::hardware_concurrency()),
+                   1, options.draws);
+    const std::vector<TexturePathResult> runs = RunDraws(options.draws, threads, [&](int k) {
+        std::mt19937_64 rng = DrawGenerator(options.seed, k);
+        const CurveArray rock = Draw(src, RockInt, src.rockSigma, rng);
+        const CurveArray side = drawSide ? Draw(src, SideBgd, src.sideSigma, rng) : SideBgd;
+        return RunTexturePath(path, rock, side);
+    });
     for (const auto& r : runs) {
         if (!r.ok || r.last != measured.last) ++u.failedDraws;
     }
@@ -162,6 +176,43 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
     u.sRaw = Deviation(runs, &TexturePathResult::Raw);
     u.sNet = Deviation(runs, &TexturePathResult::Net);
     u.sIntOP = Deviation(runs, &TexturePathResult::IntOP);
+
+    if (path.peak) {
+        const PeakSource& peak = *path.peak;
+        // The peak's draws have streams of their own, after the scan's.
+        const std::vector<TexturePathResult> peakRuns =
+            RunDraws(options.draws, threads, [&](int k) {
+                std::mt19937_64 rng = DrawGenerator(options.seed, options.draws + k);
+                const CurveArray counts = RedrawPeakCounts(peak, peakScatter, rng);
+                const std::optional<DrawnPeak> drawn =
+                    PeakThroughPrediction(peak, counts, RockInt, path.PeakMaxInt);
+                if (!drawn) return TexturePathResult{};
+                TexturePath p = path;
+                p.geo = drawn->geo;
+                p.PeakMaxInt = drawn->PeakMaxInt;
+                p.BgdAtPeak = drawn->BgdAtPeak;
+                return RunTexturePath(p, RockInt, SideBgd);
+            });
+        int failed = 0;
+        for (const auto& r : peakRuns) {
+            if (!r.ok || r.last != measured.last) ++failed;
+        }
+        if (failed * 10 > options.draws) {
+            u.failure = VolumeFractionUncertainty::Failure::DrawsFailed;
+            return u;
+        }
+        u.failedDraws += failed;
+        u.peakRedrawn = true;
+        u.peakHeightTyped = peak.height == PeakHeight::Typed;
+        u.peakSource = peak.countingTime > 0 ? ScatterSource::Counting : ScatterSource::Residuals;
+        u.peakCountingTime = peak.countingTime > 0 ? peak.countingTime : 0;
+        u.sRawPeak = Deviation(peakRuns, &TexturePathResult::Raw);
+        u.sNetPeak = Deviation(peakRuns, &TexturePathResult::Net);
+        u.sIntOPPeak = Deviation(peakRuns, &TexturePathResult::IntOP);
+        u.sRaw = std::hypot(u.sRaw, u.sRawPeak);
+        u.sNet = std::hypot(u.sNet, u.sNetPeak);
+        u.sIntOP = std::hypot(u.sIntOP, u.sIntOPPeak);
+    }
 
     // Point by point over the chosen curve, for the weights of a fit to it.
     u.curveSigma.Redim(0, measured.last);

@@ -38,9 +38,16 @@ struct VolumeFractionUncertainty {
     OverlapChoice curve = OverlapChoice::Mean;  // the curve integrated
     double psiMax = 0;                          // up to this offset, degrees
 
-    double Raw = 0, Net = 0, IntOP = 0;     // of the measured counts
-    double sRaw = 0, sNet = 0, sIntOP = 0;  // sample standard deviations over the draws
-    CurveArray curveSigma{0};               // of the chosen overlap curve, point by point
+    double Raw = 0, Net = 0, IntOP = 0;  // of the measured counts
+    // Standard deviations over the draws: the scan's and, when the path has a peak to redraw,
+    // the peak's (a second set of draws with the scan held), added in quadrature.
+    double sRaw = 0, sNet = 0, sIntOP = 0;
+    bool peakRedrawn = false;
+    double sRawPeak = 0, sNetPeak = 0, sIntOPPeak = 0;  // the peak's share
+    ScatterSource peakSource = ScatterSource::Counting;
+    double peakCountingTime = 0;
+    bool peakHeightTyped = false;  // the peak intensity was the user's, held fixed
+    CurveArray curveSigma{0};      // of the chosen overlap curve, point by point
     // The chosen curve's covariance under Poisson counting, V = J diag(I / t) J^T with J the
     // curve's change per counted rate (the path is linear in the counts); empty when the
     // counting time is unknown, where only the draws' point-by-point scatter is known.
@@ -53,10 +60,12 @@ struct VolumeFractionUncertainty {
 // Monte Carlo over the counting statistics: the scan (and its side background) redrawn
 // options.draws times -- from Poisson distributions at the counting time when it is known, else
 // from normal distributions with each point's scatter about the smoothed scan -- and each draw
-// taken through the whole path. Draw k always uses the same random stream, so the result does
-// not depend on the number of threads. At least two draws are needed; a draw whose path fails
-// is left out, and a run where more than a tenth of the draws fail is refused. With a known
-// counting time the chosen curve's covariance is computed too.
+// taken through the whole path. A path with a peak source has its peak redrawn as often, with the
+// scan held, each draw through the peak computation and the prediction; the two sources are
+// independent and R is nearly linear in each, so their variances add. Draw k always uses the same
+// random stream, so the result does not depend on the number of threads. At least two draws are
+// needed; a draw whose path fails is left out, and a run where more than a tenth of the draws fail
+// is refused. With a known counting time the chosen curve's covariance is computed too.
 VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& path,
                                                             const CurveArray& RockInt,
                                                             const CurveArray& SideBgd,

@@ -162,9 +162,14 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     st.PeakHeader = st.LastHeader;
     const XyScan& scan = file.read.scan;
     const DetectorCorrection correction = CurrentDetectorCorrection(s);
+    st.PeakCounted.Redim(1, count);
+    st.PeakCountingTime = std::max(st.LastCountingTime, 0.0);
+    st.PeakDetector = correction;
+    st.PeakDraws.reset();
     for (int j = 1; j <= PointsRead(scan); ++j) {
         const auto i = static_cast<std::size_t>(j - 1);
         st.PeakTwoTheta(j) = scan.x[i];
+        st.PeakCounted(j) = scan.y[i];
         st.PeakInt(j) = ApplyDetectorCorrection(correction, scan.y[i]);
     }
     if (ReadFaultFound(file.read, false)) {

@@ -39,6 +39,7 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     CopyPartArray(st.PeakInt, raw, start, e);
     PeakResults r =
         PeakResultsOfRange(st.RangeTwoTheta, raw, StateBackground(st), st.Geometry.PeakStep);
+    st.PeakDraws.reset();
 
     auto refuse = [&s, &r] {
         s.Refuse(QuestionId::PeakUnusableNumber,
@@ -63,6 +64,20 @@ PeakOutcome ComputePeakResults(Session& s, int start, int e) {
     if (r.fault != PeakFault::None) {
         return r.fault == PeakFault::NotFinite ? refuse() : PeakOutcome::NoPeak;
     }
+
+    PeakSource draws;
+    draws.rangeTwoTheta = st.RangeTwoTheta;
+    draws.rangeCounts.Redim(1, n);
+    if (st.PeakCounted.Contains(start) && st.PeakCounted.Contains(e)) {
+        CopyPartArray(st.PeakCounted, draws.rangeCounts, start, e);
+        draws.detector = st.PeakDetector;
+        draws.countingTime = st.PeakCountingTime;
+    } else {
+        draws.rangeCounts = raw;  // a peak the file reader did not give: as computed
+    }
+    draws.line = StateBackground(st);
+    draws.step = st.Geometry.PeakStep;
+    st.PeakDraws = std::move(draws);
 
     const PeakSummary& p = st.Peak;
     report("   Background intensity at peak (calculated)= " +

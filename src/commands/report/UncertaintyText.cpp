@@ -7,19 +7,51 @@ namespace orivane {
 
 namespace {
 constexpr const char* ValuePattern = "##0.0###";
-// The draws redraw the omega scan (and its side backgrounds) only; the volume fraction scales
-// with the peak's maximum intensity, so a reader must know its noise is left out.
-constexpr const char* HeldFixed =
+// Without a peak to redraw only the omega scan is redrawn; the volume fraction scales with the
+// peak's maximum intensity, so a reader must know its noise is left out.
+constexpr const char* HeldFixedScanOnly =
     "Held fixed: the Bragg peak (its counting noise is not included), the background line, the "
     "centre of the overlap curves and the top limit";
+
+std::string HeldFixed(const VolumeFractionUncertainty& u) {
+    if (!u.peakRedrawn) return HeldFixedScanOnly;
+    return std::string("Held fixed: the peak's background line") +
+           (u.peakHeightTyped ? ", the peak intensity typed for the scan's two theta" : "") +
+           ", the centre of the overlap curves and the top limit";
+}
+
+std::string PeakMethodText(const VolumeFractionUncertainty& u) {
+    if (u.peakSource == ScatterSource::Counting) {
+        return "the peak: Poisson counts at " + PlainNumberText(u.peakCountingTime) + " s per step";
+    }
+    return "the peak: its points' scatter about a running mean (counting time unknown)";
+}
+
+std::string PeakSharePercent(const VolumeFractionUncertainty& u) {
+    const double share = u.sRaw > 0 ? 100 * u.sRawPeak * u.sRawPeak / (u.sRaw * u.sRaw) : 0;
+    return FormatNumber(share, "##0");
+}
+
+// The peak's share of the variance of R, as a line of its own.
+std::string PeakShareText(const VolumeFractionUncertainty& u) {
+    return "of which the peak: \u00b1 " + FormatNumber(u.sRawPeak, ValuePattern) + " (" +
+           PeakSharePercent(u) + " % of the variance)";
+}
 }  // namespace
 
 std::string UncertaintyMethodText(const VolumeFractionUncertainty& u) {
     const std::string draws = "Monte Carlo, " + PlainNumberText(u.draws) + " draws";
-    if (u.source == ScatterSource::Counting) {
-        return draws + " of Poisson counts at " + PlainNumberText(u.countingTime) + " s per step";
+    const bool counting = u.source == ScatterSource::Counting;
+    if (counting && u.peakRedrawn && u.peakSource == ScatterSource::Counting &&
+        u.peakCountingTime == u.countingTime) {
+        return draws + " of the scan and the peak, Poisson counts at " +
+               PlainNumberText(u.countingTime) + " s per step";
     }
-    return draws + " of the scatter about the smoothed scan (counting time unknown)";
+    const std::string scan =
+        counting
+            ? draws + " of Poisson counts at " + PlainNumberText(u.countingTime) + " s per step"
+            : draws + " of the scatter about the smoothed scan (counting time unknown)";
+    return u.peakRedrawn ? scan + "; " + PeakMethodText(u) : scan;
 }
 
 namespace {
@@ -30,10 +62,11 @@ std::string PlusMinus(double value, double sigma, const char* pattern) {
 
 std::string VolumeFractionUncertaintyText(const VolumeFractionUncertainty& u) {
     return "   Integrated volume fraction = " + PlusMinus(u.Raw, u.sRaw, ValuePattern) + NewLine +
+           (u.peakRedrawn ? "      " + PeakShareText(u) + NewLine : std::string()) +
            "   Net integral = " + PlusMinus(u.Net, u.sNet, ValuePattern) +
            ",  Int at OP = " + PlusMinus(u.IntOP, u.sIntOP, "#0.0#") + NewLine +
-           "   Standard uncertainties: " + UncertaintyMethodText(u) + NewLine + "   " + HeldFixed +
-           NewLine + NewLine;
+           "   Standard uncertainties: " + UncertaintyMethodText(u) + NewLine + "   " +
+           HeldFixed(u) + NewLine + NewLine;
 }
 
 std::string IntegralUncertaintyLine(const VolumeFractionUncertainty& u) {
@@ -51,7 +84,7 @@ std::string UncertaintyFileText(const VolumeFractionUncertainty& u, const std::s
     line("Curve integrated: " + OverlapName(u.curve) +
          "   top limit = " + FormatNumber(u.psiMax, "#0.0##") + " deg");
     line("Method: " + UncertaintyMethodText(u) + ", seed " + std::to_string(u.seed));
-    line(HeldFixed);
+    line(HeldFixed(u));
     if (u.failedDraws > 0) {
         line("Draws without an integral (left out): " + PlainNumberText(u.failedDraws));
     }
@@ -65,6 +98,12 @@ std::string UncertaintyFileText(const VolumeFractionUncertainty& u, const std::s
         line(r + value + FormatNumber(s, "####0.0###"));
     };
     row("Raw integral (cps.radians)", u.Raw, u.sRaw);
+    if (u.peakRedrawn) {
+        std::string r = "  of which the peak";
+        r.resize(43, ' ');
+        line(r + FormatNumber(u.sRawPeak, "####0.0###") + "  (" + PeakSharePercent(u) +
+             " % of the variance)");
+    }
     row("Integral", u.Net, u.sNet);
     row("Int at OP", u.IntOP, u.sIntOP);
     return t;

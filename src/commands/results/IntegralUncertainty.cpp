@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "analysis/results/ResultFiles.h"
 #include "analysis/studies/MarchDollaseFit.h"
@@ -61,6 +62,12 @@ std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, 
     path.RockStep = st.Rock.RockStep;
     path.curve = ChosenOverlap(s);
     path.psiMax = psiMax;
+    // The typed counting time is the measurement's: it stands before the peak file's too.
+    if (path.peak && !TrimBlanks(s.DataFace().CountingTimeBox.Text()).empty()) {
+        auto peak = std::make_shared<PeakSource>(*path.peak);
+        peak->countingTime = *seconds;
+        path.peak = std::move(peak);
+    }
 
     UncertaintyOptions options;
     options.countingTime = *seconds;

@@ -128,7 +128,9 @@ bool MatchTwoTheta(Session& s, double A, double B) {
     }
     d.PeakTwoThetaBox.SetText(PaddedNumberText(g));
     double p = st.Geometry.RangeInt(point.index);
+    PeakHeight height = PeakHeight::AtScanTwoTheta;
     if (!IntensityMatchesPeak(st.Peak.MaxInt, p)) {
+        height = PeakHeight::Typed;
         p = LeadingNumber(s.Input(
             QuestionId::PeakIntensity,
             Lines({"Intensity at peak maximum =" + FormatNumber(st.Peak.MaxInt, "#####0.0##"),
@@ -137,6 +139,10 @@ bool MatchTwoTheta(Session& s, double A, double B) {
             "Intensities do not match ", FormatNumber(p, "#####0.0##")));
     }
     st.Peak.MaxInt = p;
+    if (st.PeakDraws) {
+        st.PeakDraws->height = height;
+        st.PeakDraws->heightIndex = point.index;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "commands/texture/ThetaScanCommand.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -91,6 +92,13 @@ bool ThetaScan(Session& s) {
     in.BgdAtPeak = a.Peak.BgdAtPeak;
     in.PeakFwhm = a.Peak.Fwhm;
     const bool fixedArea = in.Geometry.FixedArea;
+    std::shared_ptr<PeakSource> peak;
+    if (a.PeakDraws && !a.Rock.RockSimulated) {
+        peak = std::make_shared<PeakSource>(*a.PeakDraws);
+        peak->scan = in;
+        peak->rockOmega = a.Rock.RockOmega;
+        peak->rockCount = N;
+    }
     ThetaScanGeometry geo = PredictThetaScan(std::move(in), a.Rock.RockOmega, a.Rock.RockInt, N);
 
     BackgroundKind kind = BackgroundKind::Calculated;
@@ -144,6 +152,7 @@ bool ThetaScan(Session& s) {
     path.background = kind;
     path.BgdAtPeak = a.Peak.BgdAtPeak;
     path.PeakMaxInt = a.Peak.MaxInt;
+    path.peak = std::move(peak);
     a.CorrectionPath = std::move(path);
     a.Corr.RockNoBgd = std::move(corrected.RockNoBgd);
     a.Corr.CorrRough = std::move(corrected.CorrRough);
