@@ -7,6 +7,7 @@
 #   analysis, plot, export  pure computations, display lists and their pictures
 #   readers                 pure data-file readers
 #   numerics, text          pure helpers
+#   platform                what the system gives beyond the standard library (loading libraries)
 #
 # A library links only the layers it uses, and sees only their headers: each layer has its own
 # include root in the build tree (include/LAYER/LAYER, a link to src/LAYER), given to whoever
@@ -35,8 +36,10 @@ function(orivane_layer dir)
 endfunction()
 
 orivane_layer(text)
-# Opening a library when it is first needed (SharedLibrary).
-target_link_libraries(orivane_text PUBLIC ${CMAKE_DL_LIBS})
+# What the system gives beyond the standard library: opening a library when it is first needed
+# (SharedLibrary).
+orivane_layer(platform)
+target_link_libraries(orivane_platform PUBLIC ${CMAKE_DL_LIBS})
 
 # orivane_load_when_needed(TARGET PKG DEFINE): TARGET compiles against the headers of the
 # pkg-config module found as PKG but does not link it; it opens the library at run time by the
@@ -63,7 +66,7 @@ orivane_layer(numerics USES text)
 find_package(Threads REQUIRED)
 find_library(SLEEF_LIBRARY sleef REQUIRED)
 target_link_libraries(orivane_numerics PUBLIC ${SLEEF_LIBRARY} Threads::Threads)
-orivane_layer(readers USES text)
+orivane_layer(readers USES platform text)
 # Instruments' files: XML through pugixml (its static library, which spares the start the loading
 # of one more C++ library), zip archives through libzip (Debian libpugixml-dev, libzip-dev).
 # libzip through pkg-config: Debian's CMake file of libzip also wants its command-line tools.
@@ -75,7 +78,7 @@ orivane_load_when_needed(orivane_readers LIBZIP ORIVANE_LIBZIP_SONAME)
 orivane_layer(plot USES numerics text)
 # Pictures of the plots: a display list drawn through cairo (Debian libcairo2-dev) as PNG, SVG
 # and PDF, with no window system, so that the window and the headless hosts make the same files.
-orivane_layer(export USES plot numerics text)
+orivane_layer(export USES platform plot numerics text)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 orivane_load_when_needed(orivane_export CAIRO ORIVANE_CAIRO_SONAME)
 orivane_layer(analysis USES readers numerics text)

@@ -11,13 +11,14 @@ set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
-below_script="script commands session export analysis readers plot numerics text"
+below_script="script commands session export analysis readers plot numerics text platform"
 declare -A allowed=(
   [text]="text"
+  [platform]="platform"
   [numerics]="numerics text"
-  [readers]="readers numerics text"
+  [readers]="readers numerics text platform"
   [plot]="plot numerics text"
-  [export]="export plot numerics text"
+  [export]="export plot numerics text platform"
   [analysis]="analysis readers plot numerics text"
   [session]="session analysis readers plot numerics text"
   [commands]="commands session export analysis readers plot numerics text"

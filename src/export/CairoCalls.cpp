@@ -1,6 +1,6 @@
 #include "export/CairoCalls.h"
 
-#include "text/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace orivane {
 namespace {

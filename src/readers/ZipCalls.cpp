@@ -1,6 +1,6 @@
 #include "readers/ZipCalls.h"
 
-#include "text/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace orivane {
 namespace {

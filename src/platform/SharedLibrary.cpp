@@ -1,4 +1,4 @@
-#include "text/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 #include <dlfcn.h>
 

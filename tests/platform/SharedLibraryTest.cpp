@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "text/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace orivane {
 namespace {
