@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "export/PlotPicture.h"
@@ -260,8 +261,20 @@ void AddAnalyzeOptions(CLI::App& sub, AnalyzeCommandLine& c, AnalyzeSurface surf
         sub.add_option("--plot-format", c.plotFormat, "Format of the --plots pictures")
             ->option_text("png|svg|pdf")
             ->check(CLI::IsMember({"png", "svg", "pdf"}));
+        // A log that is a folder or a device (/dev/full) could take no pair's lines, and each
+        // pair would fail only after its result files stood: it is refused before any pair runs.
         sub.add_option("--log", c.log, "Log file the pairs' lines are appended to")
-            ->option_text("FILE");
+            ->option_text("FILE")
+            ->check(CLI::Validator(
+                [](std::string& path) -> std::string {
+                    std::error_code ec;
+                    const auto status = std::filesystem::status(path, ec);
+                    if (ec || !std::filesystem::exists(status) ||
+                        std::filesystem::is_regular_file(status))
+                        return {};
+                    return "'" + path + "' is not a file the log can be appended to";
+                },
+                "a file"));
         sub.add_option("--summary", c.summary,
                        "Picture of the run: each pair's volume fraction (with its uncertainty, "
                        "and with --fit r and its 68 % interval) against its place in the input, "

@@ -269,5 +269,21 @@ TEST_F(Batch, ALaterOmegaScanOfAnEarliersNameIsRefused) {
               std::string::npos);
 }
 
+// A log that cannot take lines (a folder, a device) is refused before any pair runs: no pair's
+// result files stand without their log lines.
+TEST_F(Batch, ALogThatIsNoFileIsRefusedBeforeAnyPair) {
+    MakePair(dir / "in", "a.xyp", "b.xyp", 1.0);
+    WriteFile(dir / "in" / "list.csv", "a.xyp,b.xyp\r\n");
+    for (const std::string& log : {(dir / "in").string(), std::string("/dev/full")}) {
+        SCOPED_TRACE(log);
+        const AnalyzeResult r = Analyze({"--pairs", (dir / "in" / "list.csv").string(), "--out",
+                                         (dir / "out").string(), "--log", log});
+        EXPECT_EQ(r.status, 2) << r.messages;
+        EXPECT_NE(r.messages.find("is not a file the log can be appended to"), std::string::npos)
+            << r.messages;
+        EXPECT_FALSE(fs::exists(dir / "out" / "b.crc"));
+    }
+}
+
 }  // namespace
 }  // namespace orivane::test

@@ -144,15 +144,18 @@ void IntegrateRockCurveClick(Session& s) {
 
 void FileOmegaScanData(Session& s) {
     PlotWindow& plot = s.windows.IRCPlot;
-    if (plot.tag.empty()) {
+    const AnalysisState& st = s.state;
+    // Only the integral of the curves as they stand is filed: a newer correction, or a refused
+    // integration, leaves none.
+    if (!st.Integral) {
         s.Refuse(QuestionId::NoOmegaResultsToFile, " No data to file", "Error!");
         return;
     }
     const std::string path = TrimBlanks(s.state.LogFilePath);
-    const AnalysisState& st = s.state;
     const bool written = AppendToLog(s, path, "omega scan results", [&](long long) {
         return OmegaScanLogLine(StripExtension(s.DataFace().RockNameBox.Text()), st.Fwhm,
-                                st.Rock.RockCentre, plot.tag, st.RockHeader.comment);
+                                st.Rock.RockCentre, IntegralSummary(*st.Integral),
+                                st.RockHeader.comment);
     });
     if (!written) return;
     plot.Get("PrintToLog").backColor = colors::DarkCyan;

@@ -177,6 +177,26 @@ TEST_F(IntegrateTest, FileDataAppendsTheSummaryLineEachTime) {
     EXPECT_EQ(ReadFile(s.state.LogFilePath), line + "half a line\r\n" + line);
 }
 
+// What File Data files is the integral of the curves as they stand: a refused integration after
+// a good one leaves nothing to file, and the log keeps only the good one's line.
+TEST_F(IntegrateTest, ARefusedIntegrationLeavesNoIntegralToFile) {
+    auto& d = s.DataFace();
+    Control& fileData = Plot().Get("PrintToLog");
+    services.QueueInput("10");
+    ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
+    ASSERT_TRUE(gestures::Click(s, Plot(), fileData));
+    const std::string logged = ReadFile(s.state.LogFilePath);
+    ASSERT_NE(logged, "");
+
+    services.QueueInput("0");
+    ASSERT_TRUE(gestures::Click(s, d, d.IntegrateRockCurve));
+    EXPECT_TRUE(s.outcome.Refused());
+    EXPECT_FALSE(s.state.Integral);
+    ASSERT_TRUE(gestures::Click(s, Plot(), fileData));
+    EXPECT_EQ(s.outcome.question, QuestionId::NoOmegaResultsToFile);
+    EXPECT_EQ(ReadFile(s.state.LogFilePath), logged);
+}
+
 TEST_F(IntegrateTest, AutoFilesTheLogLineAfterAnIntegration) {
     auto& d = s.DataFace();
     ASSERT_TRUE(gestures::Click(s, d, d.AutoInteg));
