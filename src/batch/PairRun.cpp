@@ -207,6 +207,9 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
     }
     // Ticked once the integration is offered, as the window offers the box with it.
     if (o.uncertainty && d.UncertaintyCheck.Value() == 0) p.Click(d, d.UncertaintyCheck);
+    // Choices left to the program are made again in each draw of the uncertainty.
+    s.state.UncertaintyAutoCentre = !o.centre.has_value();
+    s.state.UncertaintyAutoLimit = !o.top.has_value();
     p.Click(d, d.IntegrateRockCurve);
     const AnalysisState& st = s.state;
     if (!st.Integral) PairSession::Stop("Integrate Texture did not finish: no integral was given");

@@ -320,6 +320,8 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_MEMBER(Overlap, OvlPos, OvlPos),
         ORIVANE_FIELD(CorrectionPath),
         ORIVANE_FIELD(RockCountingTime),
+        ORIVANE_FIELD(UncertaintyAutoCentre),
+        ORIVANE_FIELD(UncertaintyAutoLimit),
         ORIVANE_FIELD(IntegrationLimit),
         ORIVANE_FIELD(VolumeUncertainty),
         ORIVANE_FIELD(MDFit),

@@ -178,6 +178,10 @@ struct AnalysisState {
     // it gave none); a counting time typed on the main window stands before it.
     std::optional<TexturePath> CorrectionPath;
     double RockCountingTime = 0;
+    // Set by a batch run that left the centre or the limit to the questions' proposals: each
+    // draw of the uncertainty finds them again. The window holds what the user answered.
+    bool UncertaintyAutoCentre = false;
+    bool UncertaintyAutoLimit = false;
     double IntegrationLimit = 0;  // psiMax of the latest integration; 0 before one
     std::optional<VolumeFractionUncertainty> VolumeUncertainty;
     std::optional<MarchDollaseFit> MDFit;

@@ -111,6 +111,25 @@ TEST_F(UncertaintyRecord, TheSampleGivesTheWindowsNumbersAndFile) {
 
 // A curve too short to fit: the pair and its files stand, the fit's columns are empty and say
 // why. Without a counting time the points' scatter stands in, and the record says so.
+// Centre and limit left to the program are found again in each draw, and the file says so; on
+// the sample, whose proposals are the scenario's answers, the uncertainty barely moves.
+TEST_F(UncertaintyRecord, AutomaticCentreAndLimitAreMadeAgainInEachDraw) {
+    const AnalyzeResult r =
+        Analyze({(SampleDir() / "textured peak.xyp").string(),
+                 (SampleDir() / "textured rocking curve.xyp").string(), "--out",
+                 (dir / "out").string(), "--smooth", "5", "--uncertainty", "--counting-time", "4"});
+    ASSERT_EQ(r.status, 0) << r.records << r.messages;
+    auto f = Record(r);
+    EXPECT_EQ(f["status"], "ok") << f["reason"];
+    EXPECT_NEAR(std::stod(f["raw_integral"]), 72.6371, 5e-5);
+    EXPECT_NEAR(std::stod(f["raw_integral_sigma"]), 0.2999, 0.05);
+    const std::string unc = ReadFile((dir / "out" / "textured rocking curve.unc").string());
+    EXPECT_NE(unc.find("Held fixed: the peak's background line; found again in each draw: the "
+                       "centre of the overlap curves and the top limit"),
+              std::string::npos)
+        << unc;
+}
+
 TEST_F(UncertaintyRecord, ARefusedFitLeavesThePairStanding) {
     const AnalyzeResult r = Sample({"--top", "0.3", "--uncertainty", "--fit", "--format", "jsonl"});
     ASSERT_EQ(r.status, 0) << r.records << r.messages;

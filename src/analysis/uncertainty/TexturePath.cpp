@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "analysis/results/TextureIntegral.h"
+#include "analysis/texture/CorrectionWidth.h"
 #include "analysis/texture/OverlapCurves.h"
+#include "text/EntryNumber.h"
+#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -28,15 +31,30 @@ TexturePathResult RunTexturePath(const TexturePath& path, const CurveArray& Rock
         RemoveBackground(path.geo, path.background, RockInt, SideBgd, path.BgdAtPeak);
     const CorrectedScan corrected = CorrectThetaScan(path.geo, net, path.PeakMaxInt);
     const SmoothedCurve smoothed = SmoothCorrectedCurve(corrected.CorrRough, N, path.smoothing);
+    double centre = path.PlotCentre;
+    if (path.autoCentre) {
+        // The proposal is the corrected curve's centre as the question shows it.
+        const double height =
+            CorrectedPeakHeight(path.geo.CorrOmega, smoothed.CorrSmooth, smoothed.SmoothMax);
+        const CorrectedWidth width =
+            MeasureCorrectedWidth(path.geo.CorrOmega, smoothed.CorrSmooth, smoothed.SmoothBeg,
+                                  smoothed.SmoothEnd, smoothed.IMax, height, path.PlotCentre, 0, 0);
+        centre = EntryNumber(FormatNumber(width.RockCentre, "#0.0##")).value_or(path.PlotCentre);
+    }
     OverlapCurves overlap =
-        BuildOverlapCurves(path.PlotCentre, path.geo.CorrOmega, smoothed.CorrSmooth, N,
-                           path.RockStep, smoothed.SmoothBeg, smoothed.SmoothEnd);
-    if (!overlap.Built() || !(path.psiMax > 0)) return out;
+        BuildOverlapCurves(centre, path.geo.CorrOmega, smoothed.CorrSmooth, N, path.RockStep,
+                           smoothed.SmoothBeg, smoothed.SmoothEnd);
+    if (!overlap.Built()) return out;
+    double psiMax = path.psiMax;
+    if (path.autoLimit && overlap.OvlOmega.Contains(overlap.Count)) {
+        psiMax = EntryNumber(TopLimitText(overlap.OvlOmega(overlap.Count))).value_or(psiMax);
+    }
+    if (!(psiMax > 0)) return out;
     CurveArray& chosen = path.curve == OverlapChoice::Mean       ? overlap.OvlMean
                          : path.curve == OverlapChoice::Positive ? overlap.OvlPos
                                                                  : overlap.OvlNeg;
     const TextureIntegral r =
-        IntegrateTexture(overlap.OvlOmega, chosen, overlap.Count, path.RockStep, path.psiMax);
+        IntegrateTexture(overlap.OvlOmega, chosen, overlap.Count, path.RockStep, psiMax);
     if (r.failure != TextureIntegral::Failure::None || !std::isfinite(r.Raw) ||
         !std::isfinite(r.Net)) {
         return out;

@@ -32,6 +32,10 @@ struct TexturePath {
     OverlapChoice curve = OverlapChoice::Mean;
     double psiMax = 0;  // top limit of the integration, degrees
     std::shared_ptr<const PeakSource> peak;
+    // Found again from each run's own curve, as the proposals of the centre and limit questions
+    // are, rather than held at PlotCentre and psiMax: for a run that took the proposals.
+    bool autoCentre = false;
+    bool autoLimit = false;
 };
 
 // What one run of the path gives.

@@ -131,6 +131,8 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
     u.seed = options.seed;
     u.curve = path.curve;
     u.psiMax = path.psiMax;
+    u.autoCentre = path.autoCentre;
+    u.autoLimit = path.autoLimit;
     if (options.draws < 2) {
         u.failure = VolumeFractionUncertainty::Failure::TooFewDraws;
         return u;
@@ -166,8 +168,13 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         const CurveArray side = drawSide ? Draw(src, SideBgd, src.sideSigma, rng) : SideBgd;
         return RunTexturePath(path, rock, side);
     });
+    // A centre found again may give the curve another length: its integral still counts.
+    const bool anyLength = path.autoCentre;
+    const auto failed = [&](const TexturePathResult& r) {
+        return !r.ok || (!anyLength && r.last != measured.last);
+    };
     for (const auto& r : runs) {
-        if (!r.ok || r.last != measured.last) ++u.failedDraws;
+        if (failed(r)) ++u.failedDraws;
     }
     if (u.failedDraws * 10 > options.draws) {
         u.failure = VolumeFractionUncertainty::Failure::DrawsFailed;
@@ -193,15 +200,15 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
                 p.BgdAtPeak = drawn->BgdAtPeak;
                 return RunTexturePath(p, RockInt, SideBgd);
             });
-        int failed = 0;
+        int peakFailed = 0;
         for (const auto& r : peakRuns) {
-            if (!r.ok || r.last != measured.last) ++failed;
+            if (failed(r)) ++peakFailed;
         }
-        if (failed * 10 > options.draws) {
+        if (peakFailed * 10 > options.draws) {
             u.failure = VolumeFractionUncertainty::Failure::DrawsFailed;
             return u;
         }
-        u.failedDraws += failed;
+        u.failedDraws += peakFailed;
         u.peakRedrawn = true;
         u.peakHeightTyped = peak.height == PeakHeight::Typed;
         u.peakSource = peak.countingTime > 0 ? ScatterSource::Counting : ScatterSource::Residuals;
@@ -228,9 +235,12 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         const double mean = sum / n;
         u.curveSigma(i) = n > 1 ? std::sqrt(std::max(0.0, (ss - n * mean * mean) / (n - 1))) : 0;
     }
-    u.curveOperator = OverlapOperatorOf(path);
+    // The fit's weights are those of the curve it fits: about the measured centre and limit.
+    TexturePath fixed = path;
+    fixed.autoCentre = fixed.autoLimit = false;
+    u.curveOperator = OverlapOperatorOf(fixed);
     if (u.source == ScatterSource::Counting) {
-        u.curveCovariance = CurveCovarianceOf(path, RockInt, SideBgd, measured, u.countingTime);
+        u.curveCovariance = CurveCovarianceOf(fixed, RockInt, SideBgd, measured, u.countingTime);
     }
     return u;
 }

@@ -46,8 +46,9 @@ struct VolumeFractionUncertainty {
     double sRawPeak = 0, sNetPeak = 0, sIntOPPeak = 0;  // the peak's share
     ScatterSource peakSource = ScatterSource::Counting;
     double peakCountingTime = 0;
-    bool peakHeightTyped = false;  // the peak intensity was the user's, held fixed
-    CurveArray curveSigma{0};      // of the chosen overlap curve, point by point
+    bool peakHeightTyped = false;                // the peak intensity was the user's, held fixed
+    bool autoCentre = false, autoLimit = false;  // found again in each draw
+    CurveArray curveSigma{0};                    // of the chosen overlap curve, point by point
     // The chosen curve's covariance under Poisson counting, V = J diag(I / t) J^T with J the
     // curve's change per counted rate (the path is linear in the counts); empty when the
     // counting time is unknown, where only the draws' point-by-point scatter is known.

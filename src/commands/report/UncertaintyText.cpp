@@ -1,5 +1,7 @@
 #include "commands/report/UncertaintyText.h"
 
+#include <vector>
+
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -14,10 +16,24 @@ constexpr const char* HeldFixedScanOnly =
     "centre of the overlap curves and the top limit";
 
 std::string HeldFixed(const VolumeFractionUncertainty& u) {
-    if (!u.peakRedrawn) return HeldFixedScanOnly;
-    return std::string("Held fixed: the peak's background line") +
-           (u.peakHeightTyped ? ", the peak intensity typed for the scan's two theta" : "") +
-           ", the centre of the overlap curves and the top limit";
+    if (!u.peakRedrawn && !u.autoCentre && !u.autoLimit) return HeldFixedScanOnly;
+    std::vector<std::string> held{u.peakRedrawn ? "the peak's background line"
+                                                : "the Bragg peak (its counting noise is not "
+                                                  "included), the background line"};
+    if (u.peakHeightTyped) held.emplace_back("the peak intensity typed for the scan's two theta");
+    std::vector<std::string> found;
+    (u.autoCentre ? found : held).emplace_back("the centre of the overlap curves");
+    (u.autoLimit ? found : held).emplace_back("the top limit");
+    const auto list = [](const std::vector<std::string>& items) {
+        std::string s;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            s += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+        }
+        return s;
+    };
+    std::string text = "Held fixed: " + list(held);
+    if (!found.empty()) text += "; found again in each draw: " + list(found);
+    return text;
 }
 
 std::string PeakMethodText(const VolumeFractionUncertainty& u) {

@@ -62,6 +62,8 @@ std::optional<VolumeFractionUncertainty> ComputeIntegralUncertainty(Session& s, 
     path.RockStep = st.Rock.RockStep;
     path.curve = ChosenOverlap(s);
     path.psiMax = psiMax;
+    path.autoCentre = st.UncertaintyAutoCentre;
+    path.autoLimit = st.UncertaintyAutoLimit;
     // The typed counting time is the measurement's: it stands before the peak file's too.
     if (path.peak && !TrimBlanks(s.DataFace().CountingTimeBox.Text()).empty()) {
         auto peak = std::make_shared<PeakSource>(*path.peak);
