@@ -35,12 +35,6 @@ function(orivane_layer dir)
   endforeach()
 endfunction()
 
-orivane_layer(text)
-# What the system gives beyond the standard library: opening a library when it is first needed
-# (SharedLibrary).
-orivane_layer(platform)
-target_link_libraries(orivane_platform PUBLIC ${CMAKE_DL_LIBS})
-
 # orivane_load_when_needed(TARGET PKG DEFINE): TARGET compiles against the headers of the
 # pkg-config module found as PKG but does not link it; it opens the library at run time by the
 # soname given to its code as DEFINE. cairo and libzip are loaded so: between them they bring
@@ -61,61 +55,38 @@ function(orivane_load_when_needed target pkg define)
   string(REPLACE ".so." "" package ${soname})
   set_property(GLOBAL APPEND PROPERTY ORIVANE_LOADED_PACKAGES ${package})
 endfunction()
-orivane_layer(numerics USES text)
+
+# What the layers link from the system, found here so that every folder below sees it.
 # The vector sine of the geometry model's rays, and the threads its scan is shared among.
 find_package(Threads REQUIRED)
 find_library(SLEEF_LIBRARY sleef REQUIRED)
-target_link_libraries(orivane_numerics PUBLIC ${SLEEF_LIBRARY} Threads::Threads)
-orivane_layer(readers USES platform text)
 # Instruments' files: XML through pugixml (its static library, which spares the start the loading
 # of one more C++ library), zip archives through libzip (Debian libpugixml-dev, libzip-dev).
 # libzip through pkg-config: Debian's CMake file of libzip also wants its command-line tools.
 find_package(pugixml REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-target_link_libraries(orivane_readers PUBLIC pugixml::static)
-orivane_load_when_needed(orivane_readers LIBZIP ORIVANE_LIBZIP_SONAME)
-orivane_layer(plot USES numerics text)
 # Pictures of the plots: a display list drawn through cairo (Debian libcairo2-dev) as PNG, SVG
 # and PDF, with no window system, so that the window and the headless hosts make the same files.
-orivane_layer(export USES platform plot numerics text)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
-orivane_load_when_needed(orivane_export CAIRO ORIVANE_CAIRO_SONAME)
-orivane_layer(analysis USES readers numerics text)
-# The geometry model's rays, eight at a time, must give the bits of the ray-by-ray form: no
-# product fused with a sum there.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/analysis/texture/RayPlaces.cpp
-                            PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
-# The uncertainty's Monte Carlo runs its draws on every core; the fit uses Boost.Math's minimiser
-# (header-only).
-find_package(Threads REQUIRED)
+# The fit uses Boost.Math's minimiser (header-only).
 find_path(BOOST_MATH_MINIMA boost/math/tools/minima.hpp REQUIRED)
-target_link_libraries(orivane_analysis PUBLIC Threads::Threads)
-# The analysis state keeps the correction's path, the uncertainty and the fit.
-orivane_layer(session USES analysis plot readers numerics text)
-# The data window's caption names the date of the build (cmake/Release.cmake).
-target_compile_definitions(orivane_session PRIVATE ORIVANE_BUILD_DATE="${ORIVANE_BUILD_DATE}")
-orivane_layer(commands USES session export analysis plot readers numerics text)
-target_compile_definitions(orivane_commands PRIVATE ORIVANE_VERSION="${PROJECT_VERSION}")
-
-# The scenario language, its interpreter and the transcript: plain C++ over the commands, used by
-# the headless runner, the window program's tours and the tests.
-orivane_layer(script USES commands session text)
-# `orivane_headless --script FILE`: the runner without Qt, for the scenario tests.
-add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
-target_link_libraries(orivane_headless PRIVATE Orivane::script)
-
-# The batch host of `orivane analyze`: a session per pair with its questions answered from the
-# options, a thread pool and one writer that files the pairs in input order. The options and their
-# checks are CLI11's, here, so that the command and the Python module refuse the same values with
-# the same messages.
+# The batch layer's options and their checks are CLI11's, so that the command and the Python
+# module refuse the same values with the same messages; its reports are JSON and CSV.
 find_package(CLI11 CONFIG REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
-find_package(Threads REQUIRED)
-orivane_layer(batch USES commands session analysis readers numerics text)
-target_link_libraries(orivane_batch PUBLIC nlohmann_json::nlohmann_json ${CSV_LIBRARY}
-                                           Threads::Threads CLI11::CLI11)
+
+# Each layer's library is declared in its folder (src/LAYER/CMakeLists.txt), in the order of the
+# layers from the bottom; its orivane_layer(... USES ...) call is also what tools/check-layers.sh
+# reads.
+foreach(layer text platform numerics readers plot export analysis session commands script batch)
+  add_subdirectory(src/${layer})
+endforeach()
+
+# `orivane_headless --script FILE`: the runner without Qt, for the scenario tests.
+add_executable(orivane_headless ${CMAKE_SOURCE_DIR}/tools/runner/main.cpp)
+target_link_libraries(orivane_headless PRIVATE Orivane::script)
 
 # `orivane`: the one program a user starts. A plain C++ front that runs the scenario runner,
 # --version, --help and the subcommands itself, with no Qt library loaded, and hands every other

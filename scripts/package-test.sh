@@ -152,11 +152,15 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 bash scripts/install-deps.sh mmdebstrap lintian
 build=${1:-build-package}
-deb=$(ORIVANE_JOBS=4 bash scripts/package.sh "$build" | grep '/orivane_')
-dpkg-deb --info "$deb" | grep -E '^ (Package|Version|Depends|Built-Using):'
+debs=$(ORIVANE_JOBS=4 bash scripts/package.sh "$build")
+mapfile -t packages <<<"$debs"
+deb=$(printf '%s\n' "${packages[@]}" | grep '/orivane_')
+for p in "${packages[@]}"; do
+    dpkg-deb --info "$p" | grep -E '^ (Package|Version|Section|Depends|Built-Using):'
+done
 
 echo "== lintian --pedantic"
-bash scripts/lint-package.sh "$deb"
+bash scripts/lint-package.sh "${packages[@]}"
 
 echo "== a second build of the same tree, afresh in another folder, gives the same package"
 rm -rf "$build-again"

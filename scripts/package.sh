@@ -30,7 +30,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORIVANE_BUILD_TESTS=OFF ${ORIVANE_CMAKE_ARGS:-} \
         >/dev/null
 fi
-cmake --build "$build" -j"${ORIVANE_JOBS:-2}" --target orivane >/dev/null
+# Everything installed: the programs, and the Python module when it is configured.
+cmake --build "$build" -j"${ORIVANE_JOBS:-2}" >/dev/null
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || {
     cat "$build/cpack.log" >&2

@@ -1,38 +1,60 @@
 #!/usr/bin/env bash
 # Refuses an include that reaches up a layer, and Qt outside the window layer. Each folder of
-# src/ may include only itself and the layers listed for it here; the programs in tools/, the
-# benchmarks in bench/, the fuzz targets in fuzz/ and the Python module in python/ stand on the
-# script layer (tools/, fuzz/ and python/ also on the batch layer, fuzz/ on the test support for
-# its scratch folder); a test folder may
-# include what its layer may, the test support and the scripted services (the dialog double every
-# layer's tests answer through).
+# src/ may include only itself and the layers its CMakeLists.txt links (the USES of its
+# orivane_layer call, or the Orivane:: targets it links by hand), so that the build and this
+# check read one link graph; the window layer, a host, also what lies under what it links. The programs in tools/, the benchmarks in
+# bench/, the fuzz targets in fuzz/ and the Python module in python/ stand on the script layer
+# and what lies under it (tools/, fuzz/ and python/ also on the batch layer, fuzz/ on the test
+# support for its scratch folder); a test folder may include what its layer may, the test support
+# and the scripted services (the dialog double every layer's tests answer through).
 # One grep over the whole tree, one awk to judge it.
 set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 
-below_script="script commands session export analysis readers plot numerics text platform"
-declare -A allowed=(
-  [text]="text"
-  [platform]="platform"
-  [numerics]="numerics text"
-  [readers]="readers numerics text platform"
-  [plot]="plot numerics text"
-  [export]="export plot numerics text platform"
-  [analysis]="analysis readers plot numerics text"
-  [session]="session analysis readers plot numerics text"
-  [commands]="commands session export analysis readers plot numerics text"
-  [script]="$below_script"
-  [batch]="batch commands session export analysis readers plot numerics text"
-  [ui]="ui $below_script"
-)
+# LAYER=USED... for every folder of src/ with a CMakeLists.txt, read from its calls (which may
+# span lines): orivane_layer(LAYER USES ...) and target_link_libraries(orivane_LAYER ...).
+graph=$(for list in src/*/CMakeLists.txt; do
+  layer=$(basename "$(dirname "$list")")
+  sed 's/#.*//' "$list" | tr '\n' ' ' |
+    grep -oE "(orivane_layer\($layer( [^)]*)?|target_link_libraries\(orivane_$layer [^)]*)\)" |
+    awk -v layer="$layer" '
+      { for (i = 1; i <= NF; i++) {
+          if ($i ~ /^Orivane::/) { t = $i; sub(/^Orivane::/, "", t); sub(/\)$/, "", t); used[t] = 1 }
+          if ($i == "USES") uses = 1
+          else if (uses) { t = $i; sub(/\)$/, "", t); if (t != "") used[t] = 1 }
+        }
+        uses = 0 }
+      END { printf "%s=%s", layer, layer; for (t in used) printf " %s", t; print "" }'
+done)
+declare -A allowed=()
+while IFS='=' read -r layer used; do
+  [ -n "$layer" ] && allowed[$layer]=$used
+done <<<"$graph"
+
+# The layers LAYER... stand on, and every layer under them.
+under() {
+  local todo=("$@") seen=" " l u
+  while [ ${#todo[@]} -gt 0 ]; do
+    l=${todo[0]}
+    todo=("${todo[@]:1}")
+    case "$seen" in *" $l "*) continue ;; esac
+    seen+="$l "
+    for u in ${allowed[$l]:-}; do todo+=("$u"); done
+  done
+  echo "$seen"
+}
+below_script=$(under script)
+# The window layer is a host of a session, like the programs: it stands on what it links and on
+# every layer under that.
+[ -n "${allowed[ui]+x}" ] && allowed[ui]=$(under ${allowed[ui]})
 
 status=0
 rules=""
 for layer in $(ls src); do
   [ -d "src/$layer" ] || continue
   if [ -z "${allowed[$layer]+x}" ]; then
-    echo "src/$layer: a folder that is no layer; add it to tools/check-layers.sh"
+    echo "src/$layer: a folder that is no layer; declare it in src/$layer/CMakeLists.txt"
     status=1
     continue
   fi

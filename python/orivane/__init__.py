@@ -67,6 +67,8 @@ class Scan:
         header: the header keywords the program reads, {keyword: value} (theta, dtheta, 2theta,
             I, R and any others found); ``header_lines`` the lines before the data.
         description: one line on the scan (axis, range, points, fixed positions).
+        measured, planned: for a measurement stopped before its end, the points measured (the
+            scan ends at the last of them) and the points it was set up for; None otherwise.
     """
 
     __slots__ = (
@@ -83,6 +85,8 @@ class Scan:
         "header",
         "header_lines",
         "description",
+        "measured",
+        "planned",
     )
 
     def __init__(self, fields):

@@ -34,6 +34,8 @@ class Scan:
     header: dict[str, float]
     header_lines: list[str]
     description: str
+    measured: int | None
+    planned: int | None
     def __len__(self) -> int: ...
 
 @overload

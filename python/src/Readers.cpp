@@ -72,6 +72,10 @@ py::dict ScanDict(const XyScan& s, const std::string& fileFormat) {
     for (const std::string& line : s.headerLines) lines.append(Text(line));
     d["header_lines"] = lines;
     d["description"] = Text(s.info.format.empty() ? std::string() : DescribeScan(s));
+    // A measurement stopped before its planned points: how many were measured of how many.
+    const bool cut = s.info.plannedPoints > 0;
+    d["measured"] = cut ? py::object(py::int_(s.x.size())) : py::none();
+    d["planned"] = cut ? py::object(py::int_(s.info.plannedPoints)) : py::none();
     return d;
 }
 

@@ -73,6 +73,16 @@ def test_one_scan_by_its_number_and_the_scan_record():
     assert third.counting_time is None or third.counting_time > 0
 
 
+def test_a_stopped_measurement_says_how_far_it_came():
+    path = REAL_DATA / "YBCO-B1-BM-600C-950C.brml"
+    if not path.exists():
+        pytest.skip("no YBCO-B1-BM-600C-950C.brml")
+    stopped = orivane.read(path)[0]
+    assert (stopped.measured, stopped.planned) == (1473, 4133) and len(stopped) == 1473
+    whole = orivane.read(orivane_sample())[0]
+    assert whole.measured is None and whole.planned is None
+
+
 def test_failures_raise_read_error_with_the_readers_message(tmp_path):
     broken = tmp_path / "cut.xrdml"
     broken.write_text('<?xml version="1.0"?><xrdMeasurements><xrdMeasurement><scan>')

@@ -165,6 +165,17 @@ void FinishVendorScan(XyScan& scan, const ScanHeader& templateHeader) {
     scan.third.assign(scan.x.size(), 0.0);
 }
 
+namespace {
+// A time from a scan speed (5.983396075889407 s) to four significant digits, which tell the
+// scans of a file apart; 1 and 0.6 stay as they are.
+std::string TimeText(double seconds) {
+    std::ostringstream out;
+    out.precision(4);
+    out << seconds;
+    return out.str();
+}
+}  // namespace
+
 std::string DescribeScan(const XyScan& scan) {
     const ScanInfo& info = scan.info;
     std::ostringstream out;
@@ -184,7 +195,7 @@ std::string DescribeScan(const XyScan& scan) {
         out << ", " << f.axis << "=" << NumberText(f.value);
         if (!f.unit.empty() && f.unit != "deg") out << " " << f.unit;
     }
-    if (info.countingTime > 0) out << ", " << NumberText(info.countingTime) << " s a point";
+    if (info.countingTime > 0) out << ", " << TimeText(info.countingTime) << " s a point";
     for (const std::string& note : info.notes) out << "; " << note;
     return out.str();
 }

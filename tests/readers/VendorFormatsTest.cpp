@@ -684,6 +684,22 @@ TEST(VendorFormats, PartsNotReadAreNamed) {
     }
 }
 
+// The counting time a scan speed gives is said to four significant digits in the scan's
+// description (the scan choice lists it so).
+TEST(VendorFormats, TheCountingTimeIsDescribedRounded) {
+    XyScan scan;
+    scan.x = {1, 2};
+    scan.y = {3, 4};
+    for (const auto& [time, text] :
+         std::vector<std::pair<double, std::string>>{{5.983396075889407, ", 5.983 s a point"},
+                                                     {1, ", 1 s a point"},
+                                                     {0.6, ", 0.6 s a point"},
+                                                     {1234.56, ", 1235 s a point"}}) {
+        scan.info.countingTime = time;
+        EXPECT_TRUE(DescribeScan(scan).ends_with(text)) << DescribeScan(scan);
+    }
+}
+
 // dtheta is omega - 2theta/2 of a coupled scan that records both; other scans keep the template's.
 TEST(VendorFormats, ACoupledScanGivesItsThetaOffset) {
     const std::string coupled = Xrdml(
