@@ -146,6 +146,7 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     if (DetectorCorrectionRefused(s)) return false;
     AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
+    KeepHeader(s, file);
     const int count = file.lines.count;
     st.PeakPointCount = file.lines.count;
     if (count < 2) {
@@ -185,7 +186,6 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
                                     ReadChecks checks) {
     if (path.empty() || DetectorCorrectionRefused(s)) return std::nullopt;
-    AnalysisState& st = s.state;
     const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
     if (file.lines.over != LineLimit::None) {
@@ -201,17 +201,19 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
         return std::nullopt;
     }
 
-    st.ScanX.Redim(1, count);
-    st.ScanY.Redim(1, count);
     ScanData data;
+    data.x.Redim(1, count);
+    data.y.Redim(1, count);
+    if (file.header) data.header = *file.header;
+    data.countingTime = file.countingTime;
     const XyScan& scan = file.read.scan;
     const DetectorCorrection correction = CurrentDetectorCorrection(s);
     for (int j = 1; j <= PointsRead(scan); ++j) {
         const auto i = static_cast<std::size_t>(j - 1);
-        st.ScanX(j) = scan.x[i];
-        st.ScanY(j) = ApplyDetectorCorrection(correction, LessBackground(scan.y[i], scan.third[i]));
-        if (st.ScanY(j) > data.MaxInt) {
-            data.MaxInt = st.ScanY(j);
+        data.x(j) = scan.x[i];
+        data.y(j) = ApplyDetectorCorrection(correction, LessBackground(scan.y[i], scan.third[i]));
+        if (data.y(j) > data.MaxInt) {
+            data.MaxInt = data.y(j);
             data.IndMax = j;
         }
     }
@@ -234,24 +236,31 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
     return data;
 }
 
-bool TakeAscending(Session& s, ScanData& data) {
-    AnalysisState& st = s.state;
+bool TakeAscending(ScanData& data) {
     const int n = data.N;
-    if (n < 2 || !(st.ScanX(n) < st.ScanX(1))) return false;
+    if (n < 2 || !(data.x(n) < data.x(1))) return false;
     for (int i = 1, j = n; i < j; ++i, --j) {
-        std::swap(st.ScanX(i), st.ScanX(j));
-        std::swap(st.ScanY(i), st.ScanY(j));
+        std::swap(data.x(i), data.x(j));
+        std::swap(data.y(i), data.y(j));
     }
     // The first of equal maxima, as the read finds it, now counted from the low end.
     data.IndMax = 0;
     double max = 0;
     for (int j = 1; j <= n; ++j) {
-        if (st.ScanY(j) > max) {
-            max = st.ScanY(j);
+        if (data.y(j) > max) {
+            max = data.y(j);
             data.IndMax = j;
         }
     }
     return true;
+}
+
+void KeepScan(Session& s, const ScanData& data) {
+    AnalysisState& st = s.state;
+    st.ScanX = data.x;
+    st.ScanY = data.y;
+    st.LastHeader = data.header;
+    st.LastCountingTime = data.countingTime;
 }
 
 }  // namespace orivane

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "numerics/CurveArray.h"
 #include "readers/DetectorCorrection.h"
 #include "readers/ScanHeader.h"
 #include "readers/TextScanFormat.h"
@@ -35,21 +36,27 @@ inline constexpr double MaxScanStep = 10;
 bool GetPeakData(Session& s, const std::string& path, ReadChecks checks = ReadChecks::None);
 
 // Reads an omega scan (omega, intensity, optional background subtracted from the intensity) into
-// ScanX and ScanY. N is the point count, MaxInt the largest corrected intensity and IndMax its
-// index (the first of equal maxima; 0 when no intensity is above 0). A file without data is
-// reported only when `ask` is true; an empty path gives nothing silently.
+// x and y (1 .. N), leaving the state alone: the caller keeps the scan (KeepScan) once it takes
+// it. N is the point count, MaxInt the largest corrected intensity and IndMax its index (the
+// first of equal maxima; 0 when no intensity is above 0). A file without data is reported only
+// when `ask` is true; an empty path gives nothing silently.
 struct ScanData {
     int N = 0;
     double MaxInt = 0;
     int IndMax = 0;
+    CurveArray x, y;
+    ScanHeader header;
+    double countingTime = 0;
 };
 std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool ask,
                                     ReadChecks checks = ReadChecks::None);
 // An omega scan recorded from high to low angles is the same curve as the one recorded upwards:
-// ScanX and ScanY (1 .. N) are put in rising order and the maximum's index follows, so that every
-// later step (omega 0 of the correction, the overlap curves, the integral) meets the scan it
-// would have met read upwards. True when the scan was turned round.
-bool TakeAscending(Session& s, ScanData& data);
+// x and y (1 .. N) are put in rising order and the maximum's index follows, so that every later
+// step (omega 0 of the correction, the overlap curves, the integral) meets the scan it would have
+// met read upwards. True when the scan was turned round.
+bool TakeAscending(ScanData& data);
+// The scan taken as the latest read: ScanX, ScanY, LastHeader and LastCountingTime.
+void KeepScan(Session& s, const ScanData& data);
 
 // Why a file was refused: the line limit, or an instrument's file that cannot be read (damaged,
 // or no scan of it chosen).
@@ -74,15 +81,20 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines);
 std::optional<std::size_t> ChooseScan(Session& s, const std::string& path,
                                       const ScanFileRead& file);
 
-// The file read once, through the format table, with LastHeader set and the comment lines and
-// the count of data lines reported to the output window. A missing, locked (unreadable) or empty
-// file gives a count of 0 and an empty scan; a file beyond the line limit gives 0 with `over`
-// set and no message.
+// The file read once, through the format table, with the comment lines and the count of data
+// lines reported to the output window. A missing, locked (unreadable) or empty file gives a count
+// of 0 and an empty scan; a file beyond the line limit gives 0 with `over` set and no message.
+// `header` is there once a scan of the file was chosen; KeepHeader files it in the state.
 struct LoadedDataFile {
     DataFileCount lines;
     ScanRead read;
+    bool opened = false;
+    std::optional<ScanHeader> header;
+    double countingTime = 0;
 };
 LoadedDataFile LoadDataFile(Session& s, const std::string& path);
+// LastHeader and LastCountingTime of a file LoadDataFile opened.
+void KeepHeader(Session& s, const LoadedDataFile& file);
 
 // LoadDataFile for the commands that only need the count: a file beyond the line limit is
 // reported in a message box ("Problem with data file") and gives 0.

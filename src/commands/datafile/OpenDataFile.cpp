@@ -16,11 +16,9 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     // the file error the reader reports as no data, like an empty file.
     std::ifstream in(path, std::ios::binary);
     if (!in || in.peek() == std::ifstream::traits_type::eof()) return {};
-    AnalysisState& st = s.state;
-
     LoadedDataFile file;
-    st.LastCountingTime = 0;
-    ScanFileRead all = ReadScanFile(in, st.TemplateHeader);
+    file.opened = true;
+    ScanFileRead all = ReadScanFile(in, s.state.TemplateHeader);
     if (all.failure.fault == ScanFault::Unreadable || all.scans.empty()) {
         const std::string reason = all.failure.fault == ScanFault::Unreadable
                                        ? all.failure.reason
@@ -55,8 +53,8 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     if (all.format != "text" && file.read.scan.x.size() > static_cast<std::size_t>(MaxScanLines))
         file.read.failure = {ScanFault::TooManyDataLines, 0, {}};
     const XyScan& scan = file.read.scan;
-    st.LastHeader = scan.header;
-    st.LastCountingTime = scan.info.countingTime;
+    file.header = scan.header;
+    file.countingTime = scan.info.countingTime;
     switch (file.read.failure.fault) {
         case ScanFault::TooManyHeaderLines:
             file.lines = {0, LineLimit::HeaderLines, {}};
@@ -81,6 +79,12 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
     return file;
 }
 
+void KeepHeader(Session& s, const LoadedDataFile& file) {
+    if (!file.opened) return;
+    s.state.LastCountingTime = file.countingTime;
+    if (file.header) s.state.LastHeader = *file.header;
+}
+
 std::string TooManyLinesText(const std::string& path, LineLimit over) {
     return "File " + path + " has more than " + std::to_string(MaxDataFileLines) +
            (over == LineLimit::HeaderLines ? " header lines" : " data lines");
@@ -93,7 +97,9 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines) {
 }
 
 std::int16_t OpenDataFile(Session& s, const std::string& path) {
-    const DataFileCount lines = LoadDataFile(s, path).lines;
+    const LoadedDataFile file = LoadDataFile(s, path);
+    KeepHeader(s, file);
+    const DataFileCount& lines = file.lines;
     if (lines.over != LineLimit::None) {
         s.Refuse(QuestionId::DataFileRefused, RefusalText(path, lines), "Problem with data file");
     }

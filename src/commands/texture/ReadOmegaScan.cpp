@@ -217,28 +217,12 @@ class WithdrawUnlessRead {
     bool read_ = false;
 };
 
-// The reader's working values, kept so that a refused scan leaves no trace of itself.
-struct ReaderValues {
-    CurveArray ScanX, ScanY;
-    ScanHeader LastHeader;
-
-    explicit ReaderValues(const AnalysisState& st)
-        : ScanX(st.ScanX), ScanY(st.ScanY), LastHeader(st.LastHeader) {}
-    void Restore(AnalysisState& st) const {
-        st.ScanX = ScanX;
-        st.ScanY = ScanY;
-        st.LastHeader = LastHeader;
-    }
-};
-
 // A scan of one point has no step; refusing it keeps the scan and the commands of before.
-void RefuseSinglePoint(Session& s, const std::string& path, const ReaderValues& reader,
-                       const IntegrateCommands& shown) {
+void RefuseSinglePoint(Session& s, const std::string& path, const IntegrateCommands& shown) {
     s.Refuse(QuestionId::SinglePointScan,
              "  File " + path + " holds only one data point:" + NewLine +
                  "  an omega scan needs at least two",
              "Invalid Rocking Curve File");
-    reader.Restore(s.state);
     shown.Restore(s.DataFace());
 }
 
@@ -280,21 +264,21 @@ void ReadOmegaScanCommand(Session& s) {
     s.TextOut(std::string(NewLine) + "   *****   ROCKING CURVE FILE:  " + path + "   *****" +
               NewLine + NewLine);
 
-    const ReaderValues reader(st);
     std::optional<ScanData> scan = GetScanData(s, path, true, ReadChecks::Scan);
     if (!scan) return;
     const int N = scan->N;
     // The angles as the file gives them, for the report; the analysis takes them rising.
-    const double fileStart = N >= 1 ? st.ScanX(1) : 0;
-    const double fileEnd = N >= 1 ? st.ScanX(N) : 0;
-    TakeAscending(s, *scan);
+    const double fileStart = N >= 1 ? scan->x(1) : 0;
+    const double fileEnd = N >= 1 ? scan->x(N) : 0;
+    TakeAscending(*scan);
     // A scan with nothing above 0 is measured about its first point.
     const int IndMax = scan->IndMax > 0 ? scan->IndMax : 1;
     const double MaxInt = scan->MaxInt;
     if (N < MinOmegaScanPoints) {
-        RefuseSinglePoint(s, path, reader, shown);
+        RefuseSinglePoint(s, path, shown);
         return;
     }
+    KeepScan(s, *scan);
 
     WithdrawUnlessRead withdraw(s);
     st.Corr.PrevCorr.Clear();

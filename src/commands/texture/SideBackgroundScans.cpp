@@ -57,7 +57,8 @@ CurveArray ReadSide(Session& s, const std::string& file, bool left, std::int16_t
     std::optional<ScanData> scan = GetScanData(s, file, false);
     if (!scan) return CurveArray(0);
     // Laid on the omega scan, which is taken in rising order.
-    TakeAscending(s, *scan);
+    TakeAscending(*scan);
+    KeepScan(s, *scan);
     const int n = scan->N;
     const int N = st.Rock.RockPointCount;
     st.Rock.SideBgd.Redim(0, N);

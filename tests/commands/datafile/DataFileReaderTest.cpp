@@ -177,15 +177,15 @@ TEST_F(DataFileReaderTest, ReadsAnOmegaScan) {
     const std::optional<ScanData> scan = GetScanData(s, path, true);
     ASSERT_TRUE(scan);
     EXPECT_EQ(scan->N, 4);
-    EXPECT_DOUBLE_EQ(s.state.ScanX(2), 10.5);
-    EXPECT_NEAR(s.state.ScanY(1), k80, 1e-9);
-    EXPECT_NEAR(s.state.ScanY(2), k300, 1e-9);
-    EXPECT_NEAR(s.state.ScanY(3), k300, 1e-9);
-    EXPECT_NEAR(s.state.ScanY(4), k50, 1e-9);
+    EXPECT_DOUBLE_EQ(scan->x(2), 10.5);
+    EXPECT_NEAR(scan->y(1), k80, 1e-9);
+    EXPECT_NEAR(scan->y(2), k300, 1e-9);
+    EXPECT_NEAR(scan->y(3), k300, 1e-9);
+    EXPECT_NEAR(scan->y(4), k50, 1e-9);
     // The first of equal maxima wins.
     EXPECT_EQ(scan->IndMax, 2);
-    EXPECT_DOUBLE_EQ(scan->MaxInt, s.state.ScanY(2));
-    EXPECT_DOUBLE_EQ(s.state.LastHeader.values[TwoThetaSlot], 50);
+    EXPECT_DOUBLE_EQ(scan->MaxInt, scan->y(2));
+    EXPECT_DOUBLE_EQ(scan->header.values[TwoThetaSlot], 50);
 }
 
 // A correction far beyond a detector's non-linearity (counts the instrument corrected already,
@@ -256,7 +256,7 @@ TEST_F(DataFileReaderTest, AbsurdNumbersStayFinite) {
     const std::optional<ScanData> scan =
         GetScanData(s, Write("s.oms", "10 1\r\n11 1e999 -1e999\r\n"), true);
     ASSERT_TRUE(scan);
-    EXPECT_TRUE(std::isfinite(s.state.ScanY(2)));
+    EXPECT_TRUE(std::isfinite(scan->y(2)));
     EXPECT_EQ(scan->IndMax, 2);
 }
 

@@ -82,19 +82,18 @@ TEST(FirstUseSampleData, TheOmegaScanPassesTheChecksAgainstThePeak) {
         GetScanData(w.s, SampleDir + "textured rocking curve.xyp", true);
     ASSERT_TRUE(scan);
     const int n = scan->N;
-    const auto& st = w.s.state;
-    const ScanHeader& rock = st.LastHeader;
+    const ScanHeader& rock = scan->header;
     EXPECT_EQ(n, 301);
     // Omega from -15 to +15 degrees: centred on zero, so never questioned.
-    EXPECT_EQ(st.ScanX(1) + st.ScanX(n), 0);
-    EXPECT_NEAR(st.ScanX(2) - st.ScanX(1), 0.1, 1e-9);
+    EXPECT_EQ(scan->x(1) + scan->x(n), 0);
+    EXPECT_NEAR(scan->x(2) - scan->x(1), 0.1, 1e-9);
     EXPECT_EQ(rock.values[TwoThetaSlot], 41.68);
     EXPECT_EQ(rock.values[IncidentSlot], peak.values[IncidentSlot]);
     EXPECT_EQ(rock.values[ReceivingSlot], peak.values[ReceivingSlot]);
     // The texture peak stands at zero tilt, well above the untextured floor at both ends.
-    EXPECT_NEAR(st.ScanX(scan->IndMax), 0, 1.0);
-    EXPECT_GT(scan->MaxInt, 20 * st.ScanY(1));
-    EXPECT_GT(scan->MaxInt, 20 * st.ScanY(n));
+    EXPECT_NEAR(scan->x(scan->IndMax), 0, 1.0);
+    EXPECT_GT(scan->MaxInt, 20 * scan->y(1));
+    EXPECT_GT(scan->MaxInt, 20 * scan->y(n));
     EXPECT_TRUE(w.services.Dialogs().empty());
 }
 
