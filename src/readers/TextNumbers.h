@@ -1,26 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace orivane {
 
-// The text procedures the data file reader is built from; other commands use them too.
+// The test the text data reader makes of a line before it reads its numbers.
 
 // True when the line is a number line: not empty, and made only of digits, blank, tab, "-", "."
 // and ",".
 bool AllNumbers(std::string_view line);
-
-// The next decimal number of the text, which is shortened to what follows it (and a comma that
-// ends it). A number starts at a digit, or at "-", "." or "," directly followed by a digit or by
-// the end of the text; it runs over digits and points. A leading comma gives 0 and is removed.
-// No number gives 0 and leaves the text without its leading blanks.
-double TakeNumber(std::string& text);
-
-// As TakeNumber for a whole number: leading blanks are not removed, only "-" and "," may start a
-// number before its digits (a "." is skipped like a letter), the number runs over digits only,
-// and a text without a number gives 0 and is emptied. Values beyond 32 bits are clamped.
-std::int32_t TakeInteger(std::string& text);
 
 }  // namespace orivane

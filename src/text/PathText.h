@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace orivane {
@@ -14,5 +15,11 @@ void SplitPath(const std::string& path, std::string& directory, std::string& nam
 // The text before the first "." of its file-name part (the part after the last "/"), so that a
 // point in a directory name does not cut a path; the whole text when that part has no point.
 std::string StripExtension(const std::string& text);
+
+// The stem of a name: the characters before its first digit other than "0", so that zeros in
+// front of the number stay in the stem (s007b has the stem s00); the whole name when it has no
+// such digit. `num` gets the first whole number of the name (a "-" directly before it makes it
+// negative) and `extraLetts` what follows that number.
+std::string ParseFileName(const std::string& temp, std::int32_t& num, std::string& extraLetts);
 
 }  // namespace orivane

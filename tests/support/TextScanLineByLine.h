@@ -14,6 +14,7 @@
 #include "readers/TextScanFormat.h"
 #include "text/LineText.h"
 #include "text/NumberText.h"
+#include "text/TakeNumber.h"
 #include "text/Utf8.h"
 
 namespace orivane::reference {

@@ -3,16 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "text/PathText.h"
+
 namespace orivane {
 
-// Names of numbered series (a stem, a number, trailing letters: peak12b) and of time-stamped
-// series (the time of day as HHMM after the first "_": sample_1435).
-
-// The stem of a name: the characters before its first digit other than "0", so that zeros in
-// front of the number stay in the stem (s007b has the stem s00); the whole name when it has no
-// such digit. `num` gets the first whole number of the name (a "-" directly before it makes it
-// negative) and `extraLetts` what follows that number.
-std::string ParseFileName(const std::string& temp, std::int32_t& num, std::string& extraLetts);
+// Names of numbered series (ParseFileName in text/PathText splits them: peak12b) and of
+// time-stamped series (the time of day as HHMM after the first "_": sample_1435).
 
 // The name unchanged when it holds a "."; otherwise name + "." + extension. An empty name stays
 // empty, so that clearing a box never leaves a bare extension behind.

@@ -6,7 +6,6 @@
 #include "analysis/studies/PeakSymmetry.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowGraph.h"
-#include "readers/TextNumbers.h"
 #include "session/Session.h"
 #include "session/Tags.h"
 #include "text/NewLine.h"

@@ -6,35 +6,6 @@
 namespace orivane {
 namespace {
 
-TEST(ParseFileName, SplitsStemNumberAndTrailingLetters) {
-    struct Case {
-        std::string name, stem;
-        std::int32_t number;
-        std::string letters;
-    };
-    const Case cases[] = {
-        {"peak12b", "peak", 12, "b"},
-        {"peak05a", "peak0", 5, "a"},
-        {"s007b", "s00", 7, "b"},
-        {"abc", "abc", 0, ""},
-        {"s000", "s000", 0, ""},
-        {"Fe-3", "Fe-", -3, ""},
-        {"x_0905", "x_0", 905, ""},
-        {"run12b3", "run", 12, "b3"},
-        {"", "", 0, ""},
-        // Long names keep their whole stem however far back the number stands.
-        {"a_rather_long_sample_name_from_the_lab_peak12b",
-         "a_rather_long_sample_name_from_the_lab_peak", 12, "b"},
-    };
-    for (const Case& c : cases) {
-        std::int32_t number = 99;
-        std::string letters = "?";
-        EXPECT_EQ(ParseFileName(c.name, number, letters), c.stem) << c.name;
-        EXPECT_EQ(number, c.number) << c.name;
-        EXPECT_EQ(letters, c.letters) << c.name;
-    }
-}
-
 TEST(AddDefaultExtension, AddsOnlyToNamesWithoutAPoint) {
     EXPECT_EQ(AddDefaultExtension("abc", "xyp"), "abc.xyp");
     EXPECT_EQ(AddDefaultExtension("abc.dat", "xyp"), "abc.dat");
