@@ -159,4 +159,6 @@ if(ORIVANE_BUILD_TESTS)
                    -DDATA=${CMAKE_SOURCE_DIR}/data -DWORK=${CMAKE_BINARY_DIR}/samplegen-check
                    -P ${CMAKE_SOURCE_DIR}/tools/samplegen/CheckSampleData.cmake)
   add_test(NAME layers COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check-layers.sh ${CMAKE_SOURCE_DIR})
+  add_test(NAME layers_follow_cmake
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/layers/CheckLayersTest.sh ${CMAKE_SOURCE_DIR})
 endif()
