@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "batch/PairList.h"
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
 #include "batch/Progress.h"
@@ -28,43 +29,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pairs handed out to the workers and their outcomes waiting for the writer, in input order.
+// An outcome and the comment its pair was given.
+struct Done {
+    PairOutcome outcome;
+    std::optional<std::string> comment;
+};
+
+// Pairs taken from the source for the workers and their outcomes waiting for the writer, in input
+// order.
 class Queue {
   public:
-    Queue(std::size_t count, std::size_t window) : count_(count), window_(window) {}
+    Queue(PairSource& source, std::size_t count, std::size_t window)
+        : source_(source), count_(count), window_(window) {}
 
     // The next pair to run; false when all are handed out. Waits while the writer is too far
-    // behind, so that outcomes never pile up.
-    bool Take(std::size_t& index) {
+    // behind, so that neither pairs nor outcomes pile up.
+    bool Take(std::size_t& index, PairInput& pair) {
         std::unique_lock lock(mutex_);
         room_.wait(lock, [&] { return next_ >= count_ || next_ < filed_ + window_; });
         if (next_ >= count_) return false;
+        if (!source_.Next(pair)) {
+            // The source ended early: the writer waits for no pair after the last one handed out.
+            count_ = next_;
+            lock.unlock();
+            ready_.notify_all();
+            room_.notify_all();
+            return false;
+        }
         index = next_++;
         return true;
     }
-    void Put(std::size_t index, PairOutcome outcome) {
+    void Put(std::size_t index, Done done) {
         {
             std::lock_guard lock(mutex_);
-            done_.emplace(index, std::move(outcome));
+            done_.emplace(index, std::move(done));
         }
         ready_.notify_all();
     }
-    // The outcome of pair `index`, once it is there.
-    PairOutcome Wait(std::size_t index) {
+    // The outcome of pair `index`, once it is there; none when the source ended before it.
+    std::optional<Done> Wait(std::size_t index) {
         std::unique_lock lock(mutex_);
-        ready_.wait(lock, [&] { return done_.count(index) != 0; });
-        PairOutcome outcome = std::move(done_.at(index));
-        done_.erase(index);
-        return outcome;
+        ready_.wait(lock, [&] { return done_.count(index) != 0 || index >= count_; });
+        return TakeLocked(index);
     }
     // The outcome of pair `index` when it is there already.
-    std::optional<PairOutcome> TryTake(std::size_t index) {
+    std::optional<Done> TryTake(std::size_t index) {
         std::lock_guard lock(mutex_);
-        const auto it = done_.find(index);
-        if (it == done_.end()) return std::nullopt;
-        PairOutcome outcome = std::move(it->second);
-        done_.erase(it);
-        return outcome;
+        return TakeLocked(index);
     }
     void Filed(std::size_t index) {
         {
@@ -75,9 +86,18 @@ class Queue {
     }
 
   private:
+    std::optional<Done> TakeLocked(std::size_t index) {
+        const auto it = done_.find(index);
+        if (it == done_.end()) return std::nullopt;
+        Done done = std::move(it->second);
+        done_.erase(it);
+        return done;
+    }
+
+    PairSource& source_;
     std::mutex mutex_;
     std::condition_variable ready_, room_;
-    std::map<std::size_t, PairOutcome> done_;
+    std::map<std::size_t, Done> done_;
     std::size_t count_, window_;
     std::size_t next_ = 0, filed_ = 0;
 };
@@ -190,7 +210,7 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
     return outcome;
 }
 
-int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options,
+int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progressOut) {
     const bool csv = settings.format == BatchSettings::Format::Csv;
     const RecordParts parts{options.uncertainty, options.fit};
@@ -200,7 +220,7 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
     ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     const std::size_t window = 2 * jobs;
-    Queue queue(pairs.size(), window);
+    Queue queue(pairs, count, window);
     // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
     // safe writer has met stay as few as the workers.
     auto work = [&](std::size_t worker) {
@@ -210,34 +230,41 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         const bool haveDir = !scratch.path().empty() && !ec;
         if (haveDir) WriteWithoutSyncs(dir);
         std::size_t i = 0;
-        while (queue.Take(i)) {
-            queue.Put(i, RunPairInFolder(haveDir ? dir : std::string(), pairs[i], options));
+        PairInput pair;
+        while (queue.Take(i, pair)) {
+            PairOutcome outcome = RunPairInFolder(haveDir ? dir : std::string(), pair, options);
+            queue.Put(i, Done{std::move(outcome), std::move(pair.comment)});
         }
     };
     std::vector<std::thread> workers;
-    for (std::size_t k = 0; k < std::min(jobs, pairs.size()); ++k) workers.emplace_back(work, k);
+    for (std::size_t k = 0; k < std::min(jobs, count); ++k) workers.emplace_back(work, k);
 
-    Progress progress(progressOut, pairs.size(), settings.liveBar, settings.quiet);
+    Progress progress(progressOut, count, settings.liveBar, settings.quiet);
     std::size_t failed = 0;
     std::vector<SummaryPoint> summary;
     std::map<std::string, std::string> filedNames;
-    for (std::size_t i = 0; i < pairs.size();) {
+    std::size_t i = 0;
+    while (i < count) {
         // The pairs whose outcomes are there form one group: one journal and one sync of each
         // folder for all their files.
+        std::optional<Done> first = queue.Wait(i);
+        if (!first) break;
         std::vector<PairOutcome> group;
-        group.push_back(queue.Wait(i));
-        while (group.size() < window && i + group.size() < pairs.size()) {
-            std::optional<PairOutcome> next = queue.TryTake(i + group.size());
+        std::vector<std::optional<std::string>> comments;
+        group.push_back(std::move(first->outcome));
+        comments.push_back(std::move(first->comment));
+        while (group.size() < window && i + group.size() < count) {
+            std::optional<Done> next = queue.TryTake(i + group.size());
             if (!next) break;
-            group.push_back(std::move(*next));
+            group.push_back(std::move(next->outcome));
+            comments.push_back(std::move(next->comment));
         }
         RefuseSameNames(group, filedNames);
         FileOutcomes(group, settings.logPath);
-        for (const PairOutcome& outcome : group) {
-            const PairRecord& r = outcome.record;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const PairRecord& r = group[k].record;
             records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
-            if (!settings.summaryPath.empty())
-                summary.push_back(SummaryPointOf(r, pairs[i].comment));
+            if (!settings.summaryPath.empty()) summary.push_back(SummaryPointOf(r, comments[k]));
             if (!r.ok) {
                 ++failed;
                 progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
@@ -249,7 +276,11 @@ int RunBatch(const std::vector<PairInput>& pairs, const AnalysisOptions& options
         queue.Filed(i - 1);
     }
     for (std::thread& t : workers) t.join();
-    progress.Finish(pairs.size(), failed);
+    progress.Finish(i, failed);
+    if (!pairs.Error().empty()) {
+        progressOut << "orivane analyze: " << pairs.Error() << '\n';
+        return 2;
+    }
     if (!settings.summaryPath.empty()) {
         const Picture picture =
             DrawRunSummary(summary, options.uncertainty, options.fit,

@@ -3,7 +3,6 @@
 #include <csv.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace orivane {
@@ -12,20 +11,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rows of a CSV file, gathered by the parser's callbacks.
-struct Rows {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row;
-};
-
 void OnField(void* data, std::size_t size, void* rows) {
-    static_cast<Rows*>(rows)->row.emplace_back(static_cast<const char*>(data), size);
+    static_cast<ParsedRows*>(rows)->row.emplace_back(static_cast<const char*>(data), size);
 }
 
 void OnRowEnd(int, void* rows) {
-    Rows& r = *static_cast<Rows*>(rows);
+    ParsedRows& r = *static_cast<ParsedRows*>(rows);
     r.rows.push_back(std::move(r.row));
     r.row.clear();
+    ++r.count;
 }
 
 std::string Resolved(const fs::path& base, const std::string& path) {
@@ -35,76 +29,137 @@ std::string Resolved(const fs::path& base, const std::string& path) {
 
 }  // namespace
 
-PairsRead ReadPairList(const std::string& path) {
-    PairsRead read;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        read.error = "cannot read the list of pairs " + path;
-        return read;
+bool PairsOf::Next(PairInput& pair) {
+    if (next_ >= pairs_.size()) return false;
+    pair = std::move(pairs_[next_++]);
+    return true;
+}
+
+PairListReader::PairListReader(std::string path)
+    : path_(std::move(path)), in_(path_, std::ios::binary) {
+    if (!in_) {
+        error_ = "cannot read the list of pairs " + path_;
+        return;
     }
-    csv_parser parser{};
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        read.error = "cannot start reading " + path;
-        return read;
+    parser_ = std::make_unique<csv_parser>();
+    if (csv_init(parser_.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        parser_.reset();
+        error_ = "cannot start reading " + path_;
+        return;
     }
-    Rows rows;
+    base_ = fs::absolute(fs::path(path_)).parent_path().string();
+}
+
+PairListReader::~PairListReader() {
+    if (parser_) csv_free(parser_.get());
+}
+
+// Parses the next piece of the file; false when the file is at its end or cannot be read on.
+bool PairListReader::Fill() {
+    if (ended_ || !parser_) return false;
     char buffer[65536];
-    bool failed = false;
+    in_.read(buffer, sizeof buffer);
+    std::size_t n = static_cast<std::size_t>(in_.gcount());
+    const char* from = buffer;
     // A list saved by a spreadsheet may begin with UTF-8's byte order mark, which is no part of
     // its first cell: the header would otherwise be taken for a pair.
     const std::string_view mark = "\xEF\xBB\xBF";
-    bool start = true;
-    while (!failed && in) {
-        in.read(buffer, sizeof buffer);
-        std::size_t n = static_cast<std::size_t>(in.gcount());
-        const char* from = buffer;
-        if (start && std::string_view(buffer, n).starts_with(mark)) {
-            from += mark.size();
-            n -= mark.size();
-        }
-        start = false;
-        if (csv_parse(&parser, from, n, OnField, OnRowEnd, &rows) != n) failed = true;
+    if (!started_ && std::string_view(buffer, n).starts_with(mark)) {
+        from += mark.size();
+        n -= mark.size();
     }
-    if (!failed && csv_fini(&parser, OnField, OnRowEnd, &rows) != 0) failed = true;
+    started_ = true;
+    bool failed = csv_parse(parser_.get(), from, n, OnField, OnRowEnd, &parsed_) != n;
+    if (!failed && !in_) {
+        ended_ = true;
+        failed = csv_fini(parser_.get(), OnField, OnRowEnd, &parsed_) != 0;
+    }
     if (failed) {
-        read.error = path + ", row " + std::to_string(rows.rows.size() + 1) + ": " +
-                     csv_strerror(csv_error(&parser));
+        ended_ = true;
+        broken_ = true;
+        error_ = path_ + ", row " + std::to_string(parsed_.count + 1) + ": " +
+                 csv_strerror(csv_error(parser_.get()));
+        parsed_.rows.clear();
+        return false;
     }
-    csv_free(&parser);
-    if (failed) return read;
+    return true;
+}
 
-    const fs::path base = fs::absolute(fs::path(path)).parent_path();
-    std::size_t first = 0;
-    if (!rows.rows.empty() && rows.rows[0].size() >= 2 && rows.rows[0][0] == "peak" &&
-        rows.rows[0][1] == "rock") {
-        first = 1;
-    }
-    for (std::size_t i = first; i < rows.rows.size(); ++i) {
-        const std::vector<std::string>& row = rows.rows[i];
-        const std::string where = path + ", row " + std::to_string(i + 1) + ": ";
+PairListReader::Taken PairListReader::Take(PairInput& pair) {
+    if (!parser_) return Taken::BadFile;
+    for (;;) {
+        while (parsed_.rows.empty()) {
+            if (Fill()) continue;
+            return broken_ ? Taken::BadFile : Taken::End;
+        }
+        const std::vector<std::string> row = std::move(parsed_.rows.front());
+        parsed_.rows.pop_front();
+        ++rowsTaken_;
+        if (rowsTaken_ == 1 && row.size() >= 2 && row[0] == "peak" && row[1] == "rock") continue;
+        const std::string where = path_ + ", row " + std::to_string(rowsTaken_) + ": ";
         if (row.size() < 2 || row.size() > 3) {
-            read.error = where + "expected peak,rock[,comment], found " +
-                         std::to_string(row.size()) + (row.size() == 1 ? " column" : " columns");
-            return read;
+            error_ = where + "expected peak,rock[,comment], found " + std::to_string(row.size()) +
+                     (row.size() == 1 ? " column" : " columns");
+            return Taken::BadRow;
         }
         if (row[0].empty() || row[1].empty()) {
-            read.error = where + "a peak and an omega scan must both be named";
-            return read;
+            error_ = where + "a peak and an omega scan must both be named";
+            return Taken::BadRow;
         }
-        PairInput p{Resolved(base, row[0]), Resolved(base, row[1]), std::nullopt};
-        if (row.size() == 3 && !row[2].empty()) p.comment = row[2];
-        read.pairs.push_back(std::move(p));
+        pair = PairInput{Resolved(base_, row[0]), Resolved(base_, row[1]), std::nullopt};
+        if (row.size() == 3 && !row[2].empty()) pair.comment = row[2];
+        return Taken::Pair;
     }
+}
+
+std::string CheckPairList(const std::string& path, std::size_t& count) {
+    PairListReader reader(path);
+    std::string firstBadRow;
+    PairInput pair;
+    count = 0;
+    for (;;) {
+        switch (reader.Take(pair)) {
+            case PairListReader::Taken::Pair:
+                ++count;
+                continue;
+            case PairListReader::Taken::BadRow:
+                if (firstBadRow.empty()) firstBadRow = reader.Error();
+                continue;
+            case PairListReader::Taken::BadFile:
+                return reader.Error();
+            case PairListReader::Taken::End:
+                return firstBadRow;
+        }
+    }
+}
+
+PairsRead ReadPairList(const std::string& path) {
+    PairsRead read;
+    std::size_t count = 0;
+    read.error = CheckPairList(path, count);
+    if (!read.Ok()) return read;
+    PairListReader reader(path);
+    PairInput pair;
+    while (reader.Next(pair)) read.pairs.push_back(std::move(pair));
+    read.error = reader.Error();
     return read;
 }
 
-std::vector<PairInput> ShardOf(std::vector<PairInput> pairs, int index, int count) {
-    std::vector<PairInput> shard;
-    for (std::size_t i = static_cast<std::size_t>(index); i < pairs.size();
-         i += static_cast<std::size_t>(count)) {
-        shard.push_back(std::move(pairs[i]));
+bool ShardOf::Next(PairInput& pair) {
+    const int skip = first_ ? index_ : count_ - 1;
+    first_ = false;
+    for (int k = 0; k <= skip; ++k) {
+        if (!from_.Next(pair)) {
+            error_ = from_.Error();
+            return false;
+        }
     }
-    return shard;
+    return true;
+}
+
+std::size_t ShardSize(std::size_t total, int index, int count) {
+    const std::size_t i = static_cast<std::size_t>(index), c = static_cast<std::size_t>(count);
+    return total > i ? (total - i + c - 1) / c : 0;
 }
 
 }  // namespace orivane

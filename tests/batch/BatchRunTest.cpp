@@ -7,6 +7,7 @@
 
 #include "AnalyzeRunner.h"
 #include "BatchFixture.h"
+#include "batch/PairList.h"
 
 namespace orivane::test {
 namespace {
@@ -282,6 +283,63 @@ TEST_F(Batch, ALogThatIsNoFileIsRefusedBeforeAnyPair) {
         EXPECT_NE(r.messages.find("is not a file the log can be appended to"), std::string::npos)
             << r.messages;
         EXPECT_FALSE(fs::exists(dir / "out" / "b.crc"));
+    }
+}
+
+// A long list is read piece by piece: pairs and their rows come out as reading it whole gives
+// them, a shard takes every Nth in order, and a bad row far into the list is found before any
+// pair runs, a file that breaks further on still taking precedence over a bad row.
+TEST_F(Batch, ALongListStreamsInOrderAndItsLaterErrorsStopTheRunFirst) {
+    std::string text = "peak,rock,comment\r\n";
+    for (int k = 0; k < 6000; ++k) {
+        text += "p" + std::to_string(k) + ".xyp,/abs/r" + std::to_string(k) + ".xyp" +
+                (k % 2 == 0 ? ",\"note " + std::to_string(k) + ", kept\"" : "") + "\r\n";
+    }
+    ASSERT_GT(text.size(), 2u * 65536);
+    WriteFile(dir / "long.csv", text);
+    std::size_t count = 0;
+    EXPECT_EQ(CheckPairList((dir / "long.csv").string(), count), "");
+    EXPECT_EQ(count, 6000u);
+    PairListReader reader((dir / "long.csv").string());
+    ShardOf shard(reader, 1, 3);
+    std::vector<PairInput> taken;
+    PairInput pair;
+    while (shard.Next(pair)) taken.push_back(pair);
+    EXPECT_EQ(shard.Error(), "");
+    ASSERT_EQ(taken.size(), ShardSize(6000, 1, 3));
+    ASSERT_EQ(taken.size(), 2000u);
+    for (std::size_t j = 0; j < taken.size(); ++j) {
+        const int k = static_cast<int>(1 + 3 * j);
+        EXPECT_EQ(taken[j].peak, (dir / ("p" + std::to_string(k) + ".xyp")).string());
+        EXPECT_EQ(taken[j].rock, "/abs/r" + std::to_string(k) + ".xyp");
+        EXPECT_EQ(taken[j].comment.value_or("-"),
+                  k % 2 == 0 ? "note " + std::to_string(k) + ", kept" : "-");
+    }
+
+    MakePair(dir / "in", "a.xyp", "b.xyp", 1.0);
+    const std::string good = "a.xyp,b.xyp\r\n";
+    std::string rows;
+    ASSERT_GT(5999u * good.size(), 65536u);
+    for (int k = 0; k < 5999; ++k) rows += good;
+    const std::string where = (dir / "in" / "bad.csv").string() + ", row ";
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {rows + "a.xyp\r\n" + good, where + "6000: expected peak,rock[,comment], found 1 column"},
+        {rows + ",b.xyp\r\n", where + "6000: a peak and an omega scan must both be named"},
+        {"a.xyp\r\n" + rows + "\"a.xyp,b.xyp\r\n", where + "6001: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fs::remove_all(dir / "out");
+        WriteFile(dir / "in" / "bad.csv", c.text);
+        const AnalyzeResult r = Analyze(
+            {"--pairs", (dir / "in" / "bad.csv").string(), "--out", (dir / "out").string()});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.records, "");
+        EXPECT_NE(r.messages.find("orivane analyze: " + c.message), std::string::npos)
+            << r.messages;
+        EXPECT_FALSE(fs::exists(dir / "out" / "b.inf"));
     }
 }
 

@@ -51,19 +51,33 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
     }
     batch.logPath = c.log.empty() ? (fs::path(options.outputDir) / "Orivane.Log").string() : c.log;
 
-    PairsRead read;
+    // A list is read through once for its errors and its length, then streamed to the run, so
+    // that it is never held whole and a bad row anywhere still stops the run before any pair.
+    std::unique_ptr<PairSource> source;
+    std::size_t count = 0;
     if (!c.files.empty()) {
-        read.pairs.push_back({c.files[0], c.files[1], std::nullopt});
+        source = std::make_unique<PairsOf>(
+            std::vector<PairInput>{{c.files[0], c.files[1], std::nullopt}});
+        count = 1;
+    } else if (!c.pairsFile.empty()) {
+        const std::string error = CheckPairList(c.pairsFile, count);
+        if (!error.empty()) {
+            messages << "orivane analyze: " << error << '\n';
+            return 2;
+        }
+        source = std::make_unique<PairListReader>(c.pairsFile);
     } else {
-        read = !c.pairsFile.empty() ? ReadPairList(c.pairsFile) : SeriesPairs(c.seriesFirst);
+        PairsRead read = SeriesPairs(c.seriesFirst);
         if (!read.Ok()) {
             messages << "orivane analyze: " << read.error << '\n';
             return 2;
         }
+        count = read.pairs.size();
+        source = std::make_unique<PairsOf>(std::move(read.pairs));
     }
-    const std::vector<PairInput> pairs =
-        ShardOf(std::move(read.pairs), run.shard.index, run.shard.count);
-    return RunBatch(pairs, options, batch, records, messages);
+    ShardOf shard(*source, run.shard.index, run.shard.count);
+    return RunBatch(shard, ShardSize(count, run.shard.index, run.shard.count), options, batch,
+                    records, messages);
 }
 
 }  // namespace
