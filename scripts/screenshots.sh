@@ -35,6 +35,18 @@ mkdir -p "$scratch"
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 program="$scratch/usr/bin/orivane"
+# Only the fonts named above: another font package on the machine (Noto, say) would otherwise
+# become the "monospace" of the Text output window and change its line spacing in every picture.
+cat >"$scratch/fonts.conf" <<FONTS
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$scratch/fontconfig-cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+FONTS
+export FONTCONFIG_FILE="$scratch/fonts.conf"
 # A fresh home for each run, so that each starts as a first use.
 fresh_home() {
     rm -rf "$scratch/home"

@@ -36,6 +36,7 @@ __all__ = [
     "read",
     "formats",
     "analyze",
+    "simulate_rocking_curve",
     "analyze_many",
     "march_dollase",
     "fit_march_dollase",
@@ -289,6 +290,49 @@ def analyze(peak, rock, settings=None, **options):
     if not result.ok:
         raise AnalysisError(result)
     return result
+
+
+def simulate_rocking_curve(peak, r, settings=None, **options):
+    """The rocking curve the window's Simulate gives for a March-Dollase texture from one peak:
+    the peak read and its proposed background accepted, Simulate mode, r, Simulate; on the
+    simulation's own grid of theta angles (2.5 degrees upward in steps of 0.1, symmetric about
+    the Bragg angle), in a session of its own.
+
+    Args:
+        peak: the Bragg peak file (str or os.PathLike).
+        r: the March-Dollase r, above 0 (1: no texture; below 1 sharpens the curve, above 1
+            flattens it); a number or its text, as typed in the window's box.
+        settings: a settings file (Orivane.ini) to start from; without it none is read and the
+            program's defaults stand.
+
+    Keyword options, by the names of ``analyze``'s (the geometry the simulation uses):
+        radius: diffractometer radius, mm.
+        length: specimen length, mm.
+        divergence: incident beam divergence, degrees (fixed slits).
+        fixed_slits: True for fixed divergence slits.
+        illuminated_length: fixed illuminated length, mm (fixed area).
+        film: (thickness_nm, abs_coeff): a thin film, thickness in nm and absorption
+            coefficient in 1/um (bulk without).
+        displacement: specimen displacement, um.
+
+    Returns:
+        (omega, intensity, raw_fwhm): the angles, degrees, and the simulated intensity, counts,
+        as numpy arrays, and the curve's full width at half maximum, degrees (0 when none).
+
+    Raises:
+        OptionError: an unknown option or a refused value, before any file is read.
+        Error: the window refused the simulation (r at or below 0, a Bragg angle too low for
+            the grid, ...) or the peak could not be read, with its message.
+    """
+    if settings is not None:
+        settings = os.fspath(settings)
+    if not isinstance(r, str):
+        try:
+            r = repr(float(r))
+        except (TypeError, ValueError):
+            raise OptionError(f"r: {r!r} is not a number") from None
+    omega, intensity, raw_fwhm = _orivane.simulate_peak(os.fspath(peak), r, _arguments(options), settings)
+    return omega, intensity, raw_fwhm
 
 
 def march_dollase(psi_deg, r):

@@ -117,6 +117,19 @@ def analyze_many(
     settings: _Path | None = None,
     **options: Any,
 ) -> list[Result]: ...
+def simulate_rocking_curve(
+    peak: _Path,
+    r: _Number,
+    settings: _Path | None = None,
+    *,
+    radius: _Number | None = None,
+    length: _Number | None = None,
+    divergence: _Number | None = None,
+    fixed_slits: bool = False,
+    illuminated_length: _Number | None = None,
+    film: tuple[_Number, _Number] | None = None,
+    displacement: _Number | None = None,
+) -> tuple[_Array, _Array, float]: ...
 def march_dollase(psi_deg: npt.ArrayLike, r: float) -> _Array: ...
 def fit_march_dollase(
     psi_deg: npt.ArrayLike,

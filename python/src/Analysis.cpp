@@ -15,7 +15,9 @@
 #include "Module.h"
 #include "batch/AnalyzeCommandLine.h"
 #include "batch/PairRecord.h"
+#include "batch/PairRun.h"
 #include "batch/PairsInOrder.h"
+#include "batch/ScratchDirectory.h"
 
 namespace py = pybind11;
 
@@ -110,6 +112,26 @@ py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::str
     return results;
 }
 
+// The window's simulation from one peak: omega, intensity and the raw width, or the window's
+// reason as an orivane.Error.
+py::tuple SimulatePeakCurve(const std::string& peak, const std::string& r,
+                            const std::vector<std::string>& arguments,
+                            const std::optional<std::string>& settings) {
+    AnalyzeCommandLine c;
+    AnalysisOptions options = ParseOptions(arguments, c);
+    options.settingsFile = settings.value_or("");
+    SimulatedRock curve;
+    {
+        py::gil_scoped_release free;
+        ScratchDirectory scratch;
+        if (!scratch.path().empty()) curve = SimulatePeak(peak, r, options, scratch.path());
+    }
+    if (!curve.ok)
+        throw ModuleFailure(curve.reason.empty() ? "no scratch directory for the simulation"
+                                                 : curve.reason);
+    return py::make_tuple(Array(curve.omega), Array(curve.intensity), curve.rawFwhm);
+}
+
 void CheckOptions(const std::vector<std::string>& arguments) {
     AnalyzeCommandLine c;
     ParseOptions(arguments, c);
@@ -120,6 +142,8 @@ void CheckOptions(const std::vector<std::string>& arguments) {
 void AddAnalysis(py::module_& m) {
     m.def("analyze_pairs", &AnalyzePairs, py::arg("pairs"), py::arg("arguments"),
           py::arg("settings"), py::arg("jobs"));
+    m.def("simulate_peak", &SimulatePeakCurve, py::arg("peak"), py::arg("r"), py::arg("arguments"),
+          py::arg("settings"));
     m.def("check_options", &CheckOptions, py::arg("arguments"));
 }
 

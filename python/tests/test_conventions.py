@@ -23,8 +23,9 @@ def test_the_stub_holds_every_column_attribute_and_option():
     result = orivane.analyze(SAMPLE_PEAK, SAMPLE_ROCK, smooth=5, centre=-0.021, top=14.5)
     assert set(result.as_dict()) <= annotated(classes["Result"])
     assert set(orivane.Scan.__slots__) == annotated(classes["Scan"])
-    options = [a.arg for a in functions["analyze"].args.kwonlyargs]
-    # help(orivane.analyze) documents every option the stub names.
-    doc = inspect.getdoc(orivane.analyze)
-    assert all(f"{name}:" in doc for name in options), [n for n in options if f"{n}:" not in doc]
+    # help() documents every option the stub names.
+    for function in ("analyze", "simulate_rocking_curve"):
+        options = [a.arg for a in functions[function].args.kwonlyargs]
+        doc = inspect.getdoc(getattr(orivane, function))
+        assert all(f"{name}:" in doc for name in options), [n for n in options if f"{n}:" not in doc]
     assert all(getattr(orivane, name).__doc__ for name in orivane.__all__)

@@ -339,6 +339,32 @@ void KeepCurves(const AnalysisState& st, PairCurves& c) {
     }
 }
 
+// Starts the pair's session as a batch does: its settings from the file named or none, its
+// settings and log kept in the scratch folder, the input directory typed first, the parameters.
+void OpenSession(PairSession& p, const AnalysisOptions& options, const PairInput& pair,
+                 const std::string& scratch, const std::string& log) {
+    Session& s = p.session();
+    if (!options.settingsFile) {
+        StartupWithoutPrompts(s);
+    } else if (!StartupWithSettingsFile(s, *options.settingsFile) &&
+               !options.settingsFile->empty()) {
+        PairSession::Stop("the settings file " + *options.settingsFile + " cannot be read");
+    }
+    // The shared files stay out of reach: a batch neither rewrites the user's settings nor
+    // appends to a log while other pairs run.
+    s.DataFace().IniFileBox.SetText(JoinPath(scratch, s.state.IniFileName));
+    s.state.LogFilePath = log;
+    if (ReplaceFileContents(log, LogSeed) != 0) PairSession::Stop("no room for a log of the pair");
+    s.files.HoldReplacements(true);
+
+    // The window opens with the focus in the input directory, which checks its entry as it
+    // loses the focus: it is the first box filled.
+    std::string dir, name;
+    SplitInput(pair.peak, dir, name);
+    p.Type(s.DataFace(), s.DataFace().InputDirBox, dir);
+    SetParameters(p, options);
+}
+
 }  // namespace
 
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
@@ -353,26 +379,7 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
     const std::string log = JoinPath(scratch, "Orivane.Log");
     try {
         if (pair.rock.empty()) PairSession::Stop("no omega scan was found for the peak");
-        if (!options.settingsFile) {
-            StartupWithoutPrompts(s);
-        } else if (!StartupWithSettingsFile(s, *options.settingsFile) &&
-                   !options.settingsFile->empty()) {
-            PairSession::Stop("the settings file " + *options.settingsFile + " cannot be read");
-        }
-        // The shared files stay out of reach: a batch neither rewrites the user's settings nor
-        // appends to a log while other pairs run.
-        s.DataFace().IniFileBox.SetText(JoinPath(scratch, s.state.IniFileName));
-        s.state.LogFilePath = log;
-        if (ReplaceFileContents(log, LogSeed) != 0)
-            PairSession::Stop("no room for a log of the pair");
-        s.files.HoldReplacements(true);
-
-        // The window opens with the focus in the input directory, which checks its entry as it
-        // loses the focus: it is the first box filled.
-        std::string dir, name;
-        SplitInput(pair.peak, dir, name);
-        p.Type(s.DataFace(), s.DataFace().InputDirBox, dir);
-        SetParameters(p, options);
+        OpenSession(p, options, pair, scratch, log);
         ReadPeak(p, pair, r);
         out.peakLogName = StripExtension(s.DataFace().PeakNameBox.Text());
         ReadAndCorrectRock(p, pair, options, r);
@@ -402,6 +409,35 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         out.logLines.clear();
     }
     if (keepCurves) KeepCurves(s.state, out.curves);
+    return out;
+}
+
+SimulatedRock SimulatePeak(const std::string& peak, const std::string& r,
+                           const AnalysisOptions& options, const std::string& scratch) {
+    SimulatedRock out;
+    const PairInput pair{peak, std::string(), std::nullopt};
+    PairSession p(options, pair);
+    Session& s = p.session();
+    try {
+        OpenSession(p, options, pair, scratch, JoinPath(scratch, "Orivane.Log"));
+        PairRecord ignored;
+        ReadPeak(p, pair, ignored);
+        auto& d = s.DataFace();
+        p.Click(d, d.SimulateOption);
+        p.Type(d, d.TextureFactorBox, r);
+        p.Click(d, d.Simulate);
+        const AnalysisState& st = s.state;
+        if (!st.Rock.RockSimulated)
+            PairSession::Stop("Simulate Rocking Curve did not finish: no curve was simulated");
+        out.omega = Part(st.Rock.RockOmega, 1, st.Rock.RockPointCount);
+        out.intensity = Part(st.Rock.RockInt, 1, st.Rock.RockPointCount);
+        out.rawFwhm = st.Rock.RawRockFwhm;
+        out.ok = true;
+    } catch (const PairFailed& f) {
+        out.reason = f.reason;
+    }
+    s.files.CloseAll();
+    for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
     return out;
 }
 

@@ -41,4 +41,16 @@ struct PairOutcome {
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
                     const std::string& scratch, bool keepCurves = false);
 
+// The rocking curve the window simulates for a March-Dollase texture of parameter `r` (the text
+// typed in its box) from one peak: the peak read and its background accepted, then Simulate mode,
+// r and Simulate, on the grid the simulation builds of its own. `reason` says why it did not go.
+struct SimulatedRock {
+    bool ok = false;
+    std::string reason;
+    std::vector<double> omega, intensity;  // degrees; counts
+    double rawFwhm = 0;                    // degrees, 0 when no width was found
+};
+SimulatedRock SimulatePeak(const std::string& peak, const std::string& r,
+                           const AnalysisOptions& options, const std::string& scratch);
+
 }  // namespace orivane

@@ -1,6 +1,7 @@
 #include "plot/PlotData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -29,12 +30,29 @@ std::vector<double> Rows(const CurveArray& y, int first, int last) {
     return values;
 }
 
-std::string CurveName(const std::string& label, int number) {
-    const std::string name = Trimmed(label);
-    return name.empty() ? "Curve " + std::to_string(number) : name;
+PlotColumn CurveColumn(const std::string& label, int number, const std::string& unit,
+                       std::vector<double> values) {
+    const std::string legend = Trimmed(label);
+    const std::string name = LegendName(legend);
+    if (name.empty()) return {"Curve " + std::to_string(number), unit, legend, std::move(values)};
+    return {name, unit, name == legend ? "" : legend, std::move(values)};
 }
 
 }  // namespace
+
+std::string LegendName(const std::string& legend) {
+    std::string text = Trimmed(legend);
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits > 0 && text.compare(digits, 2, ". ") == 0) text = Trimmed(text.substr(digits + 2));
+    std::size_t end = text.find_first_of(":=(");
+    for (const char* stop : {". ", "  "}) end = std::min(end, text.find(stop));
+    text = Trimmed(text.substr(0, end));
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return Trimmed(text);
+}
 
 std::pair<std::string, std::string> CaptionNameAndUnit(const std::string& caption) {
     const std::string text = Trimmed(caption);
@@ -57,13 +75,13 @@ PlotData GraphData(const Graph& graph, const std::string& yUnit) {
     const int last = std::min(graph.x.Upper(), graph.y1.Upper());
     data.firstIndex = first;
     auto [xName, xUnit] = CaptionNameAndUnit(graph.xCaption);
-    data.columns.push_back({xName.empty() ? "x" : xName, xUnit, Rows(graph.x, first, last)});
-    data.columns.push_back({CurveName(graph.label1, 1), yUnit, Rows(graph.y1, first, last)});
+    data.columns.push_back({xName.empty() ? "x" : xName, xUnit, "", Rows(graph.x, first, last)});
+    data.columns.push_back(CurveColumn(graph.label1, 1, yUnit, Rows(graph.y1, first, last)));
     if (DrawsCurve(graph.y2)) {
-        data.columns.push_back({CurveName(graph.label2, 2), yUnit, Rows(graph.y2, first, last)});
+        data.columns.push_back(CurveColumn(graph.label2, 2, yUnit, Rows(graph.y2, first, last)));
     }
     if (DrawsCurve(graph.y3)) {
-        data.columns.push_back({CurveName(graph.label3, 3), yUnit, Rows(graph.y3, first, last)});
+        data.columns.push_back(CurveColumn(graph.label3, 3, yUnit, Rows(graph.y3, first, last)));
     }
     return data;
 }
@@ -72,7 +90,7 @@ void AddCurveData(PlotData& data, const CurveArray& y, const std::string& name,
                   const std::string& unit) {
     if (data.empty()) return;
     const int last = data.firstIndex + static_cast<int>(data.Rows()) - 1;
-    data.columns.push_back({name, unit, Rows(y, data.firstIndex, last)});
+    data.columns.push_back({name, unit, "", Rows(y, data.firstIndex, last)});
 }
 
 }  // namespace orivane

@@ -9,11 +9,13 @@
 
 namespace orivane {
 
-// One column of a plot's data: what it is, its unit (empty when it has none) and a value per
-// row; a row the column has no value for holds NaN.
+// One column of a plot's data: a short name, its unit (empty when it has none), the curve's
+// whole legend where the name leaves some of it out (else empty) and a value per row; a row the
+// column has no value for holds NaN.
 struct PlotColumn {
     std::string name;
     std::string unit;
+    std::string legend;
     std::vector<double> values;
 };
 
@@ -27,12 +29,17 @@ struct PlotData {
     std::size_t Rows() const { return columns.empty() ? 0 : columns.front().values.size(); }
 };
 
+// The first phrase of a legend: before its first full stop, colon, equals sign, bracket or run of
+// blanks, after a leading "1. " numbering.
+std::string LegendName(const std::string& legend);
+
 // A caption such as "Two Theta (°)", "Two Theta °" or "Theta°" as its name and unit.
 std::pair<std::string, std::string> CaptionNameAndUnit(const std::string& caption);
 
 // The data of a complete graph (see DrawGraph): x and curve 1 over the range both have, and
 // curves 2 and 3 where the graph draws them (a constant one is not drawn, so not listed). A
-// curve is named by its legend, or "Curve N" when it has none.
+// curve is named by the first phrase of its legend ("Mean intensity profile.   FWHM …" gives
+// "Mean intensity profile"), or "Curve N" when it has none.
 PlotData GraphData(const Graph& graph, const std::string& yUnit);
 
 // Adds a curve drawn later over the same x (a fitted model): its values on the table's rows.

@@ -106,6 +106,20 @@ TEST(Graph, AZoomedGraphKeepsItsCurvesInsideTheFrameAndItsNumbersBelowIt) {
     }
 }
 
+TEST(Graph, ALegendsNameIsItsFirstPhrase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Mean intensity profile.   FWHM of corrected rocking curve = 10.069\u00b0",
+         "Mean intensity profile"},
+        {"1. Raw data w/o bgd:  sample", "Raw data w/o bgd"},
+        {"Peak intensity profile (with background subtracted)", "Peak intensity profile"},
+        {"  measured  ", "measured"},
+        {"FWHM = 3", "FWHM"},
+        {"Simulated curve.", "Simulated curve"},
+        {"", ""},
+    };
+    for (const auto& [legend, name] : cases) EXPECT_EQ(LegendName(legend), name) << legend;
+}
+
 // The table of a graph holds the rows of x and curve 1; a curve that lacks some of them shows
 // NaN there, and values of its own outside them are not listed.
 TEST(Graph, ItsDataAreTheRowsOfXAndCurveOneWithGapsWhereACurveEnds) {

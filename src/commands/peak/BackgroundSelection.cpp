@@ -5,6 +5,7 @@
 #include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowGraph.h"
 #include "numerics/ArrayCopy.h"
+#include "plot/PlotData.h"
 #include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
@@ -74,6 +75,12 @@ void PrepareBgdSub(Session& s, int Ind) {
 
     plot.surface.foreColor = colors::LightRed;
     PlotCurve(s, plot, st.BgdPointX, st.BgdPointY, 1, 2);
+    // The table gives the line's value at every point, where the plot draws it end to end.
+    CurveArray line(st.PeakTwoTheta.Lower(), st.PeakTwoTheta.Upper());
+    for (int i = line.Lower(); i <= line.Upper(); ++i) {
+        line(i) = slope * st.PeakTwoTheta(i) + intercept;
+    }
+    AddCurveData(plot.data, line, "background", PlotValueUnit);
     plot.busy = false;
     st.BgdClickCount = 0;
     ShowSelectionMessage(s);

@@ -10,6 +10,7 @@
 #include "export/DataTable.h"
 #include "session/FileAccess.h"
 #include "session/SafeFile.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/PathText.h"
 
@@ -42,6 +43,35 @@ bool Write(Session& s, const std::string& path, const std::string& bytes) {
 std::string ProposedName(Session& s, const PlotWindow& w, const char* ending) {
     const std::string result = StripExtension(s.DataFace().CorrFileBox.Text());
     return (result.empty() ? w.Name() : result + "." + w.Name()) + ending;
+}
+
+// The `#` lines above a table: which plot, from which files, and the results the window's boxes
+// show, so a saved table still says what it is once it is away from the program.
+std::vector<std::string> DataNotes(Session& s, const PlotWindow& w) {
+    std::vector<std::string> notes{PlotName(w)};
+    const auto& d = s.DataFace();
+    for (const auto& [what, box] : {std::pair{"Peak file", &d.PeakNameBox},
+                                    std::pair{"Rocking curve file", &d.RockNameBox}}) {
+        const std::string name = TrimBlanks(box->Text());
+        if (!name.empty()) notes.push_back(std::string(what) + ": " + name);
+    }
+    for (const PictureBox& box : ResultsBoxes(w)) {
+        std::size_t start = 0;
+        while (start <= box.text.size()) {
+            std::size_t end = box.text.find_first_of("\r\n", start);
+            if (end == std::string::npos) end = box.text.size();
+            const std::string line = TrimBlanks(box.text.substr(start, end - start));
+            // A box wraps a long result: "Raw integral =" over "72.6371 cps.radians".
+            if (!line.empty() && notes.size() > 1 &&
+                (line.front() == '=' || notes.back().back() == '=')) {
+                notes.back() += " " + line;
+            } else if (!line.empty()) {
+                notes.push_back(line);
+            }
+            start = end + 1;
+        }
+    }
+    return notes;
 }
 
 }  // namespace
@@ -101,7 +131,7 @@ std::optional<std::string> CopyPlotData(Session& s, const PlotWindow& w) {
                  PlotName(w) + " shows no graph: there is no data to copy", "Copy Data");
         return std::nullopt;
     }
-    return TabSeparatedData(*data);
+    return TabSeparatedData(*data, DataNotes(s, w));
 }
 
 bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path) {
@@ -111,7 +141,7 @@ bool SavePlotData(Session& s, const PlotWindow& w, const std::string& path) {
                  PlotName(w) + " shows no graph: there is no data to save", DataTitle);
         return false;
     }
-    return Write(s, path, CommaSeparatedData(*data));
+    return Write(s, path, CommaSeparatedData(*data, DataNotes(s, w)));
 }
 
 bool IsDataTableName(const std::string& path) {

@@ -14,6 +14,7 @@
 #include "PlotTestSupport.h"
 #include "commands/plot/PlotExport.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "export/DataTable.h"
 #include "support/TestSession.h"
 
 namespace orivane {
@@ -266,6 +267,7 @@ std::vector<std::vector<std::string>> Table(const std::string& text, char separa
         const std::size_t end = text.find("\r\n", at);
         const std::string line = text.substr(at, end - at);
         at = end == std::string::npos ? text.size() : end + 2;
+        if (line.starts_with('#')) continue;
         std::vector<std::string> fields;
         std::size_t f = 0;
         for (;;) {
@@ -311,6 +313,58 @@ TEST(PlotExportData, TheCopiedAndSavedDataAreTheCurvesWithNamesAndUnits) {
     ASSERT_EQ(t.services.Dialogs().size(), 1u);
     EXPECT_NE(t.services.Dialogs()[0].line.find("shows no graph: there is no data to copy"),
               std::string::npos);
+}
+
+// An x column on an even step prints the step's decimals, whatever binary noise the sums that
+// made it carry; one off any step prints each number's shortest round-trip text.
+TEST(PlotExportData, XOnAStepPrintsTheStepsDecimals) {
+    std::vector<double> accumulated{0};
+    for (int i = 1; i < 5; ++i) accumulated.push_back(accumulated.back() + 0.1);
+    std::vector<double> noisy;
+    for (int i = 0; i < 5; ++i) noisy.push_back(13.5 + i * 0.25 - 5e-14);
+    std::vector<double> across;
+    for (int i = 0; i < 5; ++i) across.push_back(-0.2 + i * 0.1);
+    const struct {
+        const char* what;
+        std::vector<double> x;
+        std::vector<std::string> text;
+    } cases[] = {
+        {"summed tenths", accumulated, {"0", "0.1", "0.2", "0.3", "0.4"}},
+        {"quarters with noise", noisy, {"13.5", "13.75", "14", "14.25", "14.5"}},
+        {"through zero", across, {"-0.2", "-0.1", "0", "0.1", "0.2"}},
+        {"whole numbers", {10, 11, 12}, {"10", "11", "12"}},
+        {"uneven", {0.1 + 0.2, 1, 5}, {"0.30000000000000004", "1", "5"}},
+        {"one point", {0.1 + 0.2}, {"0.30000000000000004"}},
+    };
+    for (const auto& c : cases) {
+        PlotData data;
+        data.columns.push_back({"Omega", "\u00b0", "", c.x});
+        data.columns.push_back({"raw", "cps", "", std::vector<double>(c.x.size(), 0.1 + 0.2)});
+        const auto rows = Table(CommaSeparatedData(data), ',');
+        ASSERT_EQ(rows.size(), c.x.size() + 1) << c.what;
+        for (std::size_t r = 0; r < c.x.size(); ++r) {
+            EXPECT_EQ(rows[r + 1][0], c.text[r]) << c.what << r;
+            EXPECT_EQ(rows[r + 1][1], "0.30000000000000004") << c.what << r;
+        }
+    }
+}
+
+// The `#` lines name the plot, its files and results, and each legend the short name leaves out;
+// a spreadsheet that skips them reads the header of short names with units.
+TEST(PlotExportData, TheTableSaysWhatItIsInCommentLines) {
+    PlotSession t;
+    Drawn d;
+    t.s.DataFace().PeakNameBox.SetText("peak 7.xyp");
+    PlotWindow& w = *static_cast<PlotWindow*>(t.s.windows.Find("OvlPlot"));
+    PlotGraph(t.s, w, d.x, d.y1, d.y2, t.s.state.NoCurve, "Omega (\u00b0)",
+              "Mean intensity profile.   FWHM = 10.069\u00b0, raw 4.855\u00b0", "2. Fit", "", 0);
+    const std::string text = *CopyPlotData(t.s, w);
+    const std::string head = text.substr(0, text.find("10\t"));
+    EXPECT_EQ(head, std::string("# ") + w.caption +
+                        "\r\n# Peak file: peak 7.xyp\r\n"
+                        "# Mean intensity profile. FWHM = 10.069\u00b0, raw 4.855\u00b0\r\n"
+                        "# 2. Fit\r\n"
+                        "Omega [\u00b0]\tMean intensity profile [cps]\tFit [cps]\r\n");
 }
 
 TEST(PlotExportData, AConstantCurveIsNotDrawnSoNotListed) {
