@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/PixelMap.h"
+
 namespace orivane {
 namespace {
-
-double Extent(double e) {
-    return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
-}
-
-double Finite(double v) {
-    return std::isfinite(v) ? std::clamp(v, -1e6, 1e6) : 0.0;
-}
 
 bool Intersects(const TextBox& a, const TextBox& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
@@ -22,10 +16,7 @@ bool Intersects(const TextBox& a, const TextBox& b) {
 }  // namespace
 
 std::vector<PlotPoint> CurvePixels(const PlotSurface& s, double width, double height) {
-    const auto px = [&](const PlotPoint& p) {
-        return PlotPoint{Finite((p.x - s.scaleLeft) / Extent(s.scaleWidth) * width),
-                         Finite((p.y - s.scaleTop) / Extent(s.scaleHeight) * height)};
-    };
+    const auto px = [&](const PlotPoint& p) { return ToPixel(s, p.x, p.y, width, height); };
     std::vector<PlotPoint> out;
     const std::vector<PlotPoint>& points = s.items.Points();
     for (const DisplayList::Run& run : s.items.Runs()) {

@@ -9,6 +9,7 @@
 
 #include "export/CairoCalls.h"
 #include "export/PlotTextLayout.h"
+#include "plot/PixelMap.h"
 
 namespace orivane {
 namespace {
@@ -31,15 +32,6 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
     return CAIRO_STATUS_SUCCESS;
 }
 
-double Extent(double e) {
-    return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
-}
-
-double Clamp(double pixel) {
-    if (!std::isfinite(pixel)) return 0;
-    return std::clamp(pixel, -1e6, 1e6);
-}
-
 struct SurfaceDeleter {
     const CairoCalls* c;
     void operator()(cairo_surface_t* s) const { c->surface_destroy(s); }
@@ -59,8 +51,8 @@ void SetColor(const CairoCalls& c, cairo_t* cr, Rgb color) {
 // widget rounds them so), lines through pixel centres so that a one-pixel frame stays sharp.
 void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width, double height) {
     const auto px = [&](const PlotPoint& p) {
-        return std::pair{std::round(Clamp((p.x - s.scaleLeft) / Extent(s.scaleWidth) * width)),
-                         std::round(Clamp((p.y - s.scaleTop) / Extent(s.scaleHeight) * height))};
+        const PlotPoint at = ToPixel(s, p.x, p.y, width, height);
+        return std::pair{std::round(at.x), std::round(at.y)};
     };
     SetColor(c, cr, s.backColor);
     c.paint(cr);
@@ -156,8 +148,8 @@ void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double w
     if (boxes.empty()) return;
     PictureBoxPlacer placer(width, height, CurvePixels(s, width, height));
     const auto px = [&](double x, double y) {
-        return std::pair{Clamp((x - s.scaleLeft) / Extent(s.scaleWidth) * width),
-                         Clamp((y - s.scaleTop) / Extent(s.scaleHeight) * height)};
+        const PlotPoint at = ToPixel(s, x, y, width, height);
+        return std::pair{at.x, at.y};
     };
     for (const PictureBox& box : boxes) {
         const std::vector<std::string> lines = BoxLines(box.text);

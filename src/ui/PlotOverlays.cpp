@@ -7,23 +7,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/PixelMap.h"
 #include "ui/ControlSet.h"
 
 namespace orivane {
 
 namespace {
 
-double Extent(double e) {
-    return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
-}
-
-double Finite(double v) {
-    return std::isfinite(v) ? std::clamp(v, -1e6, 1e6) : 0.0;
-}
-
 QPointF ToPixel(const PlotSurface& s, double x, double y, QSizeF area) {
-    return {Finite((x - s.scaleLeft) / Extent(s.scaleWidth) * area.width()),
-            Finite((y - s.scaleTop) / Extent(s.scaleHeight) * area.height())};
+    const PlotPoint at = orivane::ToPixel(s, x, y, area.width(), area.height());
+    return {at.x, at.y};
 }
 
 // Two model coordinates the program computed as the same place (the button's top from the box's

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/plot/PlotWindowDrawing.h"
+#include "plot/PixelMap.h"
 #include "session/UserGesture.h"
 #include "ui/ControlLook.h"
 #include "ui/InputCodes.h"
@@ -24,17 +25,6 @@ namespace {
 // Ctrl held it opens the window's export menu instead.
 bool OpensMenu(const QMouseEvent& event) {
     return event.button() == Qt::RightButton && (event.modifiers() & Qt::ControlModifier);
-}
-
-// A scale of zero extent would divide by zero; such a window shows its items at the origin.
-double Extent(double e) {
-    return std::abs(e) > 1e-300 && std::isfinite(e) ? e : 1.0;
-}
-
-// Far-off coordinates are brought near the widget so that the painter's integers hold them.
-double Clamp(double pixel) {
-    if (!std::isfinite(pixel)) return 0;
-    return std::clamp(pixel, -1e6, 1e6);
 }
 
 QStringList PlotTextLines(const std::string& text) {
@@ -83,8 +73,8 @@ UserGesture PlotWidget::PointerGesture(GestureKind kind, const QMouseEvent& even
 
 QPointF PlotWidget::ToPixel(double x, double y) const {
     const PlotSurface& s = window_.surface;
-    return {Clamp((x - s.scaleLeft) / Extent(s.scaleWidth) * width()),
-            Clamp((y - s.scaleTop) / Extent(s.scaleHeight) * height())};
+    const PlotPoint at = orivane::ToPixel(s, x, y, width(), height());
+    return {at.x, at.y};
 }
 
 PlotWidget::Drawn PlotWidget::Current() const {
