@@ -320,10 +320,10 @@ TEST(PlotExportData, TheCopiedAndSavedDataAreTheCurvesWithNamesAndUnits) {
 TEST(PlotExportData, XOnAStepPrintsTheStepsDecimals) {
     std::vector<double> accumulated{0};
     for (int i = 1; i < 5; ++i) accumulated.push_back(accumulated.back() + 0.1);
-    std::vector<double> noisy;
-    for (int i = 0; i < 5; ++i) noisy.push_back(13.5 + i * 0.25 - 5e-14);
-    std::vector<double> across;
-    for (int i = 0; i < 5; ++i) across.push_back(-0.2 + i * 0.1);
+    std::vector<double> noisy(5);
+    for (int i = 0; i < 5; ++i) noisy[i] = 13.5 + i * 0.25 - 5e-14;
+    std::vector<double> across(5);
+    for (int i = 0; i < 5; ++i) across[i] = -0.2 + i * 0.1;
     const struct {
         const char* what;
         std::vector<double> x;
