@@ -129,7 +129,7 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
     }
     const std::size_t n = sel.index.size();
     fit.points = static_cast<int>(n);
-    if (covariance && covariance->last >= sel.index.back() && n > 0) {
+    if (covariance && n > 0 && covariance->last >= sel.index.back()) {
         sel.covariance.resize(n * n);
         for (std::size_t u = 0; u < n; ++u) {
             for (std::size_t v = 0; v < n; ++v) {

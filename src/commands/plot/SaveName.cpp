@@ -1,20 +1,14 @@
 #include "commands/plot/SaveName.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 
+#include "text/LineText.h"
 #include "text/NewLine.h"
 
 namespace orivane {
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string FileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -23,11 +17,11 @@ std::string FileNameOf(const std::string& path) {
 
 // The type whose ending the name has, the longest ending winning ("@2x.png" before ".png").
 std::optional<std::size_t> TypeOfEnding(const std::string& path, std::span<const SaveType> types) {
-    const std::string name = Lower(FileNameOf(path));
+    const std::string name = AsciiLower(FileNameOf(path));
     std::optional<std::size_t> found;
     std::size_t longest = 0;
     for (std::size_t i = 0; i < types.size(); ++i) {
-        const std::string ending = Lower(types[i].ending);
+        const std::string ending = AsciiLower(types[i].ending);
         if (name.size() > ending.size() && name.ends_with(ending) && ending.size() > longest) {
             found = i;
             longest = ending.size();
