@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 // The options as the command's parser takes them; a refusal is the command's message.
 AnalysisOptions ParseOptions(const std::vector<std::string>& arguments, AnalyzeCommandLine& c) {
     CLI::App app("orivane.analyze", "analyze");
+    // A call has no help flag: help=True is refused as any other name the table does not hold.
+    app.set_help_flag();
     AddAnalyzeOptions(app, c, AnalyzeSurface::Library);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -132,11 +134,6 @@ py::tuple SimulatePeakCurve(const std::string& peak, const std::string& r,
     return py::make_tuple(Array(curve.omega), Array(curve.intensity), curve.rawFwhm);
 }
 
-void CheckOptions(const std::vector<std::string>& arguments) {
-    AnalyzeCommandLine c;
-    ParseOptions(arguments, c);
-}
-
 }  // namespace
 
 void AddAnalysis(py::module_& m) {
@@ -144,7 +141,6 @@ void AddAnalysis(py::module_& m) {
           py::arg("settings"), py::arg("jobs"));
     m.def("simulate_peak", &SimulatePeakCurve, py::arg("peak"), py::arg("r"), py::arg("arguments"),
           py::arg("settings"));
-    m.def("check_options", &CheckOptions, py::arg("arguments"));
 }
 
 }  // namespace orivane::python

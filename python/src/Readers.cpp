@@ -12,18 +12,13 @@
 #include "readers/ScanFormats.h"
 #include "readers/TextScanWriter.h"
 #include "readers/VendorScan.h"
+#include "text/LineText.h"
 
 namespace py = pybind11;
 
 namespace orivane::python {
 
 namespace {
-
-std::string Trimmed(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
 
 std::string AxisText(ScanAxis a) {
     switch (a) {
@@ -59,12 +54,12 @@ py::dict ScanDict(const XyScan& s, const std::string& fileFormat) {
     for (const FixedPosition& f : s.info.fixed) fixed[Text(f.axis)] = f.value;
     d["fixed"] = fixed;
     d["sample"] = Text(s.info.sample);
-    d["comment"] = Text(Trimmed(s.header.comment));
+    d["comment"] = Text(TrimBlanks(s.header.comment));
     // The keywords the program's checks read, with the values the file gave.
     py::dict header;
     const int count = std::min<int>(s.header.keywordCount, ScanHeader::Slots - 1);
     for (int j = 1; j <= count; ++j) {
-        const std::string key = Trimmed(s.header.keywords[static_cast<std::size_t>(j)]);
+        const std::string key = TrimBlanks(s.header.keywords[static_cast<std::size_t>(j)]);
         if (!key.empty()) header[Text(key)] = s.header.values[static_cast<std::size_t>(j)];
     }
     d["header"] = header;
