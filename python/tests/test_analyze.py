@@ -120,6 +120,18 @@ def test_a_failed_pair_raises_from_analyze_and_is_recorded_by_analyze_many(tmp_p
         orivane.analyze_many(pairs, jobs=0)
 
 
+def test_a_later_omega_scan_of_an_earlier_ones_name_fails_as_in_the_command(tmp_path):
+    # Its result files would replace the earlier pair's while that record still names them.
+    again = tmp_path / "elsewhere" / SAMPLE_ROCK.name
+    again.parent.mkdir()
+    again.write_bytes(SAMPLE_ROCK.read_bytes())
+    first, second = orivane.analyze_many(
+        [(SAMPLE_PEAK, SAMPLE_ROCK), (SAMPLE_PEAK, again)], out=tmp_path / "out", **SAMPLE_OPTIONS
+    )
+    assert first.status == "ok" and second.status == "failed"
+    assert "would replace those of the omega scan" in second.reason
+
+
 def write_settings(path, radius):
     # Input and output directories, radius and divergence, peak and scan names.
     path.write_bytes(f"{path.parent},  {path.parent}\r\n{radius},  0.5\r\np.xyp,  r.xyp\r\n".encode())

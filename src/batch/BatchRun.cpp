@@ -134,6 +134,8 @@ bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
     return static_cast<bool>(log);
 }
 
+}  // namespace
+
 // The result files of a pair are named after its omega scan's file name without its extension,
 // in the one output folder: a later pair whose omega scan has the name of one filed before would
 // replace that pair's files while its record still names them. It fails instead, and its files
@@ -155,8 +157,6 @@ void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std:
                              "folders");
     }
 }
-
-}  // namespace
 
 std::string LogAddition(long long length, bool endsWithLineEnd, const std::string& peakName,
                         const std::string& lines) {
@@ -200,12 +200,14 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
         outcome = PairOutcome{};
         outcome.record = FailedRecord(pair, std::string("internal error: ") + e.what());
     }
+    // A file that cannot be removed must not end the emptying: the next pair reuses the folder.
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_directory(ec))
-            fs::remove_all(it->path(), ec);
+        std::error_code removed;
+        if (it->is_directory(removed))
+            fs::remove_all(it->path(), removed);
         else
-            fs::remove(it->path(), ec);
+            fs::remove(it->path(), removed);
     }
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
 // lines to the shared log once its files stand, as RunBatch files its pairs; a pair whose files
 // fall is failed and leaves nothing behind.
 void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
+
+// Fails each pair of the group whose omega scan has the file name of one filed before (its result
+// files would replace that pair's), discarding its files; `filed` holds the names taken, with the
+// omega scan that took each, across the groups of one run.
+void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed);
 
 // What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
 // log's last line is unfinished, and the column header when the log is new, as the window's own

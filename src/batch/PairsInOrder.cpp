@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "batch/BatchRun.h"
@@ -18,7 +19,7 @@ std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
     // Without a log the results are held in the scratch directory and go with it.
     AnalysisOptions o = options;
     std::error_code ec;
-    if (!logPath) {
+    if (!logPath && !scratch.path().empty()) {
         o.outputDir = scratch.path() + "/results";
         std::filesystem::create_directory(o.outputDir, ec);
         WriteWithoutSyncs(o.outputDir);
@@ -42,6 +43,9 @@ std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
         for (std::thread& t : workers) t.join();
     }
     if (logPath) {
+        // Filed as the command files them: a later omega scan of an earlier one's name fails.
+        std::map<std::string, std::string> filed;
+        RefuseSameNames(outcomes, filed);
         FileOutcomes(outcomes, *logPath);
         return outcomes;
     }

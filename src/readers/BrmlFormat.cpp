@@ -195,17 +195,20 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
         error = "no Datum of the data route was measured";
         return false;
     }
+    const auto channels = static_cast<std::size_t>(columns.channels);
+    // A frame is a route of one Datum as the file plans it: a scan of several rows stopped after
+    // its first stays a scan of rows.
+    const bool frame = channels > 1 && rows.size() == 1;
     if (measured < rows.size()) out.plannedPoints = rows.size();
     rows.resize(measured);
     const std::size_t countColumn =
         static_cast<std::size_t>(columns.counts >= 0 ? columns.counts : 0);
-    const auto channels = static_cast<std::size_t>(columns.channels);
 
     std::vector<double> times;
     for (const std::vector<double>& r : rows) {
         const std::size_t counts = columns.counts >= 0 ? countColumn : r.size() - 1;
         if (columns.time >= 0) times.push_back(r[static_cast<std::size_t>(columns.time)]);
-        if (channels > 1 && rows.size() == 1) {
+        if (frame) {
             // One frame of a 1-D detector: its channels are the points of a scan over 2theta.
             for (std::size_t c = 0; c < channels; ++c) {
                 scan.y.push_back(r[counts + c]);
@@ -218,7 +221,7 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
                              ? r[static_cast<std::size_t>(xColumn)]
                              : start + reference + increment * static_cast<double>(scan.x.size()));
     }
-    if (channels > 1 && rows.size() > 1)
+    if (channels > 1 && !frame)
         out.notes.push_back("only the first of the detector's " + std::to_string(channels) +
                             " channels a point read");
     if (xColumn < 0 && increment == 0 && scan.y.size() > 1) {

@@ -172,7 +172,8 @@ std::string TimeText(double seconds) {
     std::ostringstream out;
     out.precision(4);
     out << seconds;
-    return out.str();
+    // Written out in decimals, as every other number of a description: 12340, not 1.234e+04.
+    return NumberText(std::stod(out.str()));
 }
 }  // namespace
 
