@@ -94,12 +94,15 @@ bool EntriesInRange(Session& s) {
         check(d.AbsCoeffBox, "The absorption coefficient", 0, Unbounded, " per micron",
               "Abs. Coeff.");
     }
-    // The displacement moves the specimen surface within the circle of the radius.
+    // The displacement moves the specimen surface within the circle of the radius; it is typed
+    // in micrometres, the radius in millimetres.
     const double radius = std::abs(BoxNumber(d.DiffRadBox));
+    constexpr double MicrometresPerMillimetre = 1000;
     // Left empty it becomes 0 (see leaving the box): it waits as the placeholder does.
     if (radius > 0 && CheckEntryNumber(d.DiffRadBox.Text()).state == EntryState::Accepted &&
         CheckEntryNumber(d.DisplacementBox.Text()).state != EntryState::Missing) {
-        check(d.DisplacementBox, "The displacement", -radius, radius, " mm", "Shift");
+        check(d.DisplacementBox, "The displacement", -radius * MicrometresPerMillimetre,
+              radius * MicrometresPerMillimetre, " \u00b5m", "Shift");
     } else {
         number(d.DisplacementBox, "The displacement", "Shift");
     }
