@@ -226,15 +226,11 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
     // safe writer has met stay as few as the workers.
     auto work = [&](std::size_t worker) {
-        const std::string dir = scratch.path() + "/" + std::to_string(worker);
-        std::error_code ec;
-        fs::create_directory(dir, ec);
-        const bool haveDir = !scratch.path().empty() && !ec;
-        if (haveDir) WriteWithoutSyncs(dir);
+        const std::string dir = scratch.WorkerFolder(worker);
         std::size_t i = 0;
         PairInput pair;
         while (queue.Take(i, pair)) {
-            PairOutcome outcome = RunPairInFolder(haveDir ? dir : std::string(), pair, options);
+            PairOutcome outcome = RunPairInFolder(dir, pair, options);
             queue.Put(i, Done{std::move(outcome), std::move(pair.comment)});
         }
     };
