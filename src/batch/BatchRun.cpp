@@ -1,14 +1,18 @@
 #include "batch/BatchRun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "batch/PairList.h"
@@ -18,7 +22,7 @@
 #include "batch/RunSummary.h"
 #include "batch/ScratchDirectory.h"
 #include "commands/peak/PeakLog.h"
-#include "session/FileChannels.h"
+#include "session/FileErrorNumber.h"
 #include "session/SafeFile.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
@@ -77,6 +81,19 @@ class Queue {
         std::lock_guard lock(mutex_);
         return TakeLocked(index);
     }
+    // Hands out no more pairs; gives the outcomes not taken, for their files to be dropped.
+    std::vector<Done> Stop() {
+        std::vector<Done> left;
+        {
+            std::lock_guard lock(mutex_);
+            count_ = std::min(count_, next_);
+            for (auto& [index, done] : done_) left.push_back(std::move(done));
+            done_.clear();
+        }
+        room_.notify_all();
+        ready_.notify_all();
+        return left;
+    }
     void Filed(std::size_t index) {
         {
             std::lock_guard lock(mutex_);
@@ -110,29 +127,69 @@ PairRecord FailedRecord(const PairInput& pair, const std::string& reason) {
     return r;
 }
 
-bool LogEndsWithLineEnd(const std::string& path, long long& length) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    length = 0;
-    if (!file) return true;
-    length = static_cast<long long>(file.tellg());
-    if (length <= 0) return true;
-    file.seekg(-1, std::ios::end);
-    char last = '\n';
-    file.get(last);
-    return last == '\n' || last == '\r';
-}
+// The shared log, opened to take the lines of a group of pairs in one write and to give them back
+// when the pairs' files cannot stand.
+class SharedLog {
+  public:
+    explicit SharedLog(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ < 0) {
+            error_ = FileErrorNumber(errno, OpenMode::Append);
+            return;
+        }
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            error_ = FileErrorNumber(errno, OpenMode::Append);
+            return;
+        }
+        length_ = st.st_size;
+        char last = '\n';
+        if (length_ > 0 && ::pread(fd_, &last, 1, length_ - 1) != 1) last = '\n';
+        ended_ = last == '\n' || last == '\r';
+    }
+    ~SharedLog() {
+        if (fd_ >= 0) (void)::close(fd_);
+    }
+    SharedLog(const SharedLog&) = delete;
+    SharedLog& operator=(const SharedLog&) = delete;
 
-// Appends a pair's lines to the shared log in one write; false when it could not.
-bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
-    if (o.logLines.empty()) return true;
-    long long length = 0;
-    const bool ended = LogEndsWithLineEnd(logPath, length);
-    const std::string text = LogAddition(length, ended, o.peakLogName, o.logLines);
-    std::ofstream log(logPath, std::ios::binary | std::ios::app);
-    log << text;
-    log.flush();
-    return static_cast<bool>(log);
-}
+    // Appends the lines of `pairs`, each as the window's own append would add it; on failure the
+    // log is cut back to what it held. Gives 0 or the file error number.
+    int Append(const std::vector<const PairOutcome*>& pairs) {
+        if (error_ != 0) return error_;
+        std::string text;
+        long long length = length_;
+        bool ended = ended_;
+        for (const PairOutcome* o : pairs) {
+            if (o->logLines.empty()) continue;
+            const std::string added = LogAddition(length, ended, o->peakLogName, o->logLines);
+            length += static_cast<long long>(added.size());
+            ended = added.ends_with('\n') || added.ends_with('\r');
+            text += added;
+        }
+        for (std::string_view rest = text; !rest.empty();) {
+            const ssize_t n = ::write(fd_, rest.data(), rest.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const int failure = n < 0 ? errno : ENOSPC;
+                CutBack();
+                return FileErrorNumber(failure, OpenMode::Append);
+            }
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return 0;
+    }
+    // Takes back what Append added.
+    void CutBack() {
+        if (fd_ >= 0) (void)::ftruncate(fd_, length_);
+    }
+
+  private:
+    int fd_;
+    int error_ = 0;
+    long long length_ = 0;
+    bool ended_ = true;
+};
 
 }  // namespace
 
@@ -165,7 +222,7 @@ std::string LogAddition(long long length, bool endsWithLineEnd, const std::strin
     return text + lines;
 }
 
-void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) {
+std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) {
     std::vector<std::vector<HeldFile>> sets;
     std::vector<PairOutcome*> filed;
     for (PairOutcome& o : window) {
@@ -173,18 +230,42 @@ void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) 
         sets.push_back(std::move(o.files));
         filed.push_back(&o);
     }
+    if (filed.empty()) return {};
+    // The lines go to the log before the files stand, so that a log that can no longer be written
+    // leaves no results standing without their lines.
+    SharedLog log(logPath);
+    const auto failLog = [&](int error, const std::vector<PairOutcome*>& pairs,
+                             const std::string& what) {
+        const std::string reason = "the log " + logPath + " could not be written (file error " +
+                                   std::to_string(error) + ")";
+        for (PairOutcome* o : pairs) {
+            o->record.ok = false;
+            o->record.reason = reason + what;
+        }
+        return reason;
+    };
+    if (const int error = log.Append({filed.begin(), filed.end()}); error != 0) {
+        for (const std::vector<HeldFile>& set : sets) DiscardHeldSet(set);
+        return failLog(error, filed, "");
+    }
     const std::vector<SetCommit> commits = CommitHeldGroup(sets);
+    std::vector<PairOutcome*> stood;
     for (std::size_t k = 0; k < filed.size(); ++k) {
         PairRecord& r = filed[k]->record;
-        if (commits[k].error != 0) {
-            r.ok = false;
-            r.reason =
-                "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
-        } else if (!FileLogLines(logPath, *filed[k])) {
-            r.ok = false;
-            r.reason = "the results could not be appended to the log " + logPath;
+        if (commits[k].error == 0) {
+            stood.push_back(filed[k]);
+            continue;
         }
+        r.ok = false;
+        r.reason =
+            "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
     }
+    if (stood.size() == filed.size()) return {};
+    // Only the pairs whose files stand keep their lines.
+    log.CutBack();
+    if (const int error = log.Append({stood.begin(), stood.end()}); error != 0)
+        return failLog(error, stood, ", although its result files stand");
+    return {};
 }
 
 PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
@@ -241,6 +322,7 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     std::size_t failed = 0;
     std::vector<SummaryPoint> summary;
     std::map<std::string, std::string> filedNames;
+    std::string logFailure;
     std::size_t i = 0;
     while (i < count) {
         // The pairs whose outcomes are there form one group: one journal and one sync of each
@@ -258,7 +340,7 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
             comments.push_back(std::move(next->comment));
         }
         RefuseSameNames(group, filedNames);
-        FileOutcomes(group, settings.logPath);
+        logFailure = FileOutcomes(group, settings.logPath);
         for (std::size_t k = 0; k < group.size(); ++k) {
             const PairRecord& r = group[k].record;
             records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
@@ -271,10 +353,24 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
             progress.Update(i, failed);
         }
         records.flush();
+        if (!logFailure.empty()) break;
         queue.Filed(i - 1);
     }
-    for (std::thread& t : workers) t.join();
+    if (!logFailure.empty()) {
+        // The pairs still running are filed by no one: their files go.
+        std::vector<Done> left = queue.Stop();
+        for (std::thread& t : workers) t.join();
+        for (Done& late : queue.Stop()) left.push_back(std::move(late));
+        for (const Done& d : left) DiscardHeldSet(d.outcome.files);
+    }
+    for (std::thread& t : workers)
+        if (t.joinable()) t.join();
     progress.Finish(i, failed);
+    if (!logFailure.empty()) {
+        progressOut << "orivane analyze: " << logFailure << ": the run stops after " << i << " of "
+                    << count << " pairs\n";
+        return 1;
+    }
     if (!pairs.Error().empty()) {
         progressOut << "orivane analyze: " << pairs.Error() << '\n';
         return 2;
