@@ -155,7 +155,7 @@ class SharedLog {
 
     // Appends the lines of `pairs`, each as the window's own append would add it; on failure the
     // log is cut back to what it held. Gives 0 or the file error number.
-    int Append(const std::vector<const PairOutcome*>& pairs) {
+    int Append(const std::vector<const PairOutcome*>& pairs) const {
         if (error_ != 0) return error_;
         std::string text;
         long long length = length_;
@@ -180,7 +180,7 @@ class SharedLog {
         return 0;
     }
     // Takes back what Append added.
-    void CutBack() {
+    void CutBack() const {
         if (fd_ >= 0) (void)::ftruncate(fd_, length_);
     }
 
@@ -236,8 +236,8 @@ std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& lo
     SharedLog log(logPath);
     const auto failLog = [&](int error, const std::vector<PairOutcome*>& pairs,
                              const std::string& what) {
-        const std::string reason = "the log " + logPath + " could not be written (file error " +
-                                   std::to_string(error) + ")";
+        std::string reason = "the log " + logPath + " could not be written (file error " +
+                             std::to_string(error) + ")";
         for (PairOutcome* o : pairs) {
             o->record.ok = false;
             o->record.reason = reason + what;
@@ -293,12 +293,93 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
     return outcome;
 }
 
+namespace {
+
+// The outcomes waiting from pair `first` on, in order, at most `window` and none past `count`: the
+// first waited for, the others only when already there. None when the source ended before it.
+std::vector<Done> TakeGroup(Queue& queue, std::size_t first, std::size_t count,
+                            std::size_t window) {
+    std::vector<Done> group;
+    std::optional<Done> done = queue.Wait(first);
+    while (done) {
+        group.push_back(std::move(*done));
+        if (group.size() >= window || first + group.size() >= count) break;
+        done = queue.TryTake(first + group.size());
+    }
+    return group;
+}
+
+// The writer's side of a run: files groups of outcomes in input order and writes their records.
+class Filing {
+  public:
+    Filing(const AnalysisOptions& options, const BatchSettings& settings, std::ostream& records,
+           Progress& progress)
+        : settings_(settings),
+          parts_{options.uncertainty, options.fit},
+          records_(records),
+          progress_(progress) {}
+
+    void Header() {
+        if (Csv()) records_ << CsvHeader(parts_);
+        records_.flush();
+    }
+    // Files a group and writes its records; gives why the log could take no lines ("" when it
+    // did), after which nothing more may be filed.
+    std::string File(std::vector<Done>& group) {
+        std::vector<PairOutcome> outcomes;
+        for (Done& d : group) outcomes.push_back(std::move(d.outcome));
+        RefuseSameNames(outcomes, names_);
+        std::string logFailure = FileOutcomes(outcomes, settings_.logPath);
+        for (std::size_t k = 0; k < outcomes.size(); ++k) {
+            const PairRecord& r = outcomes[k].record;
+            records_ << (Csv() ? CsvRecord(r, parts_) : JsonRecord(r, parts_));
+            if (!settings_.summaryPath.empty())
+                summary_.push_back(SummaryPointOf(r, group[k].comment));
+            if (!r.ok) {
+                ++failed_;
+                progress_.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+            }
+            progress_.Update(++filed_, failed_);
+        }
+        records_.flush();
+        return logFailure;
+    }
+    std::size_t Filed() const { return filed_; }
+    std::size_t Failed() const { return failed_; }
+    const std::vector<SummaryPoint>& Summary() const { return summary_; }
+
+  private:
+    bool Csv() const { return settings_.format == BatchSettings::Format::Csv; }
+
+    const BatchSettings& settings_;
+    const RecordParts parts_;
+    std::ostream& records_;
+    Progress& progress_;
+    std::size_t filed_ = 0, failed_ = 0;
+    std::vector<SummaryPoint> summary_;
+    std::map<std::string, std::string> names_;
+};
+
+// Draws the run's picture into the settings' summary file; false (said on `out`) when it cannot.
+bool WriteSummary(const std::vector<SummaryPoint>& summary, const AnalysisOptions& options,
+                  const std::string& path, std::ostream& out) {
+    const Picture picture = DrawRunSummary(summary, options.uncertainty, options.fit,
+                                           PictureFormatOf(path).value_or(PictureFormat::Png));
+    const int error = picture.Ok() ? ReplaceFileContents(path, picture.bytes) : 0;
+    if (picture.Ok() && error == 0) return true;
+    out << "analyze: the summary " << path << " cannot be written"
+        << (picture.Ok() ? " (file error " + std::to_string(error) + ")" : ": " + picture.failure)
+        << "\n";
+    return false;
+}
+
+}  // namespace
+
 int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progressOut) {
-    const bool csv = settings.format == BatchSettings::Format::Csv;
-    const RecordParts parts{options.uncertainty, options.fit};
-    if (csv) records << CsvHeader(parts);
-    records.flush();
+    Progress progress(progressOut, count, settings.liveBar, settings.quiet);
+    Filing filing(options, settings, records, progress);
+    filing.Header();
 
     ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
@@ -318,78 +399,34 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     std::vector<std::thread> workers;
     for (std::size_t k = 0; k < std::min(jobs, count); ++k) workers.emplace_back(work, k);
 
-    Progress progress(progressOut, count, settings.liveBar, settings.quiet);
-    std::size_t failed = 0;
-    std::vector<SummaryPoint> summary;
-    std::map<std::string, std::string> filedNames;
+    // The pairs whose outcomes are there form one group: one journal and one sync of each folder
+    // for all their files.
     std::string logFailure;
-    std::size_t i = 0;
-    while (i < count) {
-        // The pairs whose outcomes are there form one group: one journal and one sync of each
-        // folder for all their files.
-        std::optional<Done> first = queue.Wait(i);
-        if (!first) break;
-        std::vector<PairOutcome> group;
-        std::vector<std::optional<std::string>> comments;
-        group.push_back(std::move(first->outcome));
-        comments.push_back(std::move(first->comment));
-        while (group.size() < window && i + group.size() < count) {
-            std::optional<Done> next = queue.TryTake(i + group.size());
-            if (!next) break;
-            group.push_back(std::move(next->outcome));
-            comments.push_back(std::move(next->comment));
-        }
-        RefuseSameNames(group, filedNames);
-        logFailure = FileOutcomes(group, settings.logPath);
-        for (std::size_t k = 0; k < group.size(); ++k) {
-            const PairRecord& r = group[k].record;
-            records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
-            if (!settings.summaryPath.empty()) summary.push_back(SummaryPointOf(r, comments[k]));
-            if (!r.ok) {
-                ++failed;
-                progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
-            }
-            ++i;
-            progress.Update(i, failed);
-        }
-        records.flush();
-        if (!logFailure.empty()) break;
-        queue.Filed(i - 1);
+    while (logFailure.empty() && filing.Filed() < count) {
+        std::vector<Done> group = TakeGroup(queue, filing.Filed(), count, window);
+        if (group.empty()) break;
+        logFailure = filing.File(group);
+        if (logFailure.empty()) queue.Filed(filing.Filed() - 1);
     }
+    // After a failed log the pairs still running are filed by no one: their files go.
+    std::vector<Done> left = queue.Stop();
+    for (std::thread& t : workers) t.join();
+    for (Done& late : queue.Stop()) left.push_back(std::move(late));
+    for (const Done& d : left) DiscardHeldSet(d.outcome.files);
+    progress.Finish(filing.Filed(), filing.Failed());
     if (!logFailure.empty()) {
-        // The pairs still running are filed by no one: their files go.
-        std::vector<Done> left = queue.Stop();
-        for (std::thread& t : workers) t.join();
-        for (Done& late : queue.Stop()) left.push_back(std::move(late));
-        for (const Done& d : left) DiscardHeldSet(d.outcome.files);
-    }
-    for (std::thread& t : workers)
-        if (t.joinable()) t.join();
-    progress.Finish(i, failed);
-    if (!logFailure.empty()) {
-        progressOut << "orivane analyze: " << logFailure << ": the run stops after " << i << " of "
-                    << count << " pairs\n";
+        progressOut << "orivane analyze: " << logFailure << ": the run stops after "
+                    << filing.Filed() << " of " << count << " pairs\n";
         return 1;
     }
     if (!pairs.Error().empty()) {
         progressOut << "orivane analyze: " << pairs.Error() << '\n';
         return 2;
     }
-    if (!settings.summaryPath.empty()) {
-        const Picture picture =
-            DrawRunSummary(summary, options.uncertainty, options.fit,
-                           PictureFormatOf(settings.summaryPath).value_or(PictureFormat::Png));
-        const int error =
-            picture.Ok() ? ReplaceFileContents(settings.summaryPath, picture.bytes) : 0;
-        if (!picture.Ok() || error != 0) {
-            progressOut << "analyze: the summary " << settings.summaryPath << " cannot be written"
-                        << (picture.Ok() ? " (file error " + std::to_string(error) + ")"
-                                         : ": " + picture.failure)
-                        << "\n";
-            return 1;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+    if (!settings.summaryPath.empty() &&
+        !WriteSummary(filing.Summary(), options, settings.summaryPath, progressOut))
+        return 1;
+    return filing.Failed() == 0 ? 0 : 1;
 }
 
 }  // namespace orivane

@@ -215,62 +215,80 @@ void DiscardHeld(const HeldFile& held) {
     if (!held.temporary.empty()) ::unlink(held.temporary.c_str());
 }
 
+namespace {
+
+// Whether a set can still take its targets' names: a temporary gone, or a target that became a
+// folder since it was opened, fails it before any of its files is renamed.
+SetCommit CheckSet(const std::vector<HeldFile>& set) {
+    for (const HeldFile& h : set) {
+        struct stat st {};
+        if (::stat(h.temporary.c_str(), &st) != 0) return {ErrorOf(errno), h.target};
+        if (::stat(h.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return {kPathAccessError, h.target};
+    }
+    return {};
+}
+
+// The files of the sets of a group that passed their check, with the set each belongs to.
+struct Renames {
+    std::vector<const HeldFile*> files;
+    std::vector<std::size_t> owner;
+
+    // Fails every set still standing with `error`, dropping the files.
+    void FailAll(int error, std::vector<SetCommit>& results) const {
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            DiscardHeld(*files[k]);
+            if (results[owner[k]].error == 0) results[owner[k]] = {error, files[k]->target};
+        }
+    }
+    // Renames every file and syncs each folder once. The journal rolls forward: a file that
+    // cannot be renamed fails its set, and the rest of the set is renamed all the same.
+    void Apply(std::vector<SetCommit>& results) const {
+        std::set<std::string> folders;
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const HeldFile& h = *files[k];
+            folders.insert(FolderOf(h.target).string());
+            const int error = RenameHeld(h, false);
+            if (error != 0 && results[owner[k]].error == 0) results[owner[k]] = {error, h.target};
+        }
+        for (const std::string& folder : folders) SyncFolder(folder);
+    }
+};
+
+}  // namespace
+
 std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>& sets) {
     std::vector<SetCommit> results(sets.size());
-    // A set whose target cannot take a file (a directory put there since it was opened) falls
-    // before any of its files is renamed.
-    std::vector<const HeldFile*> renames, unsynced;
-    std::vector<std::size_t> owner;
+    Renames renames;
+    std::vector<const HeldFile*> unsynced;
     for (std::size_t s = 0; s < sets.size(); ++s) {
-        for (const HeldFile& h : sets[s]) {
-            struct stat st {};
-            if (::stat(h.temporary.c_str(), &st) != 0) {
-                results[s] = {ErrorOf(errno), h.target};
-            } else if (::stat(h.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                results[s] = {kPathAccessError, h.target};
-            }
-            if (results[s].error != 0) break;
-        }
+        results[s] = CheckSet(sets[s]);
         if (results[s].error != 0) {
             DiscardHeldSet(sets[s]);
             continue;
         }
         for (const HeldFile& h : sets[s]) {
-            renames.push_back(&h);
-            owner.push_back(s);
+            renames.files.push_back(&h);
+            renames.owner.push_back(s);
             if (!h.synced) unsynced.push_back(&h);
         }
     }
-    const auto failAll = [&](int error) {
-        for (std::size_t k = 0; k < renames.size(); ++k) {
-            DiscardHeld(*renames[k]);
-            if (results[owner[k]].error == 0) results[owner[k]] = {error, renames[k]->target};
-        }
-    };
-    if (renames.empty()) return results;
+    if (renames.files.empty()) return results;
     if (const int failure = unsynced.empty() ? 0 : SyncData(unsynced); failure != 0) {
-        failAll(ErrorOf(failure));
+        renames.FailAll(ErrorOf(failure), results);
         return results;
     }
     // One rename is atomic by itself; more need the journal.
     SetJournal journal;
-    if (renames.size() > 1) {
+    if (renames.files.size() > 1) {
         std::vector<HeldFile> listed;
-        for (const HeldFile* h : renames) listed.push_back(*h);
+        for (const HeldFile* h : renames.files) listed.push_back(*h);
         if (const int error = journal.Write(listed); error != 0) {
-            failAll(error);
+            renames.FailAll(error, results);
             return results;
         }
     }
-    std::set<std::string> folders;
-    for (std::size_t k = 0; k < renames.size(); ++k) {
-        const HeldFile& h = *renames[k];
-        folders.insert(FolderOf(h.target).string());
-        // The journal rolls forward: the rest of the set is renamed all the same.
-        const int error = RenameHeld(h, false);
-        if (error != 0 && results[owner[k]].error == 0) results[owner[k]] = {error, h.target};
-    }
-    for (const std::string& folder : folders) SyncFolder(folder);
+    renames.Apply(results);
     journal.Remove();
     return results;
 }

@@ -101,7 +101,8 @@ TEST_F(LogFailure, ALogFailingMidRunStopsTheRun) {
     const std::size_t count = 12;
     for (std::size_t k = 1; k <= count; ++k) {
         const std::string n = std::to_string(k);
-        MakePair(dir / "in", "p" + n + ".xyp", "r" + n + ".xyp", 1.0 + 0.1 * k);
+        MakePair(dir / "in", "p" + n + ".xyp", "r" + n + ".xyp",
+                 1.0 + 0.1 * static_cast<double>(k));
         pairs.push_back({(dir / "in" / ("p" + n + ".xyp")).string(),
                          (dir / "in" / ("r" + n + ".xyp")).string(), std::nullopt});
     }
