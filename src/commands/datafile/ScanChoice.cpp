@@ -51,10 +51,11 @@ std::optional<std::size_t> ChooseScan(Session& s, const std::string& path,
             s.chosenScans[key] = index;
             return index;
         }
-        s.Message(QuestionId::NoSuchScan,
-                  "There is no scan " + answer + " in file " + path + NewLine +
-                      "Enter a number from 1 to " + std::to_string(file.scans.size()),
-                  "Choose a scan", MsgButtons::OK, MsgIcon::Exclamation);
+        std::string text = "There is no scan " + answer;
+        text += " in file " + path + NewLine;
+        text += "Enter a number from 1 to " + std::to_string(file.scans.size());
+        s.Message(QuestionId::NoSuchScan, text, "Choose a scan", MsgButtons::OK,
+                  MsgIcon::Exclamation);
     }
 }
 
