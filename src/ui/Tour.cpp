@@ -101,8 +101,14 @@ void Settle(MainFrame& frame) {
 
 class Tour {
   public:
-    Tour(MainFrame& frame, Session& session, TourServices& services, QString outDir)
-        : frame_(frame), session_(session), services_(services), outDir_(std::move(outDir)) {}
+    // The tour's own lines of the transcript (SNAP, MEMORY) go to `out`.
+    Tour(MainFrame& frame, Session& session, TourServices& services, QString outDir,
+         std::ostream& out)
+        : frame_(frame),
+          session_(session),
+          services_(services),
+          outDir_(std::move(outDir)),
+          out_(out) {}
 
     // Carries out one of the tour's own lines; false when it cannot.
     bool Direct(const std::vector<std::string>& words);
@@ -132,7 +138,7 @@ class Tour {
 
     bool Browse(const Line& words) {
         services_.PhotographNextFileDialog(&frame_, PicturePath(words[1]));
-        std::cout << "SNAP " << words[1] << " (the next file dialog)\n";
+        out_ << "SNAP " << words[1] << " (the next file dialog)\n";
         return true;
     }
 
@@ -161,7 +167,7 @@ class Tour {
     }
 
     bool Memory(const Line& words) {
-        std::cout << "MEMORY " << words[1] << ' ' << MemoryNow() << '\n';
+        out_ << "MEMORY " << words[1] << ' ' << MemoryNow() << '\n';
         return true;
     }
 
@@ -208,7 +214,7 @@ class Tour {
     bool Photograph(QWidget& target, const std::string& name) const {
         const QString path = PicturePath(name);
         if (!target.grab().save(path)) return Fail("cannot write " + path.toStdString());
-        std::cout << "SNAP " << name << '\n';
+        out_ << "SNAP " << name << '\n';
         return true;
     }
 
@@ -221,6 +227,7 @@ class Tour {
     Session& session_;
     TourServices& services_;
     QString outDir_;
+    std::ostream& out_;
 };
 
 const Tour::Directive Tour::kDirectives[] = {
@@ -269,7 +276,7 @@ int RunTour(int argc, char** argv) {
     WireEvents(session);
     ShowFrameMaximized(frame);
     ScriptInterpreter interpreter(session, services, std::cout);
-    Tour tour(frame, session, services, outDir);
+    Tour tour(frame, session, services, outDir, std::cout);
 
     // The runner takes the lines between two tour lines as one piece; it keeps its place (line
     // numbers, the pointer, the queued answers) from one piece to the next.
