@@ -38,8 +38,17 @@ pugi::xml_node ChildNamed(const pugi::xml_node& node, std::string_view name) {
     return {};
 }
 
+std::string ElementText(const pugi::xml_node& node) {
+    std::string text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    }
+    return text;
+}
+
 std::string ChildText(const pugi::xml_node& node, std::string_view name) {
-    return TrimBlanks(std::string(ChildNamed(node, name).child_value()));
+    return TrimBlanks(ElementText(ChildNamed(node, name)));
 }
 
 std::string XmlRootName(std::string_view head) {
@@ -59,7 +68,18 @@ std::string XmlRootName(std::string_view head) {
         else if (rest.substr(0, 2) == "<!")
             close = ">";
         if (close.empty()) break;
-        const std::size_t end = head.find(close, i);
+        std::size_t from = i;
+        // A document type with an internal subset holds declarations of its own: it ends at the
+        // first ">" after the subset's "]".
+        if (close == ">") {
+            const std::size_t bracket = rest.find_first_of("[>");
+            if (bracket != std::string_view::npos && rest[bracket] == '[') {
+                const std::size_t subsetEnd = head.find(']', i + bracket);
+                if (subsetEnd == std::string_view::npos) return "";
+                from = subsetEnd;
+            }
+        }
+        const std::size_t end = head.find(close, from);
         if (end == std::string_view::npos) return "";
         i = end + close.size();
     }
