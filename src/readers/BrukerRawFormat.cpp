@@ -78,7 +78,7 @@ class RawReader {
     const ScanHeader& template_;
     std::string version_;
     std::string sample_, comment_;
-    double divergence_ = 0, detectorSlit_ = 0;
+    double detectorSlit_ = 0;
     std::vector<XyScan> scans_;
     std::string error_;
 };

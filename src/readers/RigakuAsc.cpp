@@ -22,7 +22,7 @@ bool IsRigakuAsc(std::string_view head) {
     return false;
 }
 
-ScanFileRead ReadRigakuAsc(std::string_view, const ScanHeader&) {
+ScanFileRead ReadRigakuAsc(std::string_view /*bytes*/, const ScanHeader& /*templateHeader*/) {
     return UnreadableFile("Rigaku ASC",
                           "a Rigaku ASC file, whose counts stand at positions its header states, "
                           "is not read: export the scan as RAS, RASX or two columns of text");

@@ -42,7 +42,10 @@ class UxdReader {
         const auto it = keys_.find(name);
         return it != keys_.end() ? ParseNumber(it->second).value_or(otherwise) : otherwise;
     }
-    // The steps of Read: a line of keys, a line of numbers, a range's end.
+    // The steps of Read: a line (the file's last without a line end when `last`), a line of
+    // keys, a line of numbers, a range's end, the count of ranges.
+    bool Line(std::string_view raw, std::size_t lineNumber, bool last);
+    bool RangeCount();
     void KeyLine(std::string_view line);
     bool DataLine(std::string_view line, std::size_t lineNumber);
     bool Finish(XyScan& scan, bool perSecond, std::size_t line);
@@ -139,14 +142,14 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
     if (!DeclaredCount(scan, where) || !CountingTime(time, where)) return false;
     ScanInfo& info = scan.info;
     info.format = std::string(kFormat) +
-                  (keys_.count("FILEVERSION") != 0 ? " " + keys_["FILEVERSION"] : std::string());
+                  (keys_.contains("FILEVERSION") ? " " + keys_["FILEVERSION"] : std::string());
     // A RAW file's text dump names the drive that moved as its stepping drive.
     const std::string* drive = Value({"DRIVE", "STEPPING_DRIVE"});
     info.axisName = drive != nullptr && !drive->empty() ? *drive : "COUPLED";
     info.axis = AxisOfName(info.axisName);
     if (info.axis == ScanAxis::Unknown) info.axis = ScanAxis::Coupled;
-    info.sample = keys_.count("SAMPLE") != 0 ? keys_["SAMPLE"] : std::string();
-    info.comment = keys_.count("COMMENT") != 0 ? keys_["COMMENT"] : std::string();
+    info.sample = keys_.contains("SAMPLE") ? keys_["SAMPLE"] : std::string();
+    info.comment = keys_.contains("COMMENT") ? keys_["COMMENT"] : std::string();
     const double detector = Key("FIXED_DETSLIT");
     if (detector > 0) {
         info.receivingSlit = detector;
@@ -226,41 +229,49 @@ bool UxdReader::DataLine(std::string_view line, std::size_t lineNumber) {
     return true;
 }
 
+bool UxdReader::Line(std::string_view raw, std::size_t lineNumber, bool last) {
+    const std::string_view line = TrimmedBlanks(raw);
+    // A comment line between a data marker and its first point is part of the range's head.
+    if (inData_ && scan_.y.empty() && !line.empty() && line[0] == ';') return true;
+    const bool keyLine = !line.empty() && (line[0] == '_' || line[0] == ';');
+    if (inData_ && (keyLine || line.empty())) {
+        if (!Finish(scan_, perSecond_, lineNumber - 1)) return false;
+        scan_ = XyScan();
+        inData_ = false;
+        previousData_ = {};
+    }
+    if (line.empty() || line[0] == ';') return true;
+    if (line[0] == '_') {
+        KeyLine(line);
+        return true;
+    }
+    openLast_ = last;
+    return DataLine(line, lineNumber);
+}
+
+bool UxdReader::RangeCount() {
+    // A text dump of a RAW file says how many ranges it holds: a file cut between ranges has
+    // fewer.
+    const auto it = keys_.find("RANGE_CNT");
+    if (it == keys_.end()) return true;
+    const std::optional<double> count = ParseNumber(it->second);
+    if (count && *count != static_cast<double>(scans_.size()))
+        return Fail("_RANGE_CNT says " + it->second + " ranges but " +
+                    std::to_string(scans_.size()) + " follow");
+    return true;
+}
+
 ScanFileRead UxdReader::Read(std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitLines(bytes);
     const bool endsOpen = !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
-    std::size_t lineNumber = 0;
     // Lines are looked at in place.
-    for (std::string_view raw : lines) {
-        ++lineNumber;
-        const std::string_view line = TrimmedBlanks(raw);
-        // A comment line between a data marker and its first point is part of the range's head.
-        if (inData_ && scan_.y.empty() && !line.empty() && line[0] == ';') continue;
-        const bool keyLine = !line.empty() && (line[0] == '_' || line[0] == ';');
-        if (inData_ && (keyLine || line.empty())) {
-            if (!Finish(scan_, perSecond_, lineNumber - 1)) return UnreadableFile(kFormat, error_);
-            scan_ = XyScan();
-            inData_ = false;
-            previousData_ = {};
-        }
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '_') {
-            KeyLine(line);
-            continue;
-        }
-        openLast_ = endsOpen && lineNumber == lines.size();
-        if (!DataLine(line, lineNumber)) return UnreadableFile(kFormat, error_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!Line(lines[i], i + 1, endsOpen && i + 1 == lines.size()))
+            return UnreadableFile(kFormat, error_);
     }
-    if (inData_ && !Finish(scan_, perSecond_, lineNumber)) return UnreadableFile(kFormat, error_);
+    if (inData_ && !Finish(scan_, perSecond_, lines.size())) return UnreadableFile(kFormat, error_);
     if (scans_.empty()) return UnreadableFile(kFormat, "the file holds no range of points");
-    // A text dump of a RAW file says how many ranges it holds: a file cut between ranges has
-    // fewer.
-    if (const auto it = keys_.find("RANGE_CNT"); it != keys_.end()) {
-        const std::optional<double> count = ParseNumber(it->second);
-        if (count && *count != static_cast<double>(scans_.size()))
-            return UnreadableFile(kFormat, "_RANGE_CNT says " + it->second + " ranges but " +
-                                               std::to_string(scans_.size()) + " follow");
-    }
+    if (!RangeCount()) return UnreadableFile(kFormat, error_);
     ScanFileRead read;
     read.format = std::string(kFormat);
     read.scans = std::move(scans_);
