@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orivane {
 namespace {
@@ -47,12 +48,14 @@ std::vector<std::string> Wrapped(const std::vector<std::string>& lines, double p
             const std::size_t end = std::min(line.find(' ', i), line.size());
             const std::string word = line.substr(i, end - i);
             i = end;
-            const std::string longer = current.empty() ? word : current + ' ' + word;
+            std::string longer = current;
+            if (!longer.empty()) longer += ' ';
+            longer += word;
             if (!current.empty() && m.width(longer, points) > width) {
                 out.push_back(current);
                 current = word;
             } else {
-                current = longer;
+                current = std::move(longer);
             }
         }
         out.push_back(current);
