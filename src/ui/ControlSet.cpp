@@ -10,11 +10,6 @@
 
 namespace orivane {
 
-bool HoldsLines(const Control& control) {
-    const std::string& n = control.Name();
-    return n == "BgdMessageBox" || n == "PeakData" || n == "Integral" || n == "MDFitBox";
-}
-
 namespace {
 ControlView* MakeView(ViewContext& context, Window& window, Control& control,
                       const ControlOptions& options, QWidget* parent) {

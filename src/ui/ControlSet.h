@@ -33,7 +33,4 @@ class ControlSet {
     std::vector<ControlView*> stacked_;
 };
 
-// Text boxes that hold several lines of text.
-bool HoldsLines(const Control& control);
-
 }  // namespace orivane

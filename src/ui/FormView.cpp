@@ -37,7 +37,7 @@ FormView::FormView(ViewContext& context, Window& window, QWidget* parent)
         context, window, this,
         [](const Control& c) {
             ControlOptions options;
-            options.multiLine = HoldsLines(c);
+            options.multiLine = c.multiLine;
             return options;
         },
         false);
