@@ -20,7 +20,7 @@ class Window {
   public:
     explicit Window(std::string name, std::string caption = {});
     // A window made with the controls of a table, in its order.
-    Window(std::string name, std::string caption, std::span<const ControlRow> controls);
+    Window(std::string name, std::string title, std::span<const ControlRow> controls);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 

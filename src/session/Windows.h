@@ -114,7 +114,7 @@ struct OutputWindow : Window {
 // A plot window. The child controls the code names are typed members of the windows below;
 // commands that serve several plot windows find them by name.
 struct PlotWindow : Window {
-    PlotWindow(const std::string& name, const std::string& caption,
+    PlotWindow(const std::string& name, const std::string& title,
                std::span<const ControlRow> controls);
     // The numbers of the graph drawn last, for the data export; they stand for the window only
     // while the drawing has not been cleared since (see ShownData).

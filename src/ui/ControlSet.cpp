@@ -10,6 +10,10 @@
 
 namespace orivane {
 
+bool HoldsLines(const Control& control) {
+    return control.multiLine;
+}
+
 namespace {
 ControlView* MakeView(ViewContext& context, Window& window, Control& control,
                       const ControlOptions& options, QWidget* parent) {

@@ -37,7 +37,7 @@ FormView::FormView(ViewContext& context, Window& window, QWidget* parent)
         context, window, this,
         [](const Control& c) {
             ControlOptions options;
-            options.multiLine = c.multiLine;
+            options.multiLine = HoldsLines(c);
             return options;
         },
         false);

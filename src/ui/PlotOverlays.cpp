@@ -40,7 +40,7 @@ int WidestLine(const QFontMetrics& metrics, const QString& text) {
 }  // namespace
 
 bool IsReadout(const Control& c) {
-    return c.Kind() == ControlKind::TextBox && !c.multiLine;
+    return c.Kind() == ControlKind::TextBox && !HoldsLines(c);
 }
 
 PlotOverlays::Drawing PlotOverlays::DrawingOf(const PlotSurface& surface) {
@@ -119,7 +119,7 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
 
     // In a small window the results box may stand over the curve (the peak's top): it moves to
     // where it hides the least of it, and its button, placed under it, follows.
-    if (c.multiLine && c.visible) {
+    if (HoldsLines(c) && c.visible) {
         const QPointF away = AwayFromData(QPointF(left, top), size, area);
         left = away.x();
         top = away.y();

@@ -44,7 +44,7 @@ PlotWidget::PlotWidget(ViewContext& context, Window& window, QWidget* parent)
         context, window, this,
         [](const Control& c) {
             ControlOptions options;
-            options.multiLine = c.multiLine;
+            options.multiLine = HoldsLines(c);
             options.frameless = true;
             // Every text on a plot is the program's: read-outs and results are displays.
             options.readOnly = c.Kind() == ControlKind::TextBox;
