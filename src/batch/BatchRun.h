@@ -38,10 +38,11 @@ struct PairOutcome;
 PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
                             const AnalysisOptions& options, bool keepCurves = false);
 
-// Makes the files of a window of pairs stand together, in one group, and appends each pair's log
-// lines to the shared log once its files stand, as RunBatch files its pairs; a pair whose files
-// fall is failed and leaves nothing behind.
-void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
+// Makes the files of a window of pairs stand together, in one group, with each pair's log lines
+// appended to the shared log, as RunBatch files its pairs; a pair whose files fall is failed and
+// leaves nothing behind. A log that cannot take the lines fails the pairs and lets none of their
+// files stand: gives why ("" when the log took them), for the run to stop.
+std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
 
 // Fails each pair of the group whose omega scan has the file name of one filed before (its result
 // files would replace that pair's), discarding its files; `filed` holds the names taken, with the

@@ -112,15 +112,20 @@ PairListReader::Taken PairListReader::Take(PairInput& pair) {
     }
 }
 
-std::string CheckPairList(const std::string& path, std::size_t& count) {
+namespace {
+
+// Reads a list through to its end, giving each pair to `take`: the reason it cannot be taken, as
+// reading it whole would give it (a file that breaks further on is reported before a row that
+// named no pair), or "".
+template <typename Take>
+std::string ReadThrough(const std::string& path, Take take) {
     PairListReader reader(path);
     std::string firstBadRow;
     PairInput pair;
-    count = 0;
     for (;;) {
         switch (reader.Take(pair)) {
             case PairListReader::Taken::Pair:
-                ++count;
+                take(std::move(pair));
                 continue;
             case PairListReader::Taken::BadRow:
                 if (firstBadRow.empty()) firstBadRow = reader.Error();
@@ -133,15 +138,18 @@ std::string CheckPairList(const std::string& path, std::size_t& count) {
     }
 }
 
+}  // namespace
+
+std::string CheckPairList(const std::string& path, std::size_t& count) {
+    count = 0;
+    return ReadThrough(path, [&](PairInput&&) { ++count; });
+}
+
 PairsRead ReadPairList(const std::string& path) {
     PairsRead read;
-    std::size_t count = 0;
-    read.error = CheckPairList(path, count);
-    if (!read.Ok()) return read;
-    PairListReader reader(path);
-    PairInput pair;
-    while (reader.Next(pair)) read.pairs.push_back(std::move(pair));
-    read.error = reader.Error();
+    read.error =
+        ReadThrough(path, [&](PairInput&& pair) { read.pairs.push_back(std::move(pair)); });
+    if (!read.Ok()) read.pairs.clear();
     return read;
 }
 
