@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "Module.h"
 #include "batch/AnalyzeCommandLine.h"
+#include "batch/OutputFolder.h"
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
 #include "batch/PairsInOrder.h"
@@ -24,8 +24,6 @@ namespace py = pybind11;
 namespace orivane::python {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The options as the command's parser takes them; a refusal is the command's message.
 AnalysisOptions ParseOptions(const std::vector<std::string>& arguments, AnalyzeCommandLine& c) {
@@ -92,12 +90,10 @@ py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::str
     options.settingsFile = settings.value_or("");
     std::optional<std::string> log;
     if (!c.out.empty()) {
-        std::error_code ec;
-        fs::create_directories(c.out, ec);
-        if (!fs::is_directory(c.out, ec))
-            throw ModuleFailure("the output directory " + c.out + " cannot be made");
+        if (const std::string error = MakeRunFolder(c.out, "output"); !error.empty())
+            throw ModuleFailure(error);
         options.outputDir = c.out;
-        log = (fs::path(c.out) / "Orivane.Log").string();
+        log = LogPathIn(c.out);
     }
     std::vector<PairInput> inputs;
     for (const auto& [peak, rock, comment] : pairs) inputs.push_back({peak, rock, comment});

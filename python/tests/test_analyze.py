@@ -99,6 +99,17 @@ def test_refusals_are_the_commands_before_any_file_is_read(options, command):
     assert isinstance(e.value, ValueError) and isinstance(e.value, orivane.Error)
 
 
+def test_an_output_folder_that_cannot_be_made_is_refused_as_by_the_command(tmp_path):
+    (tmp_path / "a file").write_text("")
+    out = tmp_path / "a file" / "results"
+    done = run_program("analyze", SAMPLE_PEAK, SAMPLE_ROCK, "--out", out, "--yes")
+    assert done.returncode == 2
+    with pytest.raises(orivane.Error) as e:
+        orivane.analyze(SAMPLE_PEAK, SAMPLE_ROCK, out=out, **SAMPLE_OPTIONS)
+    assert done.stderr.splitlines()[0] == f"orivane analyze: {e.value}"
+    assert str(e.value) == f"the output directory {out} cannot be made"
+
+
 def test_a_failed_pair_raises_from_analyze_and_is_recorded_by_analyze_many(tmp_path):
     with pytest.raises(orivane.AnalysisError) as e:
         orivane.analyze(tmp_path / "missing.xyp", SAMPLE_ROCK, **SAMPLE_OPTIONS)
