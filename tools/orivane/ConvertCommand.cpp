@@ -1,11 +1,8 @@
 // orivane convert: instruments' data files written in the program's text format.
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +10,9 @@
 
 #include "Subcommands.h"
 #include "readers/ScanFormats.h"
-#include "readers/ScanSteps.h"
 #include "readers/TextScanWriter.h"
 #include "readers/VendorScan.h"
 #include "session/SafeFile.h"
-#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -81,44 +76,8 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
     for (std::size_t i = 0; i < count; ++i) {
         if (request.scan != 0 && i + 1 != request.scan) continue;
         const XyScan& scan = read.scans[i];
-        if (scan.x.empty()) {
-            err << input << ": scan " << i + 1 << " holds no points\n";
-            ok = false;
-            continue;
-        }
-        // An angle beyond a full turn, or a count the file could only give as the largest number
-        // (or as none), is no instrument's reading: writing it would pass it on as data.
-        const auto beyond = [](double v, double limit) {
-            return !std::isfinite(v) || std::abs(v) >= limit;
-        };
-        const auto badAngle = std::find_if(scan.x.begin(), scan.x.end(),
-                                           [&](double v) { return beyond(v, 360.0 + 1e-9); });
-        const auto badCount = std::find_if(scan.y.begin(), scan.y.end(), [&](double v) {
-            return beyond(v, std::numeric_limits<double>::max());
-        });
-        if (badAngle != scan.x.end() || badCount != scan.y.end()) {
-            const bool angle = badAngle != scan.x.end();
-            err << input << ": scan " << i + 1 << ": point "
-                << 1 + (angle ? badAngle - scan.x.begin() : badCount - scan.y.begin()) << " holds "
-                << (angle ? "an angle beyond a full turn (" + PlainNumberText(*badAngle) + ")"
-                          : std::string("a count beyond the range of numbers"))
-                << "\n";
-            ok = false;
-            continue;
-        }
-        // The analysis reads only scans whose angles rise or fall at a fixed step: convert
-        // writes no other.
-        if (const int at = FirstIrregularStep(scan.x); at >= 0) {
-            const auto k = static_cast<std::size_t>(at);
-            err << input << ": scan " << i + 1 << ": angles must rise or fall at a fixed step ("
-                << PlainNumberText(scan.x[k - 1]) << " is followed by "
-                << PlainNumberText(scan.x[k]) << ")\n";
-            ok = false;
-            continue;
-        }
-        if (scan.x.size() > static_cast<std::size_t>(MaxScanLines)) {
-            err << input << ": scan " << i + 1 << " has " << scan.x.size()
-                << " points, more than the " << MaxScanLines << " the program reads\n";
+        if (const std::string why = UnwritableScanReason(scan); !why.empty()) {
+            err << input << ": scan " << i + 1 << why << "\n";
             ok = false;
             continue;
         }
