@@ -35,6 +35,35 @@ std::filesystem::path TargetOf(const std::filesystem::path& input, const std::st
     return (output.empty() ? input.parent_path() : std::filesystem::path(output)) / name;
 }
 
+void ListScans(const std::string& input, const ScanFileRead& read, std::ostream& out) {
+    for (std::size_t i = 0; i < read.scans.size(); ++i) {
+        const XyScan& scan = read.scans[i];
+        out << input << ": scan " << i + 1 << ": "
+            << (scan.info.format.empty() ? read.format : scan.info.format) << ": "
+            << DescribeScan(scan) << "\n";
+    }
+}
+
+// Commits a file's written scans as one group, or discards them all when one of them could not
+// be written; false when they did not all replace their targets (said on `err`).
+bool FinishSet(std::vector<HeldFile>& set, const std::vector<std::string>& failedTargets,
+               std::ostream& err) {
+    if (!failedTargets.empty()) {
+        for (const HeldFile& h : set) {
+            err << h.target << ": not written, as " << failedTargets.front()
+                << " of the same file could not be\n";
+        }
+        DiscardHeldSet(set);
+        return true;
+    }
+    if (set.empty()) return true;
+    if (const SetCommit c = CommitHeldGroup({set}).front(); c.error != 0) {
+        err << c.target << ": cannot be written (file error " << c.error << ")\n";
+        return false;
+    }
+    return true;
+}
+
 // Converts one input; false when it failed (said on `err`).
 bool ConvertOne(const ConvertRequest& request, const std::string& input, std::ostream& out,
                 std::ostream& err) {
@@ -50,12 +79,7 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
     }
     const std::size_t count = read.scans.size();
     if (request.list) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const XyScan& scan = read.scans[i];
-            out << input << ": scan " << i + 1 << ": "
-                << (scan.info.format.empty() ? read.format : scan.info.format) << ": "
-                << DescribeScan(scan) << "\n";
-        }
+        ListScans(input, read, out);
         return true;
     }
     // A file that yields no scan, or a scan without points, is no conversion: a damaged file
@@ -109,19 +133,7 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
             set.push_back(held);
         }
     }
-    if (!failedTargets.empty()) {
-        for (const HeldFile& h : set) {
-            err << h.target << ": not written, as " << failedTargets.front()
-                << " of the same file could not be\n";
-        }
-        DiscardHeldSet(set);
-    } else if (!set.empty()) {
-        if (const SetCommit c = CommitHeldGroup({set}).front(); c.error != 0) {
-            err << c.target << ": cannot be written (file error " << c.error << ")\n";
-            ok = false;
-        }
-    }
-    return ok;
+    return FinishSet(set, failedTargets, err) && ok;
 }
 
 int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
