@@ -1,5 +1,6 @@
 #include "readers/VendorScan.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -30,6 +31,19 @@ std::string JoinComment(const ScanInfo& info) {
     return sample + ", " + comment;
 }
 }  // namespace
+
+std::string CountingTimeFault(double seconds) {
+    if (std::isfinite(seconds) && seconds >= MinCountingTime && seconds <= MaxCountingTime)
+        return "";
+    return "a counting time of " + NumberText(seconds) +
+           " s a point is not one an instrument sets (from 1E-6 to 1E+6 s)";
+}
+
+std::string AttenuationFault(double factor) {
+    if (std::isfinite(factor) && factor > 0 && factor <= MaxAttenuationFactor) return "";
+    return "an attenuation factor of " + NumberText(factor) +
+           " is not one an attenuator gives (above 0, at most 1E+9)";
+}
 
 WholeStream ReadWholeStream(std::istream& in) {
     WholeStream read;
@@ -152,6 +166,32 @@ NumberList ParseNumberList(std::string_view text, std::size_t limit) {
     }
     list.values.assign(values.begin(), values.end());
     return list;
+}
+
+namespace {
+// The digits after the point of each field of a data line (-1 for a field without a point).
+std::vector<int> Decimals(std::string_view line) {
+    std::vector<int> decimals;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSpace(line[i])) ++i;
+        if (i >= line.size()) break;
+        std::size_t j = i;
+        while (j < line.size() && !IsSpace(line[j])) ++j;
+        const std::string_view field = line.substr(i, j - i);
+        const std::size_t point = field.find('.');
+        decimals.push_back(
+            point == std::string_view::npos ? -1 : static_cast<int>(field.size() - point - 1));
+        i = j;
+    }
+    return decimals;
+}
+}  // namespace
+
+bool WrittenAlike(std::string_view line, std::string_view before, bool fewer) {
+    const std::vector<int> a = Decimals(line), b = Decimals(before);
+    if (b.empty() || a.size() > b.size() || (!fewer && a.size() != b.size())) return false;
+    return std::equal(a.begin(), a.end(), b.begin());
 }
 
 std::string Quoted(std::string_view text) {

@@ -142,6 +142,26 @@ void IntegrateRockCurveClick(Session& s) {
     if (d.AutoInteg.Selected()) FileOmegaScanData(s);
 }
 
+void UncertaintyCheckClick(Session& s) {
+    AnalysisState& st = s.state;
+    PlotWindow& plot = s.windows.IRCPlot;
+    Control& box = plot.Get("Integral");
+    // Before an integration of the curves as they stand, the tick is for the next one.
+    if (!st.Integral || !box.visible) return;
+    st.VolumeUncertainty.reset();
+    if (s.DataFace().UncertaintyCheck.Value() != 0) {
+        BusyPointer busy(s);
+        st.VolumeUncertainty = ComputeIntegralUncertainty(s, st.IntegrationLimit, st.Integral->Raw);
+    }
+    std::string boxText = IntegralBoxText(*st.Integral);
+    if (st.VolumeUncertainty) {
+        boxText += IntegralUncertaintyLine(*st.VolumeUncertainty);
+        s.TextOut(VolumeFractionUncertaintyText(*st.VolumeUncertainty));
+    }
+    box.SetText(boxText);
+    PlaceIntegralBox(s, st.VolumeUncertainty ? 5 : 4);
+}
+
 void FileOmegaScanData(Session& s) {
     PlotWindow& plot = s.windows.IRCPlot;
     const AnalysisState& st = s.state;
