@@ -12,6 +12,7 @@ TEST(FiledNames, ALaterNameOfAnEarlierFiledPairIsRefusedAndNoOther) {
     // 600 pairs of distinct names but for four of the same name: the 3rd (not filed: it failed),
     // the 10th, the 400th and the 500th, the last after names are kept whole.
     std::vector<PairInput> pairs;
+    pairs.reserve(600);
     for (int k = 0; k < 600; ++k)
         pairs.push_back({"p.xyp", "/in/" + std::to_string(k) + "/scan" + std::to_string(k) + ".oms",
                          std::nullopt});
