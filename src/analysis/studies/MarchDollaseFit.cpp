@@ -5,6 +5,7 @@
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "analysis/studies/MarchDollase.h"
 #include "analysis/studies/MarchDollaseChiSquare.h"
+#include "analysis/studies/ProfileThresholds.h"
 #include "numerics/Angles.h"
 
 namespace orivane {
@@ -19,6 +21,10 @@ namespace orivane {
 namespace {
 
 constexpr int LeastPoints = 5;
+constexpr int SettleSteps = 3;
+// The chances of chi^2_1 within 1 and 4: the 68 % and 95 % intervals of the chi^2 rule.
+constexpr double Level68 = 0.682689492;
+constexpr double Level95 = 0.954499736;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 double DerivativeInR(double psiRad, double r) {
@@ -53,6 +59,7 @@ bool Invert3(const std::array<std::array<double, 3>, 3>& m,
 template <typename G>
 std::pair<double, bool> End(const G& g, double x0, double target, double bound, double first) {
     const double direction = bound > x0 ? 1 : -1;
+    if (!(g(x0) < target)) return {x0, false};
     double inside = x0;
     double step = first;
     for (int k = 0; k < 60; ++k) {
@@ -85,6 +92,41 @@ ProfileInterval IntervalAbout(const G& g, double x0, double target, double lo, d
     }
     std::tie(in.lo, in.openBelow) = x0 <= lo ? std::pair{lo, true} : End(g, x0, target, lo, first);
     std::tie(in.hi, in.openAbove) = x0 >= hi ? std::pair{hi, true} : End(g, x0, target, hi, first);
+    return in;
+}
+
+// A profile chi^2 and the threshold of its statistic at each value.
+struct Profile {
+    std::function<double(double)> chi2;
+    std::function<double(double)> threshold;
+};
+
+// The interval about x0 where the profile's statistic (chi^2 less the least, over `scale`)
+// stays within its threshold at each value. Each end starts from the chi^2 rule's (delta) and
+// moves to where the statistic meets the threshold of the end itself; the threshold changes
+// slowly with the value, so a few such steps settle it.
+ProfileInterval CalibratedInterval(const Profile& p, double x0, double least, double scale,
+                                   double delta, double lo, double hi) {
+    ProfileInterval in;
+    if (!(p.chi2(x0) < least + delta * scale)) {
+        in.lo = in.hi = x0;
+        return in;
+    }
+    const auto side = [&](double bound) -> std::pair<double, bool> {
+        double threshold = delta;
+        std::pair<double, bool> end = End(p.chi2, x0, least + threshold * scale, bound, 1e-4);
+        for (int k = 0; k < SettleSteps; ++k) {
+            const double next = p.threshold(end.first);
+            if (!std::isfinite(next)) break;
+            const bool settled = std::abs(next - threshold) <= 0.01 * (1 + threshold);
+            threshold = next;
+            end = End(p.chi2, x0, least + threshold * scale, bound, 1e-4);
+            if (settled) break;
+        }
+        return end;
+    };
+    std::tie(in.lo, in.openBelow) = x0 <= lo ? std::pair{lo, true} : side(lo);
+    std::tie(in.hi, in.openAbove) = x0 >= hi ? std::pair{hi, true} : side(hi);
     return in;
 }
 
@@ -222,11 +264,24 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
 
     const auto profileR = [&chi](double t) { return chi.AtR(std::exp(t)).chi2; };
     const auto profileF = [&chi](double f) { return chi.AtF(f).chi2; };
-    for (const auto& [delta, rIn, fIn] :
-         {std::tuple{1.0, &fit.r68, &fit.f68}, std::tuple{4.0, &fit.r95, &fit.f95}}) {
-        const double target = fit.chi2 + delta * scale;
-        *rIn = Exp(IntervalAbout(profileR, x, target, xLo, xHi, 1e-4));
-        *fIn = IntervalAbout(profileF, fit.f, target, 0.0, 1.0, 1e-4);
+    // The chi^2 rule's 68 % interval of ln r gives the scale the thresholds refit over.
+    const ProfileInterval rough = IntervalAbout(profileR, x, fit.chi2 + scale, xLo, xHi, 1e-4);
+    const double width = std::max(rough.hi - x, x - rough.lo);
+    const ProfileThresholds thresholds(chi, x, width, fit.chi2, MarchDollaseFit::NullReplicates,
+                                       MarchDollaseFit::NullSeed + 1);
+    // Equal weights on a curve whose scatter is below a millionth of its level: a noiseless
+    // curve, whose replicates would differ only by rounding. The chi^2 rule stands there.
+    const bool noiseless = !fit.weighted && !(fit.reducedChi2 > 1e-12 * fit.A * fit.A);
+    for (const auto& [delta, level, rIn, fIn] : {std::tuple{1.0, Level68, &fit.r68, &fit.f68},
+                                                 std::tuple{4.0, Level95, &fit.r95, &fit.f95}}) {
+        const Profile inR{profileR, [&, delta = delta, level = level](double t) {
+                              return noiseless ? delta : thresholds.ForR(std::exp(t), level);
+                          }};
+        const Profile inF{profileF, [&, delta = delta, level = level](double f) {
+                              return noiseless ? delta : thresholds.ForF(f, level);
+                          }};
+        *rIn = Exp(CalibratedInterval(inR, x, fit.chi2, scale, delta, xLo, xHi));
+        *fIn = CalibratedInterval(inF, fit.f, fit.chi2, scale, delta, 0.0, 1.0);
     }
     fit.fraction68 = FractionOf(fit.r68, fit.psiMax);
     fit.fraction95 = FractionOf(fit.r95, fit.psiMax);
