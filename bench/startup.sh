@@ -6,7 +6,7 @@
 #
 #   bash bench/startup.sh [BUILD_DIR] [RUNS]
 #
-# Build a Release tree first (see the README's Performance section). Prints hyperfine's table:
+# Build a Release tree first (see docs/dev/performance.md, "The main path"). Prints hyperfine's table:
 # the mean, its spread, and the user and system time of a run.
 set -euo pipefail
 build=${1:-build}

@@ -3,7 +3,7 @@
 # start, which asks where to keep the settings), launch to the main window mapped (a later start),
 # each the median of RUNS; then the resident memory after the guide's main path and after the
 # user guide has been opened and closed (`orivane --tour`, its "memory" lines). Run it on an idle
-# machine; the README gives the figures.
+# machine; docs/dev/performance.md gives the figures.
 #
 #   bash bench/window-timings.sh [BUILD_DIR] [RUNS]      (default: build, 5)
 set -euo pipefail

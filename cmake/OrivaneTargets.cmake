@@ -136,7 +136,7 @@ set(GUIDE_DIR ${CMAKE_SOURCE_DIR}/docs)
 file(GLOB_RECURSE GUIDE_FILES CONFIGURE_DEPENDS RELATIVE ${GUIDE_DIR} ${GUIDE_DIR}/*.md
      ${GUIDE_DIR}/*.png)
 list(FILTER GUIDE_FILES EXCLUDE REGEX "^(dev/|fuzzing\\.md$)")
-# The README describes the scenario language the runner's page refers to.
+# The README, the way in for a newcomer, goes beside the guide.
 list(APPEND GUIDE_FILES ../README.md)
 foreach(f ${GUIDE_FILES})
   get_filename_component(sub ${f} DIRECTORY)

@@ -13,7 +13,7 @@
 #
 # ORIVANE_SCREEN sets the virtual screen (default 1600x1000); ORIVANE_PICTURES another folder for
 # the pictures (default docs/images), to look at the windows at another size without touching
-# the guide.
+# the guide: the runner page with its new transcript then goes into that folder too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -24,16 +24,20 @@ bash scripts/install-deps.sh xvfb xauth fonts-dejavu-core
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORIVANE_BUILD_UI=ON
 fi
+# The front builds the window program it starts; the program's install component is what a
+# user's installation holds (the Python module, another component, is not needed here).
 cmake --build "$build" -j2 --target orivane
 pictures=$(realpath -m "${ORIVANE_PICTURES:-docs/images}")
 mkdir -p "$pictures"
+runner_page=docs/runner.md
+if [ "$pictures" != "$(realpath -m docs/images)" ]; then runner_page=$pictures/runner.md; fi
 
 # A fixed place, so that the paths the pictures show do not change from one run to the next.
 scratch=${TMPDIR:-/tmp}/orivane-guide
 rm -rf "$scratch"
 mkdir -p "$scratch"
 trap 'rm -rf "$scratch"' EXIT
-cmake --install "$build" --prefix "$scratch/usr" >/dev/null
+cmake --install "$build" --prefix "$scratch/usr" --component orivane >/dev/null
 program="$scratch/usr/bin/orivane"
 # Only the fonts named above: another font package on the machine (Noto, say) would otherwise
 # become the "monospace" of the Text output window and change its line spacing in every picture.
@@ -81,7 +85,7 @@ awk -v file="$scratch/runner.txt" '
     /<!-- end of transcript -->/ { skip = 0 }
     !skip { print }
 ' docs/runner.md >"$scratch/runner.md"
-cp "$scratch/runner.md" docs/runner.md
+cp "$scratch/runner.md" "$runner_page"
 
-echo "pictures in $pictures; look at them before committing"
+echo "pictures in $pictures, the runner page in $runner_page; look at them before committing"
 exit "$failed"

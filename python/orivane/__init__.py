@@ -72,7 +72,8 @@ class Scan:
             scan ends at the last of them) and the points it was set up for; None otherwise.
     """
 
-    __slots__ = (
+    # The attributes, in the order the docstring gives them.
+    _FIELDS = (
         "x",
         "y",
         "axis",
@@ -90,9 +91,13 @@ class Scan:
         "planned",
     )
 
-    def __init__(self, fields):
-        for name in self.__slots__:
-            setattr(self, name, fields[name])
+    @classmethod
+    def _of(cls, fields):
+        """A Scan whose attributes are the reader's fields as they come, without a copy: a map
+        of hundreds of scans is made in a fraction of the time."""
+        scan = object.__new__(cls)
+        scan.__dict__ = fields
+        return scan
 
     def __len__(self):
         return len(self.x)
@@ -116,7 +121,7 @@ def read(path, scan=None):
         ReadError: the file cannot be opened or read, or holds no such scan; its text is the
             reader's message (file, place, reason).
     """
-    scans = [Scan(s) for s in _orivane.read(os.fspath(path), scan)]
+    scans = [Scan._of(s) for s in _orivane.read(os.fspath(path), scan)]
     return scans[0] if scan is not None else scans
 
 

@@ -3,6 +3,7 @@
 #include "Module.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace py = pybind11;
 
@@ -23,6 +24,16 @@ py::array_t<double> Array(const std::vector<double>& values) {
     py::array_t<double> a(static_cast<py::ssize_t>(values.size()));
     std::copy(values.begin(), values.end(), a.mutable_data());
     return a;
+}
+
+py::array_t<double> Array(std::vector<double>&& values) {
+    // The array takes over the vector's buffer, which the capsule frees with the array: a map's
+    // hundreds of scans are not copied once more on their way to Python.
+    auto owned = std::make_unique<std::vector<double>>(std::move(values));
+    const py::capsule owner(owned.get(),
+                            [](void* p) { delete static_cast<std::vector<double>*>(p); });
+    std::vector<double>* kept = owned.release();
+    return py::array_t<double>(static_cast<py::ssize_t>(kept->size()), kept->data(), owner);
 }
 
 namespace {

@@ -27,8 +27,9 @@ struct ModuleFailure : std::runtime_error {
 // instruments' files written on Windows hold them.
 pybind11::str Text(const std::string& bytes);
 
-// The values as a numpy float64 array of their own.
+// The values as a numpy float64 array of their own: a copy, or the vector's own buffer.
 pybind11::array_t<double> Array(const std::vector<double>& values);
+pybind11::array_t<double> Array(std::vector<double>&& values);
 
 // The parts of the module, each in its own file.
 void AddReaders(pybind11::module_& m);

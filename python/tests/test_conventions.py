@@ -22,7 +22,8 @@ def test_the_stub_holds_every_column_attribute_and_option():
     classes, functions = stub()
     result = orivane.analyze(SAMPLE_PEAK, SAMPLE_ROCK, smooth=5, centre=-0.021, top=14.5)
     assert set(result.as_dict()) <= annotated(classes["Result"])
-    assert set(orivane.Scan.__slots__) == annotated(classes["Scan"])
+    assert set(orivane.Scan._FIELDS) == annotated(classes["Scan"])
+    assert set(vars(orivane.read(SAMPLE_PEAK)[0])) == annotated(classes["Scan"])
     # help() documents every option the stub names.
     for function in ("analyze", "simulate_rocking_curve"):
         options = [a.arg for a in functions[function].args.kwonlyargs]

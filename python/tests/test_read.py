@@ -1,4 +1,6 @@
 # orivane.read gives the points `orivane convert` writes, and the reader's messages.
+import gc
+
 import numpy as np
 import pytest
 
@@ -71,6 +73,22 @@ def test_one_scan_by_its_number_and_the_scan_record():
     assert third.axis in {"2theta", "coupled", "omega"}
     assert "Omega" in third.fixed and third.header["theta"] == pytest.approx(third.fixed["Omega"])
     assert third.counting_time is None or third.counting_time > 0
+
+
+def test_the_arrays_are_the_callers_own():
+    path = REAL_DATA / "rsm_3.xrdml"
+    if not path.exists():
+        pytest.skip("no rsm_3.xrdml")
+    scans = orivane.read(path)
+    x, y = scans[7].x, scans[7].y
+    kept = (x.copy(), y.copy())
+    del scans
+    gc.collect()
+    again = orivane.read(path)  # made where the first read's memory was, had it been let go
+    np.testing.assert_array_equal(x, kept[0])
+    np.testing.assert_array_equal(y, kept[1])
+    x[0] = -1.0
+    assert again[7].x[0] == kept[0][0]
 
 
 def test_a_stopped_measurement_says_how_far_it_came():

@@ -1,16 +1,21 @@
 #include "batch/BatchRun.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
+#include "batch/FiledNames.h"
 #include "batch/PairList.h"
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
@@ -18,7 +23,7 @@
 #include "batch/RunSummary.h"
 #include "batch/ScratchDirectory.h"
 #include "commands/peak/PeakLog.h"
-#include "session/FileChannels.h"
+#include "session/FileErrorNumber.h"
 #include "session/SafeFile.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
@@ -77,6 +82,19 @@ class Queue {
         std::lock_guard lock(mutex_);
         return TakeLocked(index);
     }
+    // Hands out no more pairs; gives the outcomes not taken, for their files to be dropped.
+    std::vector<Done> Stop() {
+        std::vector<Done> left;
+        {
+            std::lock_guard lock(mutex_);
+            count_ = std::min(count_, next_);
+            for (auto& [index, done] : done_) left.push_back(std::move(done));
+            done_.clear();
+        }
+        room_.notify_all();
+        ready_.notify_all();
+        return left;
+    }
     void Filed(std::size_t index) {
         {
             std::lock_guard lock(mutex_);
@@ -110,49 +128,90 @@ PairRecord FailedRecord(const PairInput& pair, const std::string& reason) {
     return r;
 }
 
-bool LogEndsWithLineEnd(const std::string& path, long long& length) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    length = 0;
-    if (!file) return true;
-    length = static_cast<long long>(file.tellg());
-    if (length <= 0) return true;
-    file.seekg(-1, std::ios::end);
-    char last = '\n';
-    file.get(last);
-    return last == '\n' || last == '\r';
-}
+// The shared log, opened to take the lines of a group of pairs in one write and to give them back
+// when the pairs' files cannot stand.
+class SharedLog {
+  public:
+    explicit SharedLog(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ < 0) {
+            error_ = FileErrorNumber(errno, OpenMode::Append);
+            return;
+        }
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            error_ = FileErrorNumber(errno, OpenMode::Append);
+            return;
+        }
+        length_ = st.st_size;
+        char last = '\n';
+        if (length_ > 0 && ::pread(fd_, &last, 1, length_ - 1) != 1) last = '\n';
+        ended_ = last == '\n' || last == '\r';
+    }
+    ~SharedLog() {
+        if (fd_ >= 0) (void)::close(fd_);
+    }
+    SharedLog(const SharedLog&) = delete;
+    SharedLog& operator=(const SharedLog&) = delete;
 
-// Appends a pair's lines to the shared log in one write; false when it could not.
-bool FileLogLines(const std::string& logPath, const PairOutcome& o) {
-    if (o.logLines.empty()) return true;
-    long long length = 0;
-    const bool ended = LogEndsWithLineEnd(logPath, length);
-    const std::string text = LogAddition(length, ended, o.peakLogName, o.logLines);
-    std::ofstream log(logPath, std::ios::binary | std::ios::app);
-    log << text;
-    log.flush();
-    return static_cast<bool>(log);
-}
+    // Appends the lines of `pairs`, each as the window's own append would add it; on failure the
+    // log is cut back to what it held. Gives 0 or the file error number.
+    int Append(const std::vector<const PairOutcome*>& pairs) const {
+        if (error_ != 0) return error_;
+        std::string text;
+        long long length = length_;
+        bool ended = ended_;
+        for (const PairOutcome* o : pairs) {
+            if (o->logLines.empty()) continue;
+            const std::string added = LogAddition(length, ended, o->peakLogName, o->logLines);
+            length += static_cast<long long>(added.size());
+            ended = added.ends_with('\n') || added.ends_with('\r');
+            text += added;
+        }
+        for (std::string_view rest = text; !rest.empty();) {
+            const ssize_t n = ::write(fd_, rest.data(), rest.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const int failure = n < 0 ? errno : ENOSPC;
+                CutBack();
+                return FileErrorNumber(failure, OpenMode::Append);
+            }
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return 0;
+    }
+    // Takes back what Append added.
+    void CutBack() const {
+        if (fd_ >= 0) (void)::ftruncate(fd_, length_);
+    }
+
+  private:
+    int fd_;
+    int error_ = 0;
+    long long length_ = 0;
+    bool ended_ = true;
+};
 
 }  // namespace
 
 // The result files of a pair are named after its omega scan's file name without its extension,
 // in the one output folder: a later pair whose omega scan has the name of one filed before would
 // replace that pair's files while its record still names them. It fails instead, and its files
-// are discarded; `filed` holds the names taken, with the omega scan that took each.
-void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed) {
-    for (PairOutcome& o : group) {
+// are discarded.
+void RefuseSameNames(std::vector<PairOutcome>& group, std::size_t first, FiledNames& filed) {
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        PairOutcome& o = group[k];
         PairRecord& r = o.record;
         if (!r.ok) continue;
-        const std::string stem = fs::path(r.rock).stem().string();
-        const auto [at, added] = filed.emplace(stem, r.rock);
-        if (added) continue;
+        const std::optional<std::string> earlier = filed.Take(first + k, r.rock);
+        if (!earlier) continue;
+        const std::string stem = ResultName(r.rock);
         for (const HeldFile& h : o.files) DiscardHeld(h);
         o.files.clear();
         o.logLines.clear();
         r = FailedRecord({r.peak, r.rock, std::nullopt},
                          "its result files " + stem + ".* would replace those of the omega scan " +
-                             at->second +
+                             *earlier +
                              ": analyse omega scans of the same name into different output "
                              "folders");
     }
@@ -165,7 +224,7 @@ std::string LogAddition(long long length, bool endsWithLineEnd, const std::strin
     return text + lines;
 }
 
-void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) {
+std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) {
     std::vector<std::vector<HeldFile>> sets;
     std::vector<PairOutcome*> filed;
     for (PairOutcome& o : window) {
@@ -173,18 +232,42 @@ void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath) 
         sets.push_back(std::move(o.files));
         filed.push_back(&o);
     }
+    if (filed.empty()) return {};
+    // The lines go to the log before the files stand, so that a log that can no longer be written
+    // leaves no results standing without their lines.
+    SharedLog log(logPath);
+    const auto failLog = [&](int error, const std::vector<PairOutcome*>& pairs,
+                             const std::string& what) {
+        std::string reason = "the log " + logPath + " could not be written (file error " +
+                             std::to_string(error) + ")";
+        for (PairOutcome* o : pairs) {
+            o->record.ok = false;
+            o->record.reason = reason + what;
+        }
+        return reason;
+    };
+    if (const int error = log.Append({filed.begin(), filed.end()}); error != 0) {
+        for (const std::vector<HeldFile>& set : sets) DiscardHeldSet(set);
+        return failLog(error, filed, "");
+    }
     const std::vector<SetCommit> commits = CommitHeldGroup(sets);
+    std::vector<PairOutcome*> stood;
     for (std::size_t k = 0; k < filed.size(); ++k) {
         PairRecord& r = filed[k]->record;
-        if (commits[k].error != 0) {
-            r.ok = false;
-            r.reason =
-                "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
-        } else if (!FileLogLines(logPath, *filed[k])) {
-            r.ok = false;
-            r.reason = "the results could not be appended to the log " + logPath;
+        if (commits[k].error == 0) {
+            stood.push_back(filed[k]);
+            continue;
         }
+        r.ok = false;
+        r.reason =
+            "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
     }
+    if (stood.size() == filed.size()) return {};
+    // Only the pairs whose files stand keep their lines.
+    log.CutBack();
+    if (const int error = log.Append({stood.begin(), stood.end()}); error != 0)
+        return failLog(error, stood, ", although its result files stand");
+    return {};
 }
 
 PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
@@ -212,12 +295,94 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
     return outcome;
 }
 
+namespace {
+
+// The outcomes waiting from pair `first` on, in order, at most `window` and none past `count`: the
+// first waited for, the others only when already there. None when the source ended before it.
+std::vector<Done> TakeGroup(Queue& queue, std::size_t first, std::size_t count,
+                            std::size_t window) {
+    std::vector<Done> group;
+    std::optional<Done> done = queue.Wait(first);
+    while (done) {
+        group.push_back(std::move(*done));
+        if (group.size() >= window || first + group.size() >= count) break;
+        done = queue.TryTake(first + group.size());
+    }
+    return group;
+}
+
+// The writer's side of a run: files groups of outcomes in input order and writes their records.
+class Filing {
+  public:
+    Filing(const AnalysisOptions& options, const BatchSettings& settings, std::ostream& records,
+           Progress& progress, FiledNames names)
+        : settings_(settings),
+          parts_{options.uncertainty, options.fit},
+          records_(records),
+          progress_(progress),
+          names_(std::move(names)) {}
+
+    void Header() {
+        if (Csv()) records_ << CsvHeader(parts_);
+        records_.flush();
+    }
+    // Files a group and writes its records; gives why the log could take no lines ("" when it
+    // did), after which nothing more may be filed.
+    std::string File(std::vector<Done>& group) {
+        std::vector<PairOutcome> outcomes;
+        for (Done& d : group) outcomes.push_back(std::move(d.outcome));
+        RefuseSameNames(outcomes, filed_, names_);
+        std::string logFailure = FileOutcomes(outcomes, settings_.logPath);
+        for (std::size_t k = 0; k < outcomes.size(); ++k) {
+            const PairRecord& r = outcomes[k].record;
+            records_ << (Csv() ? CsvRecord(r, parts_) : JsonRecord(r, parts_));
+            if (!settings_.summaryPath.empty())
+                summary_.push_back(SummaryPointOf(r, group[k].comment));
+            if (!r.ok) {
+                ++failed_;
+                progress_.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
+            }
+            progress_.Update(++filed_, failed_);
+        }
+        records_.flush();
+        return logFailure;
+    }
+    std::size_t Filed() const { return filed_; }
+    std::size_t Failed() const { return failed_; }
+    const std::vector<SummaryPoint>& Summary() const { return summary_; }
+
+  private:
+    bool Csv() const { return settings_.format == BatchSettings::Format::Csv; }
+
+    const BatchSettings& settings_;
+    const RecordParts parts_;
+    std::ostream& records_;
+    Progress& progress_;
+    std::size_t filed_ = 0, failed_ = 0;
+    std::vector<SummaryPoint> summary_;
+    FiledNames names_;
+};
+
+// Draws the run's picture into the settings' summary file; false (said on `out`) when it cannot.
+bool WriteSummary(const std::vector<SummaryPoint>& summary, const AnalysisOptions& options,
+                  const std::string& path, std::ostream& out) {
+    const Picture picture = DrawRunSummary(summary, options.uncertainty, options.fit,
+                                           PictureFormatOf(path).value_or(PictureFormat::Png));
+    const int error = picture.Ok() ? ReplaceFileContents(path, picture.bytes) : 0;
+    if (picture.Ok() && error == 0) return true;
+    out << "analyze: the summary " << path << " cannot be written"
+        << (picture.Ok() ? " (file error " + std::to_string(error) + ")" : ": " + picture.failure)
+        << "\n";
+    return false;
+}
+
+}  // namespace
+
 int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progressOut) {
-    const bool csv = settings.format == BatchSettings::Format::Csv;
-    const RecordParts parts{options.uncertainty, options.fit};
-    if (csv) records << CsvHeader(parts);
-    records.flush();
+    Progress progress(progressOut, count, settings.liveBar, settings.quiet);
+    Filing filing(options, settings, records, progress, FiledNames(count, &pairs));
+    filing.Header();
 
     ScratchDirectory scratch;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
@@ -226,78 +391,45 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
     // safe writer has met stay as few as the workers.
     auto work = [&](std::size_t worker) {
-        const std::string dir = scratch.path() + "/" + std::to_string(worker);
-        std::error_code ec;
-        fs::create_directory(dir, ec);
-        const bool haveDir = !scratch.path().empty() && !ec;
-        if (haveDir) WriteWithoutSyncs(dir);
+        const std::string dir = scratch.WorkerFolder(worker);
         std::size_t i = 0;
         PairInput pair;
         while (queue.Take(i, pair)) {
-            PairOutcome outcome = RunPairInFolder(haveDir ? dir : std::string(), pair, options);
+            PairOutcome outcome = RunPairInFolder(dir, pair, options);
             queue.Put(i, Done{std::move(outcome), std::move(pair.comment)});
         }
     };
     std::vector<std::thread> workers;
     for (std::size_t k = 0; k < std::min(jobs, count); ++k) workers.emplace_back(work, k);
 
-    Progress progress(progressOut, count, settings.liveBar, settings.quiet);
-    std::size_t failed = 0;
-    std::vector<SummaryPoint> summary;
-    std::map<std::string, std::string> filedNames;
-    std::size_t i = 0;
-    while (i < count) {
-        // The pairs whose outcomes are there form one group: one journal and one sync of each
-        // folder for all their files.
-        std::optional<Done> first = queue.Wait(i);
-        if (!first) break;
-        std::vector<PairOutcome> group;
-        std::vector<std::optional<std::string>> comments;
-        group.push_back(std::move(first->outcome));
-        comments.push_back(std::move(first->comment));
-        while (group.size() < window && i + group.size() < count) {
-            std::optional<Done> next = queue.TryTake(i + group.size());
-            if (!next) break;
-            group.push_back(std::move(next->outcome));
-            comments.push_back(std::move(next->comment));
-        }
-        RefuseSameNames(group, filedNames);
-        FileOutcomes(group, settings.logPath);
-        for (std::size_t k = 0; k < group.size(); ++k) {
-            const PairRecord& r = group[k].record;
-            records << (csv ? CsvRecord(r, parts) : JsonRecord(r, parts));
-            if (!settings.summaryPath.empty()) summary.push_back(SummaryPointOf(r, comments[k]));
-            if (!r.ok) {
-                ++failed;
-                progress.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
-            }
-            ++i;
-            progress.Update(i, failed);
-        }
-        records.flush();
-        queue.Filed(i - 1);
+    // The pairs whose outcomes are there form one group: one journal and one sync of each folder
+    // for all their files.
+    std::string logFailure;
+    while (logFailure.empty() && filing.Filed() < count) {
+        std::vector<Done> group = TakeGroup(queue, filing.Filed(), count, window);
+        if (group.empty()) break;
+        logFailure = filing.File(group);
+        if (logFailure.empty()) queue.Filed(filing.Filed() - 1);
     }
+    // After a failed log the pairs still running are filed by no one: their files go.
+    std::vector<Done> left = queue.Stop();
     for (std::thread& t : workers) t.join();
-    progress.Finish(i, failed);
+    for (Done& late : queue.Stop()) left.push_back(std::move(late));
+    for (const Done& d : left) DiscardHeldSet(d.outcome.files);
+    progress.Finish(filing.Filed(), filing.Failed());
+    if (!logFailure.empty()) {
+        progressOut << "orivane analyze: " << logFailure << ": the run stops after "
+                    << filing.Filed() << " of " << count << " pairs\n";
+        return 1;
+    }
     if (!pairs.Error().empty()) {
         progressOut << "orivane analyze: " << pairs.Error() << '\n';
         return 2;
     }
-    if (!settings.summaryPath.empty()) {
-        const Picture picture =
-            DrawRunSummary(summary, options.uncertainty, options.fit,
-                           PictureFormatOf(settings.summaryPath).value_or(PictureFormat::Png));
-        const int error =
-            picture.Ok() ? ReplaceFileContents(settings.summaryPath, picture.bytes) : 0;
-        if (!picture.Ok() || error != 0) {
-            progressOut << "analyze: the summary " << settings.summaryPath << " cannot be written"
-                        << (picture.Ok() ? " (file error " + std::to_string(error) + ")"
-                                         : ": " + picture.failure)
-                        << "\n";
-            return 1;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+    if (!settings.summaryPath.empty() &&
+        !WriteSummary(filing.Summary(), options, settings.summaryPath, progressOut))
+        return 1;
+    return filing.Failed() == 0 ? 0 : 1;
 }
 
 }  // namespace orivane

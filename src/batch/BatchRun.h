@@ -1,7 +1,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -38,15 +37,17 @@ struct PairOutcome;
 PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
                             const AnalysisOptions& options, bool keepCurves = false);
 
-// Makes the files of a window of pairs stand together, in one group, and appends each pair's log
-// lines to the shared log once its files stand, as RunBatch files its pairs; a pair whose files
-// fall is failed and leaves nothing behind.
-void FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
+// Makes the files of a window of pairs stand together, in one group, with each pair's log lines
+// appended to the shared log, as RunBatch files its pairs; a pair whose files fall is failed and
+// leaves nothing behind. A log that cannot take the lines fails the pairs and lets none of their
+// files stand: gives why ("" when the log took them), for the run to stop.
+std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
 
 // Fails each pair of the group whose omega scan has the file name of one filed before (its result
-// files would replace that pair's), discarding its files; `filed` holds the names taken, with the
-// omega scan that took each, across the groups of one run.
-void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed);
+// files would replace that pair's), discarding its files; the group's pairs are from the `first`-th
+// of the run on, and `filed` holds the names the run took.
+class FiledNames;
+void RefuseSameNames(std::vector<PairOutcome>& group, std::size_t first, FiledNames& filed);
 
 // What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
 // log's last line is unfinished, and the column header when the log is new, as the window's own

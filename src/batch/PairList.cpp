@@ -30,9 +30,25 @@ std::string Resolved(const fs::path& base, const std::string& path) {
 }  // namespace
 
 bool PairsOf::Next(PairInput& pair) {
-    if (next_ >= pairs_.size()) return false;
-    pair = std::move(pairs_[next_++]);
+    if (next_ >= pairs_->size()) return false;
+    pair = (*pairs_)[next_++];
     return true;
+}
+
+std::unique_ptr<PairSource> PairsOf::Reopen() const {
+    auto again = std::make_unique<PairsOf>(std::vector<PairInput>{});
+    again->pairs_ = pairs_;
+    return again;
+}
+
+std::unique_ptr<PairSource> PairListReader::Reopen() const {
+    return std::make_unique<PairListReader>(path_);
+}
+
+std::unique_ptr<PairSource> ShardOf::Reopen() const {
+    std::unique_ptr<PairSource> from = from_.Reopen();
+    if (!from) return nullptr;
+    return std::unique_ptr<PairSource>(new ShardOf(std::move(from), index_, count_));
 }
 
 PairListReader::PairListReader(std::string path)
@@ -112,15 +128,20 @@ PairListReader::Taken PairListReader::Take(PairInput& pair) {
     }
 }
 
-std::string CheckPairList(const std::string& path, std::size_t& count) {
+namespace {
+
+// Reads a list through to its end, giving each pair to `take`: the reason it cannot be taken, as
+// reading it whole would give it (a file that breaks further on is reported before a row that
+// named no pair), or "".
+template <typename Take>
+std::string ReadThrough(const std::string& path, Take take) {
     PairListReader reader(path);
     std::string firstBadRow;
     PairInput pair;
-    count = 0;
     for (;;) {
         switch (reader.Take(pair)) {
             case PairListReader::Taken::Pair:
-                ++count;
+                take(std::move(pair));
                 continue;
             case PairListReader::Taken::BadRow:
                 if (firstBadRow.empty()) firstBadRow = reader.Error();
@@ -133,15 +154,18 @@ std::string CheckPairList(const std::string& path, std::size_t& count) {
     }
 }
 
+}  // namespace
+
+std::string CheckPairList(const std::string& path, std::size_t& count) {
+    count = 0;
+    return ReadThrough(path, [&](PairInput&&) { ++count; });
+}
+
 PairsRead ReadPairList(const std::string& path) {
     PairsRead read;
-    std::size_t count = 0;
-    read.error = CheckPairList(path, count);
-    if (!read.Ok()) return read;
-    PairListReader reader(path);
-    PairInput pair;
-    while (reader.Next(pair)) read.pairs.push_back(std::move(pair));
-    read.error = reader.Error();
+    read.error =
+        ReadThrough(path, [&](PairInput&& pair) { read.pairs.push_back(std::move(pair)); });
+    if (!read.Ok()) read.pairs.clear();
     return read;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <map>
 #include <thread>
 
 #include "batch/BatchRun.h"
+#include "batch/FiledNames.h"
 #include "batch/ScratchDirectory.h"
 
 namespace orivane {
@@ -27,13 +27,9 @@ std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
     {
         std::atomic<std::size_t> next{0};
         auto work = [&](std::size_t worker) {
-            const std::string dir = scratch.path() + "/" + std::to_string(worker);
-            std::error_code made;
-            std::filesystem::create_directory(dir, made);
-            const bool haveDir = !scratch.path().empty() && !made;
-            if (haveDir) WriteWithoutSyncs(dir);
+            const std::string dir = scratch.WorkerFolder(worker);
             for (std::size_t i = next++; i < pairs.size(); i = next++)
-                outcomes[i] = RunPairInFolder(haveDir ? dir : std::string(), pairs[i], o, true);
+                outcomes[i] = RunPairInFolder(dir, pairs[i], o, true);
         };
         const std::size_t threads =
             std::min(static_cast<std::size_t>(std::max(1, jobs)), pairs.size());
@@ -44,8 +40,8 @@ std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
     }
     if (logPath) {
         // Filed as the command files them: a later omega scan of an earlier one's name fails.
-        std::map<std::string, std::string> filed;
-        RefuseSameNames(outcomes, filed);
+        FiledNames filed(outcomes.size(), nullptr);
+        RefuseSameNames(outcomes, 0, filed);
         FileOutcomes(outcomes, *logPath);
         return outcomes;
     }

@@ -38,7 +38,12 @@ bool Bind(const SharedLibrary& library, CairoCalls& c, std::string& error) {
            library.Bind(c.set_font_size, "cairo_set_font_size", error) &&
            library.Bind(c.font_extents, "cairo_font_extents", error) &&
            library.Bind(c.text_extents, "cairo_text_extents", error) &&
-           library.Bind(c.show_text, "cairo_show_text", error);
+           library.Bind(c.show_text, "cairo_show_text", error) &&
+           library.Bind(c.font_options_create, "cairo_font_options_create", error) &&
+           library.Bind(c.font_options_set_hint_metrics, "cairo_font_options_set_hint_metrics",
+                        error) &&
+           library.Bind(c.font_options_destroy, "cairo_font_options_destroy", error) &&
+           library.Bind(c.set_font_options, "cairo_set_font_options", error);
 }
 
 }  // namespace

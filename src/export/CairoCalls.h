@@ -42,6 +42,10 @@ struct CairoCalls {
     decltype(&::cairo_font_extents) font_extents;
     decltype(&::cairo_text_extents) text_extents;
     decltype(&::cairo_show_text) show_text;
+    decltype(&::cairo_font_options_create) font_options_create;
+    decltype(&::cairo_font_options_set_hint_metrics) font_options_set_hint_metrics;
+    decltype(&::cairo_font_options_destroy) font_options_destroy;
+    decltype(&::cairo_set_font_options) set_font_options;
 };
 
 // The calls, loaded once for the process; null with `error` saying why when cairo cannot be

@@ -6,15 +6,6 @@
 #include "plot/PixelMap.h"
 
 namespace orivane {
-namespace {
-
-bool Intersects(const TextBox& a, const TextBox& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-}  // namespace
-
 std::vector<PlotPoint> CurvePixels(const PlotSurface& s, double width, double height) {
     const auto px = [&](const PlotPoint& p) { return ToPixel(s, p.x, p.y, width, height); };
     std::vector<PlotPoint> out;

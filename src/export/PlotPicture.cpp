@@ -8,15 +8,15 @@
 #include <memory>
 
 #include "export/CairoCalls.h"
-#include "export/PlotTextLayout.h"
 #include "plot/PixelMap.h"
+#include "plot/TextLayout.h"
 
 namespace orivane {
 namespace {
 
 // The window's sans-serif font, which fontconfig resolves on every host.
 constexpr const char* FontFamily = "sans-serif";
-// A text line's height over its font's pixel size, as the window's font metrics give it.
+// A results box's line height over its font's pixel size, as the window's font metrics give it.
 constexpr double LineFactor = 1.17;
 // The smallest font a box is set in where a picture is too small for it.
 constexpr double SmallestBoxPoints = 6;
@@ -47,6 +47,44 @@ void SetColor(const CairoCalls& c, cairo_t* cr, Rgb color) {
     c.set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
 }
 
+// The picture's font, in every format alike: a raster surface would otherwise round each glyph's
+// advance to whole pixels, which makes a line some per cent wider than the window measures it
+// (its toolkit keeps the font's own advances) and so shrinks or wraps it where the window does
+// not.
+void SelectFont(const CairoCalls& c, cairo_t* cr) {
+    c.select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_options_t* options = c.font_options_create();
+    c.font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    c.set_font_options(cr, options);
+    c.font_options_destroy(options);
+}
+
+// Texts measured in the picture's font, whose size the layout sets.
+TextSizer PictureSizer(const CairoCalls& c, cairo_t* cr) {
+    return {[&c, cr](const std::string& line, double points) {
+                c.set_font_size(cr, FontPixels(points));
+                cairo_text_extents_t e;
+                c.text_extents(cr, line.c_str(), &e);
+                return e.x_advance;
+            },
+            [&c, cr](double points) {
+                // As the window's font metrics give it: ascent and descent each on whole pixels.
+                c.set_font_size(cr, FontPixels(points));
+                cairo_font_extents_t font;
+                c.font_extents(cr, &font);
+                return std::round(font.ascent) + std::round(font.descent);
+            }};
+}
+
+// A text run of the list, from its place on whole pixels as the widget rounds it.
+LaidText PlaceText(TextLayout& layout, const PlotSurface& s, const DisplayList::Run& run,
+                   double width, double height) {
+    const PlotPoint& first = s.items.Points()[run.first];
+    const PlotPoint at = ToPixel(s, first.x, first.y, width, height);
+    return layout.Place(s.items.Text(run), std::round(at.x), std::round(at.y), run.fontSize,
+                        run.color != s.backColor);
+}
+
 // Paints the list as the plot window's widget does: each point and vertex on a whole pixel (the
 // widget rounds them so), lines through pixel centres so that a one-pixel frame stays sharp.
 void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width, double height) {
@@ -56,16 +94,8 @@ void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width,
     };
     SetColor(c, cr, s.backColor);
     c.paint(cr);
-    c.select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    PlotTextLayout layout(
-        width, height,
-        [&c, cr](const std::string& line, double pixels) {
-            c.set_font_size(cr, pixels);
-            cairo_text_extents_t e;
-            c.text_extents(cr, line.c_str(), &e);
-            return e.x_advance;
-        },
-        LineFactor);
+    SelectFont(c, cr);
+    TextLayout layout(width, height, PictureSizer(c, cr));
 
     const DisplayList& list = s.items;
     const std::vector<PlotPoint>& points = list.Points();
@@ -104,16 +134,14 @@ void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width,
                 break;
             }
             case DrawItem::Kind::Text: {
-                const auto [x, y] = px(*first);
-                const PlacedText placed =
-                    layout.Place(list.Text(run), x, y, run.fontSize, run.color != s.backColor);
-                c.set_font_size(cr, placed.fontPixels);
+                const LaidText placed = PlaceText(layout, s, run, width, height);
+                c.set_font_size(cr, FontPixels(placed.points));
                 cairo_font_extents_t font;
                 c.font_extents(cr, &font);
                 double top = placed.box.y;
                 for (const std::string& line : placed.lines) {
                     if (!line.empty()) {
-                        c.move_to(cr, placed.box.x, top + font.ascent);
+                        c.move_to(cr, placed.box.x, top + std::round(font.ascent));
                         c.show_text(cr, line.c_str());
                         c.new_path(cr);
                     }
@@ -235,6 +263,24 @@ std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
 
 double PictureScaleOf(const std::string& path) {
     return Lower(path).ends_with("@2x.png") ? 2.0 : 1.0;
+}
+
+std::vector<LaidText> PictureTexts(const PlotSurface& surface, double width, double height) {
+    std::vector<LaidText> texts;
+    std::string failure;
+    const CairoCalls* calls = CairoLibrary(failure);
+    if (calls == nullptr) return texts;
+    const CairoCalls& c = *calls;
+    SurfacePtr scratch(c.image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), SurfaceDeleter{&c});
+    ContextPtr cr(c.create(scratch.get()), ContextDeleter{&c});
+    SelectFont(c, cr.get());
+    TextLayout layout(width, height, PictureSizer(c, cr.get()));
+    for (const DisplayList::Run& run : surface.items.Runs()) {
+        if (run.kind == DrawItem::Kind::Text) {
+            texts.push_back(PlaceText(layout, surface, run, width, height));
+        }
+    }
+    return texts;
 }
 
 Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size,

@@ -6,6 +6,7 @@
 
 #include "export/PictureBoxes.h"
 #include "plot/DisplayList.h"
+#include "plot/TextLayout.h"
 
 namespace orivane {
 
@@ -45,5 +46,9 @@ inline constexpr int MaxPictureSide = 16384;
 // results boxes the window shows.
 Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size,
                    const std::vector<PictureBox>& boxes = {});
+
+// The texts of the surface's display list as a picture of width × height lays them out, in the
+// order drawn: the same rules as the window's, measured in the picture's font.
+std::vector<LaidText> PictureTexts(const PlotSurface& surface, double width, double height);
 
 }  // namespace orivane

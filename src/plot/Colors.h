@@ -24,6 +24,9 @@ inline constexpr Rgb PaleCyan{128, 255, 255};
 inline constexpr Rgb PaleYellow{255, 255, 128};
 inline constexpr Rgb Red{255, 0, 0};
 inline constexpr Rgb ButtonFace{212, 208, 200};
+
+// Behind an entry whose value is refused.
+inline constexpr Rgb RefusedBack{255, 204, 204};
 }  // namespace colors
 
 // The 16-colour palette by number (0 black ... 15 bright white).

@@ -95,163 +95,188 @@ class RouteReader {
     bool Read(XyScan& scan, std::string& error);
 
   private:
-    pugi::xml_node root_, route_;
-};
-
-bool RouteReader::Read(XyScan& scan, std::string& error) {
-    const pugi::xml_node info = ChildNamed(route_, "ScanInformation");
-    if (!info) {
-        error = "the data route has no ScanInformation";
+    // The steps of Read, in their order; each false with the reason in error_.
+    bool PrimaryAxis(ScanInfo& out);
+    bool Rows();
+    bool Row(const pugi::xml_node& datum);
+    bool Measured(ScanInfo& out);
+    void Points(XyScan& scan);
+    bool Notes(const XyScan& scan, ScanInfo& out);
+    bool CountingTimes(XyScan& scan);
+    void FixedDrives(ScanInfo& out) const;
+    bool Fail(std::string what) {
+        error_ = std::move(what);
         return false;
     }
-    ScanInfo& out = scan.info;
-    out.axisName = info.attribute("VisibleName").value();
-    if (out.axisName.empty()) out.axisName = info.attribute("ScanName").value();
+
+    pugi::xml_node root_, route_;
+    pugi::xml_node info_;  // the route's ScanInformation
+    std::string primaryId_;
+    double start_ = 0, increment_ = 0, reference_ = 0;
+    Columns columns_;
+    int xColumn_ = -1, omegaColumn_ = -1;
+    // The rows as the file gives them. A scan stopped before its end keeps its planned rows,
+    // the unmeasured ones holding the counter's blanking value.
+    std::vector<std::vector<double>> rows_;
+    std::size_t values_ = 0;
+    std::size_t firstUnmeasured_ = 0;  // from 1; 0 while every row was measured
+    std::vector<double> times_;
+    std::string error_;
+};
+
+bool RouteReader::PrimaryAxis(ScanInfo& out) {
+    info_ = ChildNamed(route_, "ScanInformation");
+    if (!info_) return Fail("the data route has no ScanInformation");
+    out.axisName = info_.attribute("VisibleName").value();
+    if (out.axisName.empty()) out.axisName = info_.attribute("ScanName").value();
 
     // The primary axis of the scan, and its start and increment for files without axis columns.
-    const pugi::xml_node axes = ChildNamed(info, "ScanAxes");
+    const pugi::xml_node axes = ChildNamed(info_, "ScanAxes");
     pugi::xml_node primary;
     for (pugi::xml_node a = axes.first_child(); a; a = a.next_sibling()) {
         if (LocalName(a) != "ScanAxisInfo") continue;
         if (!primary || std::string_view(a.attribute("UIVisibility").value()) == "Primary")
             primary = a;
     }
-    if (!primary) {
-        error = "the scan has no scan axis";
-        return false;
-    }
-    std::string primaryId = primary.attribute("AxisId").value();
-    if (primaryId.empty()) primaryId = primary.attribute("AxisName").value();
+    if (!primary) return Fail("the scan has no scan axis");
+    primaryId_ = primary.attribute("AxisId").value();
+    if (primaryId_.empty()) primaryId_ = primary.attribute("AxisName").value();
     out.axis = AxisOfName(out.axisName);
     if (out.axis == ScanAxis::Unknown || out.axis == ScanAxis::Other) {
-        out.axis = AxisOfName(primaryId);
-        if (out.axisName.empty()) out.axisName = primaryId;
+        out.axis = AxisOfName(primaryId_);
+        if (out.axisName.empty()) out.axisName = primaryId_;
     }
-    const std::string xLabel = out.axis == ScanAxis::Coupled ? "2Theta" : DriveLabel(primaryId);
-
-    const Columns columns = ColumnsOf(route_);
-    int xColumn = -1, omegaColumn = -1;
-    for (const auto& [label, column] : columns.axes) {
-        if (label == xLabel && xColumn < 0) xColumn = column;
-        if (label == "Omega" && omegaColumn < 0) omegaColumn = column;
+    const std::string xLabel = out.axis == ScanAxis::Coupled ? "2Theta" : DriveLabel(primaryId_);
+    columns_ = ColumnsOf(route_);
+    for (const auto& [label, column] : columns_.axes) {
+        if (label == xLabel && xColumn_ < 0) xColumn_ = column;
+        if (label == "Omega" && omegaColumn_ < 0) omegaColumn_ = column;
     }
-    const double start = ParseNumber(ChildText(primary, "Start")).value_or(0);
-    const double increment = ParseNumber(ChildText(primary, "Increment")).value_or(0);
-    const double reference = ParseNumber(ChildText(primary, "Reference")).value_or(0);
+    start_ = ParseNumber(ChildText(primary, "Start")).value_or(0);
+    increment_ = ParseNumber(ChildText(primary, "Increment")).value_or(0);
+    reference_ = ParseNumber(ChildText(primary, "Reference")).value_or(0);
+    return true;
+}
 
-    // The rows as the file gives them. A scan stopped before its end keeps its planned rows,
-    // the unmeasured ones holding the counter's blanking value.
-    std::vector<std::vector<double>> rows;
-    std::size_t values = 0;
-    std::size_t firstUnmeasured = 0;  // from 1; 0 while every row was measured
+bool RouteReader::Row(const pugi::xml_node& d) {
+    const std::size_t datum = rows_.size() + 1;
+    if (datum > MaxVendorPoints)
+        return Fail("more than " + std::to_string(MaxVendorPoints) + " points");
+    std::string text = ElementText(d);
+    std::replace(text.begin(), text.end(), ',', ' ');
+    NumberList list = ParseNumberList(text, kMaxColumns + 1);
+    if (!list.Ok() || list.values.empty())
+        return Fail("Datum " + std::to_string(datum) + ": " + (list.Ok() ? "empty" : list.error));
+    std::vector<double>& row = list.values;
+    const int last = static_cast<int>(row.size()) - 1;
+    const int countColumn = columns_.counts >= 0 ? columns_.counts : last;
+    if (countColumn + columns_.channels - 1 > last || xColumn_ > last || columns_.time > last ||
+        omegaColumn_ > last || columns_.absorption > last)
+        return Fail("Datum " + std::to_string(datum) + " has fewer columns than its data views");
+    values_ += row.size();
+    if (values_ > MaxVendorPoints)
+        return Fail("more than " + std::to_string(MaxVendorPoints) + " values in its rows");
+    const bool measured = row[static_cast<std::size_t>(countColumn)] != columns_.blanking;
+    if (!measured && firstUnmeasured_ == 0) firstUnmeasured_ = datum;
+    if (measured && firstUnmeasured_ != 0)
+        return Fail("Datum " + std::to_string(firstUnmeasured_) +
+                    " holds no measurement but Datum " + std::to_string(datum) + " after it does");
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+bool RouteReader::Rows() {
     for (pugi::xml_node d = route_.first_child(); d; d = d.next_sibling()) {
-        if (LocalName(d) != "Datum") continue;
-        const std::size_t datum = rows.size() + 1;
-        if (datum > MaxVendorPoints) {
-            error = "more than " + std::to_string(MaxVendorPoints) + " points";
-            return false;
-        }
-        std::string text = d.child_value();
-        std::replace(text.begin(), text.end(), ',', ' ');
-        NumberList list = ParseNumberList(text, kMaxColumns + 1);
-        if (!list.Ok() || list.values.empty()) {
-            error = "Datum " + std::to_string(datum) + ": " + (list.Ok() ? "empty" : list.error);
-            return false;
-        }
-        std::vector<double>& row = list.values;
-        const int last = static_cast<int>(row.size()) - 1;
-        const int countColumn = columns.counts >= 0 ? columns.counts : last;
-        if (countColumn + columns.channels - 1 > last || xColumn > last || columns.time > last ||
-            omegaColumn > last || columns.absorption > last) {
-            error = "Datum " + std::to_string(datum) + " has fewer columns than its data views";
-            return false;
-        }
-        values += row.size();
-        if (values > MaxVendorPoints) {
-            error = "more than " + std::to_string(MaxVendorPoints) + " values in its rows";
-            return false;
-        }
-        const bool measured = row[static_cast<std::size_t>(countColumn)] != columns.blanking;
-        if (!measured && firstUnmeasured == 0) firstUnmeasured = datum;
-        if (measured && firstUnmeasured != 0) {
-            error = "Datum " + std::to_string(firstUnmeasured) +
-                    " holds no measurement but Datum " + std::to_string(datum) + " after it does";
-            return false;
-        }
-        rows.push_back(std::move(row));
+        if (LocalName(d) == "Datum" && !Row(d)) return false;
     }
-    if (rows.empty()) {
-        error = "the data route holds no Datum";
-        return false;
-    }
-    const std::optional<double> declared = ParseNumber(ChildText(info, "MeasurementPoints"));
-    if (declared && *declared != static_cast<double>(rows.size())) {
-        error = "MeasurementPoints says " + ChildText(info, "MeasurementPoints") + " but " +
-                std::to_string(rows.size()) + " Datum follow";
-        return false;
-    }
-    const std::size_t measured = firstUnmeasured == 0 ? rows.size() : firstUnmeasured - 1;
-    if (measured == 0) {
-        error = "no Datum of the data route was measured";
-        return false;
-    }
-    const auto channels = static_cast<std::size_t>(columns.channels);
+    if (rows_.empty()) return Fail("the data route holds no Datum");
+    const std::optional<double> declared = ParseNumber(ChildText(info_, "MeasurementPoints"));
+    if (declared && *declared != static_cast<double>(rows_.size()))
+        return Fail("MeasurementPoints says " + ChildText(info_, "MeasurementPoints") + " but " +
+                    std::to_string(rows_.size()) + " Datum follow");
+    return true;
+}
+
+bool RouteReader::Measured(ScanInfo& out) {
+    const std::size_t measured = firstUnmeasured_ == 0 ? rows_.size() : firstUnmeasured_ - 1;
+    if (measured == 0) return Fail("no Datum of the data route was measured");
+    if (measured < rows_.size()) out.plannedPoints = rows_.size();
+    return true;
+}
+
+void RouteReader::Points(XyScan& scan) {
+    const auto channels = static_cast<std::size_t>(columns_.channels);
     // A frame is a route of one Datum as the file plans it: a scan of several rows stopped after
     // its first stays a scan of rows.
-    const bool frame = channels > 1 && rows.size() == 1;
-    if (measured < rows.size()) out.plannedPoints = rows.size();
-    rows.resize(measured);
+    const bool frame = channels > 1 && rows_.size() == 1;
+    rows_.resize(firstUnmeasured_ == 0 ? rows_.size() : firstUnmeasured_ - 1);
     const std::size_t countColumn =
-        static_cast<std::size_t>(columns.counts >= 0 ? columns.counts : 0);
-
-    std::vector<double> times;
-    for (const std::vector<double>& r : rows) {
-        const std::size_t counts = columns.counts >= 0 ? countColumn : r.size() - 1;
-        if (columns.time >= 0) times.push_back(r[static_cast<std::size_t>(columns.time)]);
+        static_cast<std::size_t>(columns_.counts >= 0 ? columns_.counts : 0);
+    for (const std::vector<double>& r : rows_) {
+        const std::size_t counts = columns_.counts >= 0 ? countColumn : r.size() - 1;
+        if (columns_.time >= 0) times_.push_back(r[static_cast<std::size_t>(columns_.time)]);
         if (frame) {
             // One frame of a 1-D detector: its channels are the points of a scan over 2theta.
             for (std::size_t c = 0; c < channels; ++c) {
                 scan.y.push_back(r[counts + c]);
-                scan.x.push_back(start + reference + increment * static_cast<double>(c));
+                scan.x.push_back(start_ + reference_ + increment_ * static_cast<double>(c));
             }
             continue;
         }
         scan.y.push_back(r[counts]);
-        scan.x.push_back(xColumn >= 0
-                             ? r[static_cast<std::size_t>(xColumn)]
-                             : start + reference + increment * static_cast<double>(scan.x.size()));
+        scan.x.push_back(xColumn_ >= 0 ? r[static_cast<std::size_t>(xColumn_)]
+                                       : start_ + reference_ +
+                                             increment_ * static_cast<double>(scan.x.size()));
     }
     if (channels > 1 && !frame)
-        out.notes.push_back("only the first of the detector's " + std::to_string(channels) +
-                            " channels a point read");
-    if (xColumn < 0 && increment == 0 && scan.y.size() > 1) {
-        error = "the scan axis " + primaryId + " has no increment and no column";
-        return false;
-    }
-    if (columns.absorption >= 0 &&
-        std::any_of(rows.begin(), rows.end(), [&](const std::vector<double>& r) {
-            return r[static_cast<std::size_t>(columns.absorption)] != 1;
+        scan.info.notes.push_back("only the first of the detector's " + std::to_string(channels) +
+                                  " channels a point read");
+}
+
+bool RouteReader::Notes(const XyScan& scan, ScanInfo& out) {
+    if (xColumn_ < 0 && increment_ == 0 && scan.y.size() > 1)
+        return Fail("the scan axis " + primaryId_ + " has no increment and no column");
+    if (columns_.absorption >= 0 &&
+        std::any_of(rows_.begin(), rows_.end(), [&](const std::vector<double>& r) {
+            return r[static_cast<std::size_t>(columns_.absorption)] != 1;
         }))
         out.notes.push_back("absorption factors other than 1 not applied");
-    for (const std::string& name : columns.unread)
+    for (const std::string& name : columns_.unread)
         out.notes.push_back("the " + name + " column not read");
-    if (out.axis == ScanAxis::Coupled && xColumn >= 0 && omegaColumn >= 0) {
-        const std::vector<double>& r = rows.front();
+    if (out.axis == ScanAxis::Coupled && xColumn_ >= 0 && omegaColumn_ >= 0) {
+        const std::vector<double>& r = rows_.front();
         out.thetaOffset =
-            r[static_cast<std::size_t>(omegaColumn)] - r[static_cast<std::size_t>(xColumn)] / 2;
+            r[static_cast<std::size_t>(omegaColumn_)] - r[static_cast<std::size_t>(xColumn_)] / 2;
     }
+    return true;
+}
 
-    const double timePerStep = ParseNumber(ChildText(info, "TimePerStep")).value_or(0);
-    const bool everyTime =
-        !times.empty() && std::all_of(times.begin(), times.end(), [](double t) { return t > 0; });
+bool RouteReader::CountingTimes(XyScan& scan) {
+    ScanInfo& out = scan.info;
+    const double timePerStep = ParseNumber(ChildText(info_, "TimePerStep")).value_or(0);
+    // A time of 0 is one the file did not keep; any other must be one an instrument sets.
+    if (timePerStep != 0) {
+        if (const std::string fault = CountingTimeFault(timePerStep); !fault.empty())
+            return Fail("TimePerStep: " + fault);
+    }
+    for (std::size_t i = 0; i < times_.size(); ++i) {
+        if (times_[i] == 0) continue;
+        if (const std::string fault = CountingTimeFault(times_[i]); !fault.empty())
+            return Fail("Datum " + std::to_string(i + 1) + ": " + fault);
+    }
+    const bool everyTime = !times_.empty() && std::all_of(times_.begin(), times_.end(),
+                                                          [](double t) { return t > 0; });
     if (everyTime || timePerStep > 0) {
         for (std::size_t i = 0; i < scan.y.size(); ++i)
-            scan.y[i] /= everyTime ? times[std::min(i, times.size() - 1)] : timePerStep;
+            scan.y[i] /= everyTime ? times_[std::min(i, times_.size() - 1)] : timePerStep;
         out.countsPerSecond = true;
-        out.countingTime = everyTime ? times.front() : timePerStep;
+        out.countingTime = everyTime ? times_.front() : timePerStep;
     }
+    return true;
+}
 
-    // Drives that stood still, from the instrument's description.
+// Drives that stood still, from the instrument's description.
+void RouteReader::FixedDrives(ScanInfo& out) const {
     const pugi::xml_node drives = ChildNamed(ChildNamed(root_, "FixedInformation"), "Drives");
     for (pugi::xml_node d = drives.first_child(); d; d = d.next_sibling()) {
         const std::string label = DriveLabel(d.attribute("LogicName").value());
@@ -265,6 +290,17 @@ bool RouteReader::Read(XyScan& scan, std::string& error) {
                                  (kind == ScanAxis::TwoTheta || kind == ScanAxis::Omega));
         if (!moves) out.fixed.push_back({label, *v, "deg"});
     }
+}
+
+bool RouteReader::Read(XyScan& scan, std::string& error) {
+    ScanInfo& out = scan.info;
+    const bool read = PrimaryAxis(out) && Rows() && Measured(out);
+    if (read) Points(scan);
+    if (!read || !Notes(scan, out) || !CountingTimes(scan)) {
+        error = error_;
+        return false;
+    }
+    FixedDrives(out);
     return true;
 }
 

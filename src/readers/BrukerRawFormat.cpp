@@ -58,6 +58,9 @@ class RawReader {
     bool Version2();
     bool Version3();
     bool Version4();
+    bool Version4FileSegments(std::size_t& at);
+    bool Version4Range(std::size_t& at);
+    bool Version4Drives(std::size_t s, std::size_t end, Range& r);
     // Takes the points of a range into a scan; false (with the reason) when they run past the end.
     bool AddRange(const Range& range);
     bool Fail(const std::string& what) {
@@ -75,7 +78,7 @@ class RawReader {
     const ScanHeader& template_;
     std::string version_;
     std::string sample_, comment_;
-    double divergence_ = 0, detectorSlit_ = 0;
+    double detectorSlit_ = 0;
     std::vector<XyScan> scans_;
     std::string error_;
 };
@@ -103,7 +106,12 @@ bool RawReader::AddRange(const Range& range) {
     }
     scan.x.resize(range.steps);
     scan.y.resize(range.steps);
-    const bool perSecond = range.stepTime > 0 && std::isfinite(range.stepTime);
+    // A step time of 0 is a file that kept none: its counts stay counts.
+    if (range.stepTime != 0) {
+        if (const std::string fault = CountingTimeFault(range.stepTime); !fault.empty())
+            return Fail(RangeName() + ": " + fault);
+    }
+    const bool perSecond = range.stepTime > 0;
     for (std::size_t i = 0; i < range.steps; ++i) {
         scan.x[i] = range.start + range.step * static_cast<double>(i);
         const double counts = cursor_.F32(range.dataOffset + i * range.datumSize);
@@ -229,10 +237,19 @@ bool RawReader::Version3() {
 // range has a 160-byte header, its own segments (type 50 gives a drive's start) and the points.
 bool RawReader::Version4() {
     std::size_t at = 61;
+    if (!Version4FileSegments(at)) return false;
+    while (cursor_.Has(at, 4)) {
+        if (TooMany() || !Version4Range(at)) return false;
+    }
+    return true;
+}
+
+// The segments before the first range, which give the sample and the comment.
+bool RawReader::Version4FileSegments(std::size_t& at) {
     for (;;) {
         if (!cursor_.Has(at, 4)) return Fail("the file ends before its first range");
         const std::uint32_t type = cursor_.U32(at);
-        if (type == 0 || type == 160) break;
+        if (type == 0 || type == 160) return true;
         const std::uint32_t length = cursor_.U32(at + 4);
         if (length < 8 || !cursor_.Has(at, length))
             return Fail("a segment at byte " + std::to_string(at) + " has a length of " +
@@ -245,57 +262,60 @@ bool RawReader::Version4() {
         }
         at += length;
     }
-    while (cursor_.Has(at, 4)) {
-        if (TooMany()) return false;
-        const std::uint32_t type = cursor_.U32(at);
-        if (type != 0 && type != 160)
-            return Fail(RangeName() + " begins with an unknown segment type " +
-                        std::to_string(type));
-        if (!cursor_.Has(at, 160)) return Fail(RangeName() + " is cut short in its header");
-        Range r;
-        r.axisName = TrimBlanks(cursor_.Text(at + 32, 24));
-        r.start = cursor_.F64(at + 72);
-        r.step = cursor_.F64(at + 80);
-        r.steps = cursor_.U32(at + 88);
-        r.stepTime = cursor_.F32(at + 92);
-        r.datumSize = cursor_.U32(at + 136);
-        const std::uint32_t extra = cursor_.U32(at + 140);
-        if (r.datumSize != 4 && r.datumSize != 8)
-            return Fail(RangeName() + " has points of " + std::to_string(r.datumSize) +
-                        " bytes, neither 4 nor 8");
-        if (!cursor_.Has(at + 160, extra))
-            return Fail(RangeName() + " is cut short in its segments");
-        std::size_t s = at + 160;
-        const std::size_t end = at + 160 + extra;
-        while (s + 8 <= end) {
-            const std::uint32_t segment = cursor_.U32(s);
-            const std::uint32_t length = cursor_.U32(s + 4);
-            if (length < 8 || length > end - s)
-                return Fail(RangeName() + " has a segment that does not fit its header");
-            if (segment == 50 && length >= 64) {
-                const std::string drive = cursor_.Text(s + 12, 24);
-                const double value = cursor_.F64(s + 56);
-                if (drive == "Divergence Slit") {
-                    // Given in mm on these instruments, so it is not the divergence in degrees.
-                } else if (std::isfinite(value)) {
-                    r.fixed.push_back({drive == "Theta" ? "Omega" : drive, value,
-                                       drive.find("Drive") != std::string::npos ? "mm" : "deg"});
-                }
+}
+
+// One range at `at`, which moves past its points.
+bool RawReader::Version4Range(std::size_t& at) {
+    const std::uint32_t type = cursor_.U32(at);
+    if (type != 0 && type != 160)
+        return Fail(RangeName() + " begins with an unknown segment type " + std::to_string(type));
+    if (!cursor_.Has(at, 160)) return Fail(RangeName() + " is cut short in its header");
+    Range r;
+    r.axisName = TrimBlanks(cursor_.Text(at + 32, 24));
+    r.start = cursor_.F64(at + 72);
+    r.step = cursor_.F64(at + 80);
+    r.steps = cursor_.U32(at + 88);
+    r.stepTime = cursor_.F32(at + 92);
+    r.datumSize = cursor_.U32(at + 136);
+    const std::uint32_t extra = cursor_.U32(at + 140);
+    if (r.datumSize != 4 && r.datumSize != 8)
+        return Fail(RangeName() + " has points of " + std::to_string(r.datumSize) +
+                    " bytes, neither 4 nor 8");
+    if (!cursor_.Has(at + 160, extra)) return Fail(RangeName() + " is cut short in its segments");
+    const std::size_t end = at + 160 + extra;
+    if (!Version4Drives(at + 160, end, r)) return false;
+    r.dataOffset = end;
+    if (!AddRange(r)) return false;
+    at = r.dataOffset + r.steps * r.datumSize;
+    return true;
+}
+
+// The drives' positions in a range's segments from `s` to `end`; the drive that moves is not
+// fixed.
+bool RawReader::Version4Drives(std::size_t s, std::size_t end, Range& r) {
+    while (s + 8 <= end) {
+        const std::uint32_t segment = cursor_.U32(s);
+        const std::uint32_t length = cursor_.U32(s + 4);
+        if (length < 8 || length > end - s)
+            return Fail(RangeName() + " has a segment that does not fit its header");
+        if (segment == 50 && length >= 64) {
+            const std::string drive = cursor_.Text(s + 12, 24);
+            const double value = cursor_.F64(s + 56);
+            // The divergence slit is given in mm on these instruments, so it is not the
+            // divergence in degrees.
+            if (drive != "Divergence Slit" && std::isfinite(value)) {
+                r.fixed.push_back({drive == "Theta" ? "Omega" : drive, value,
+                                   drive.find("Drive") != std::string::npos ? "mm" : "deg"});
             }
-            s += length;
         }
-        // The drive that moves is not fixed.
-        const ScanAxis axis = AxisOfName(r.axisName);
-        std::erase_if(r.fixed, [&](const FixedPosition& f) {
-            const ScanAxis a = AxisOfName(f.axis);
-            return (axis == ScanAxis::Coupled &&
-                    (a == ScanAxis::TwoTheta || a == ScanAxis::Omega)) ||
-                   (axis != ScanAxis::Other && a == axis);
-        });
-        r.dataOffset = end;
-        if (!AddRange(r)) return false;
-        at = r.dataOffset + r.steps * r.datumSize;
+        s += length;
     }
+    const ScanAxis axis = AxisOfName(r.axisName);
+    std::erase_if(r.fixed, [&](const FixedPosition& f) {
+        const ScanAxis a = AxisOfName(f.axis);
+        return (axis == ScanAxis::Coupled && (a == ScanAxis::TwoTheta || a == ScanAxis::Omega)) ||
+               (axis != ScanAxis::Other && a == axis);
+    });
     return true;
 }
 

@@ -26,7 +26,10 @@ RigakuConditions ConditionsOf(const pugi::xml_node& root) {
     const pugi::xml_node scan = ChildNamed(root, "ScanInformation");
     c.axisName = ChildText(scan, "AxisName");
     c.step = ParseNumber(ChildText(scan, "Step")).value_or(0);
-    c.speed = ParseNumber(ChildText(scan, "Speed")).value_or(0);
+    c.speedText = ChildText(scan, "Speed");
+    c.start = ParseNumber(ChildText(scan, "Start"));
+    c.stop = ParseNumber(ChildText(scan, "Stop"));
+    c.declaredPoints = ParseNumber(ChildText(scan, "DataCount"));
     c.speedUnit = ChildText(scan, "SpeedUnit");
     c.intensityUnit = ChildText(scan, "IntensityUnit");
     const pugi::xml_node axes = ChildNamed(root, "Axes");
@@ -68,7 +71,8 @@ ScanFileRead ReadRasx(std::string_view bytes, const ScanHeader& templateHeader) 
             return UnreadableFile(kFormat, conditionsName + ": " + conditions.error);
         if (!zip->Read(ProfileName(n), text, error)) return UnreadableFile(kFormat, error);
         XyScan scan;
-        if (!ReadRigakuProfile(SplitLines(text), 1, scan, error) ||
+        const bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+        if (!ReadRigakuProfile(SplitLines(text), 1, scan, error, open) ||
             !FinishRigakuScan(scan, ConditionsOf(conditions.document.document_element()),
                               std::string(kFormat), templateHeader, error))
             return UnreadableFile(kFormat, ProfileName(n) + ": " + error);

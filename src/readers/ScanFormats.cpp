@@ -1,13 +1,16 @@
 #include "readers/ScanFormats.h"
 
 #include <array>
+#include <sstream>
 #include <string>
 
 #include "readers/BrmlFormat.h"
 #include "readers/BrukerRawFormat.h"
 #include "readers/RasFormat.h"
 #include "readers/RasxFormat.h"
+#include "readers/RigakuAsc.h"
 #include "readers/TextScanFormat.h"
+#include "readers/Utf16Text.h"
 #include "readers/UxdFormat.h"
 #include "readers/VendorScan.h"
 #include "readers/XrdmlFormat.h"
@@ -92,12 +95,45 @@ std::string InstrumentExtension(std::string_view name) {
     return "";
 }
 
-ScanFileRead ReadScanFile(std::istream& in, const ScanHeader& templateHeader) {
+namespace {
+
+std::string HeadOf(std::istream& in) {
     std::string head(ScanHeadBytes, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     in.clear();
     in.seekg(0);
+    return head;
+}
+
+ScanFileRead ReadUtf8ScanFile(std::istream& in, const ScanHeader& templateHeader);
+
+// A UTF-16 file is read as the same text in UTF-8.
+ScanFileRead ReadUtf16ScanFile(std::istream& in, Utf16Order order,
+                               const ScanHeader& templateHeader) {
+    const WholeStream whole = ReadWholeStream(in);
+    if (!whole.Ok()) return UnreadableFile("UTF-16 text", whole.error);
+    std::string text, error;
+    if (!Utf16ToUtf8(whole.bytes, order, text, error)) return UnreadableFile("UTF-16 text", error);
+    std::istringstream utf8(std::move(text));
+    return ReadUtf8ScanFile(utf8, templateHeader);
+}
+
+}  // namespace
+
+ScanFileRead ReadScanFile(std::istream& in, const ScanHeader& templateHeader) {
+    const Utf16Order order = Utf16OrderOf(HeadOf(in));
+    if (order != Utf16Order::None) return ReadUtf16ScanFile(in, order, templateHeader);
+    return ReadUtf8ScanFile(in, templateHeader);
+}
+
+namespace {
+
+ScanFileRead ReadUtf8ScanFile(std::istream& in, const ScanHeader& templateHeader) {
+    const std::string head = HeadOf(in);
+    // Not a format the program reads, but one the text format would misread: it stands outside
+    // the table, which lists what can be read.
+    if (IsRigakuAsc(head)) return ReadRigakuAsc(head, templateHeader);
     ScanProbe probe{head, {}};
     if (LooksLikeZip(head)) {
         // A zip is recognised by its entries, which its directory at the end lists.
@@ -118,6 +154,8 @@ ScanFileRead ReadScanFile(std::istream& in, const ScanHeader& templateHeader) {
     read.format = std::string(format.name);
     return read;
 }
+
+}  // namespace
 
 ScanRead ReadScan(std::istream& in, const ScanHeader& templateHeader, std::size_t scanIndex) {
     ScanFileRead file = ReadScanFile(in, templateHeader);

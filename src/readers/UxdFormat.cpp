@@ -1,5 +1,6 @@
 #include "readers/UxdFormat.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 
@@ -41,7 +42,17 @@ class UxdReader {
         const auto it = keys_.find(name);
         return it != keys_.end() ? ParseNumber(it->second).value_or(otherwise) : otherwise;
     }
+    // The steps of Read: a line (the file's last without a line end when `last`), a line of
+    // keys, a line of numbers, a range's end, the count of ranges.
+    bool Line(std::string_view raw, std::size_t lineNumber, bool last);
+    bool RangeCount();
+    void KeyLine(std::string_view line);
+    bool DataLine(std::string_view line, std::size_t lineNumber);
     bool Finish(XyScan& scan, bool perSecond, std::size_t line);
+    // Finish's checks of what the range states of itself: its point count and counting time.
+    bool DeclaredCount(const XyScan& scan, const std::string& where);
+    bool CountingTime(double& time, const std::string& where);
+    void FixedDrives(ScanInfo& info) const;
     // The key's value, under the first of its names the file uses.
     const std::string* Value(std::initializer_list<const char*> names) const {
         for (const char* name : names) {
@@ -50,49 +61,63 @@ class UxdReader {
         }
         return nullptr;
     }
+    bool Fail(std::string what) {
+        error_ = std::move(what);
+        return false;
+    }
 
     const ScanHeader& template_;
     std::map<std::string, std::string> keys_;
     std::vector<XyScan> scans_;
     std::string error_;
+    XyScan scan_;
+    bool inData_ = false, pairs_ = false, perSecond_ = false, keysSeen_ = false;
+    // The data line before the one being read, and whether the one being read is the file's last
+    // and has no line end (a file cut inside a number ends so).
+    std::string_view previousData_;
+    bool openLast_ = false;
     // Values of two-column data lines beyond the angle and the intensity in the range being read,
     // counted for its note.
     std::size_t skippedColumns_ = 0;
 };
 
-bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
-    const std::string where = "the range ending at line " + std::to_string(line) + ": ";
-    if (scan.y.empty()) {
-        error_ = where + "no points";
-        return false;
-    }
+bool UxdReader::DeclaredCount(const XyScan& scan, const std::string& where) {
     // Version 3 files count a range's points in _STEPCOUNT, the text dumps of RAW files in
     // _STEPS.
+    bool declared = false;
     for (const char* name : {"STEPCOUNT", "STEPS"}) {
-        const auto declared = keys_.find(name);
-        if (declared == keys_.end()) continue;
-        const std::optional<double> count = ParseNumber(declared->second);
-        if (count && *count != static_cast<double>(scan.y.size())) {
-            error_ = where + "_" + name + " says " + declared->second + " points but " +
-                     std::to_string(scan.y.size()) + " follow";
-            return false;
-        }
+        const auto it = keys_.find(name);
+        if (it == keys_.end()) continue;
+        const std::optional<double> count = ParseNumber(it->second);
+        if (count && *count != static_cast<double>(scan.y.size()))
+            return Fail(where + "_" + name + " says " + it->second + " points but " +
+                        std::to_string(scan.y.size()) + " follow");
+        declared = declared || count.has_value();
     }
-    ScanInfo& info = scan.info;
-    info.format = std::string(kFormat) +
-                  (keys_.count("FILEVERSION") != 0 ? " " + keys_["FILEVERSION"] : std::string());
-    // A RAW file's text dump names the drive that moved as its stepping drive.
-    const std::string* drive = Value({"DRIVE", "STEPPING_DRIVE"});
-    info.axisName = drive != nullptr && !drive->empty() ? *drive : "COUPLED";
-    info.axis = AxisOfName(info.axisName);
-    if (info.axis == ScanAxis::Unknown) info.axis = ScanAxis::Coupled;
-    info.sample = keys_.count("SAMPLE") != 0 ? keys_["SAMPLE"] : std::string();
-    info.comment = keys_.count("COMMENT") != 0 ? keys_["COMMENT"] : std::string();
-    const double detector = Key("FIXED_DETSLIT");
-    if (detector > 0) {
-        info.receivingSlit = detector;
-        info.receivingUnit = "mm";
-    }
+    // A last line without a line end may be cut inside a number ("231" read as "2"): it is taken
+    // when the range's count shows it whole and its fields are written as the line before.
+    if (openLast_ && !declared)
+        return Fail(where +
+                    "the file's last line has no line end and the range states no "
+                    "point count that shows it whole: it may be cut short");
+    return true;
+}
+
+bool UxdReader::CountingTime(double& time, const std::string& where) {
+    time = 0;
+    const auto it = keys_.find("STEPTIME");
+    if (it == keys_.end()) return true;
+    const std::optional<double> t = ParseNumber(it->second);
+    if (!t) return Fail(where + "_STEPTIME " + Quoted(it->second) + " is not a number");
+    // A step time of 0 is written by software that kept no time: the counts stay counts.
+    if (*t == 0) return true;
+    if (const std::string fault = CountingTimeFault(*t); !fault.empty())
+        return Fail(where + "_STEPTIME: " + fault);
+    time = *t;
+    return true;
+}
+
+void UxdReader::FixedDrives(ScanInfo& info) const {
     struct Drive {
         const char* key;
         const char* alias;  // the name a RAW file's text dump gives it
@@ -108,102 +133,145 @@ bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
                                               (a == ScanAxis::TwoTheta || a == ScanAxis::Omega));
         if (!moves) info.fixed.push_back({d.name, *value, "deg"});
     }
+}
+
+bool UxdReader::Finish(XyScan& scan, bool perSecond, std::size_t line) {
+    const std::string where = "the range ending at line " + std::to_string(line) + ": ";
+    if (scan.y.empty()) return Fail(where + "no points");
+    double time = 0;
+    if (!DeclaredCount(scan, where) || !CountingTime(time, where)) return false;
+    ScanInfo& info = scan.info;
+    info.format = std::string(kFormat) +
+                  (keys_.contains("FILEVERSION") ? " " + keys_["FILEVERSION"] : std::string());
+    // A RAW file's text dump names the drive that moved as its stepping drive.
+    const std::string* drive = Value({"DRIVE", "STEPPING_DRIVE"});
+    info.axisName = drive != nullptr && !drive->empty() ? *drive : "COUPLED";
+    info.axis = AxisOfName(info.axisName);
+    if (info.axis == ScanAxis::Unknown) info.axis = ScanAxis::Coupled;
+    info.sample = keys_.contains("SAMPLE") ? keys_["SAMPLE"] : std::string();
+    info.comment = keys_.contains("COMMENT") ? keys_["COMMENT"] : std::string();
+    const double detector = Key("FIXED_DETSLIT");
+    if (detector > 0) {
+        info.receivingSlit = detector;
+        info.receivingUnit = "mm";
+    }
+    FixedDrives(info);
     if (skippedColumns_ > 0) {
         info.notes.push_back(std::to_string(skippedColumns_) +
                              " values after the intensities of the data lines not read");
         skippedColumns_ = 0;
     }
-    const double time = Key("STEPTIME");
     if (!perSecond && time > 0) {
         for (double& y : scan.y) y /= time;
         info.countsPerSecond = true;
     } else {
         info.countsPerSecond = perSecond;
     }
-    info.countingTime = time > 0 ? time : 0;
+    info.countingTime = time;
     FinishVendorScan(scan, template_);
-    if (scans_.size() >= MaxScansInFile) {
-        error_ = "more than " + std::to_string(MaxScansInFile) + " ranges";
-        return false;
-    }
+    if (scans_.size() >= MaxScansInFile)
+        return Fail("more than " + std::to_string(MaxScansInFile) + " ranges");
     scans_.push_back(std::move(scan));
+    return true;
+}
+
+void UxdReader::KeyLine(std::string_view line) {
+    keysSeen_ = true;
+    const std::size_t eq = line.find('=');
+    const std::string key =
+        AsciiLower(line.substr(1, eq == std::string_view::npos ? std::string_view::npos : eq - 1));
+    std::string upper;
+    for (char c : key) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    const std::string name = TrimBlanks(upper);
+    // A data marker may carry a value (_2THETACOUNTS = 1); the data follow it all the same.
+    std::string axis;
+    if (DataMarker(name, axis, perSecond_)) {
+        inData_ = true;
+        pairs_ = !axis.empty();
+        return;
+    }
+    if (eq != std::string_view::npos) keys_[name] = Unquoted(line.substr(eq + 1));
+}
+
+bool UxdReader::DataLine(std::string_view line, std::size_t lineNumber) {
+    const std::string at = "line " + std::to_string(lineNumber) + ": ";
+    const NumberList list = ParseNumberList(line, 64);
+    if (!list.Ok()) return Fail(at + list.error);
+    const std::vector<double>& values = list.values;
+    if (!inData_) {
+        // A RAW file's text dump gives each range's keys and then its angle-intensity lines
+        // with no data marker between.
+        if (!keysSeen_) return Fail(at + "numbers before any keyword");
+        inData_ = true;
+        pairs_ = true;
+        perSecond_ = false;
+    }
+    if (openLast_ && !WrittenAlike(line, previousData_, true))
+        return Fail(at +
+                    "the file's last line has no line end and is not written as the line "
+                    "before it: the file is cut short");
+    previousData_ = line;
+    if (scan_.y.size() + values.size() > MaxVendorPoints)
+        return Fail(at + "more than " + std::to_string(MaxVendorPoints) + " points");
+    if (pairs_) {
+        if (values.size() < 2) return Fail(at + "a point needs an angle and an intensity");
+        scan_.x.push_back(values[0]);
+        scan_.y.push_back(values[1]);
+        skippedColumns_ += values.size() - 2;
+        return true;
+    }
+    const double start = Key("START"), step = Key("STEPSIZE");
+    if (step == 0) return Fail(at + "counts without a _STEPSIZE");
+    for (double v : values) {
+        scan_.x.push_back(start + step * static_cast<double>(scan_.y.size()));
+        scan_.y.push_back(v);
+    }
+    return true;
+}
+
+bool UxdReader::Line(std::string_view raw, std::size_t lineNumber, bool last) {
+    const std::string_view line = TrimmedBlanks(raw);
+    // A comment line between a data marker and its first point is part of the range's head.
+    if (inData_ && scan_.y.empty() && !line.empty() && line[0] == ';') return true;
+    const bool keyLine = !line.empty() && (line[0] == '_' || line[0] == ';');
+    if (inData_ && (keyLine || line.empty())) {
+        if (!Finish(scan_, perSecond_, lineNumber - 1)) return false;
+        scan_ = XyScan();
+        inData_ = false;
+        previousData_ = {};
+    }
+    if (line.empty() || line[0] == ';') return true;
+    if (line[0] == '_') {
+        KeyLine(line);
+        return true;
+    }
+    openLast_ = last;
+    return DataLine(line, lineNumber);
+}
+
+bool UxdReader::RangeCount() {
+    // A text dump of a RAW file says how many ranges it holds: a file cut between ranges has
+    // fewer.
+    const auto it = keys_.find("RANGE_CNT");
+    if (it == keys_.end()) return true;
+    const std::optional<double> count = ParseNumber(it->second);
+    if (count && *count != static_cast<double>(scans_.size()))
+        return Fail("_RANGE_CNT says " + it->second + " ranges but " +
+                    std::to_string(scans_.size()) + " follow");
     return true;
 }
 
 ScanFileRead UxdReader::Read(std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitLines(bytes);
-    bool inData = false, pairs = false, perSecond = false, keysSeen = false;
-    XyScan scan;
-    std::size_t lineNumber = 0;
+    const bool endsOpen = !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
     // Lines are looked at in place.
-    for (std::string_view raw : lines) {
-        ++lineNumber;
-        const std::string_view line = TrimmedBlanks(raw);
-        // A comment line between a data marker and its first point is part of the range's head.
-        if (inData && scan.y.empty() && !line.empty() && line[0] == ';') continue;
-        const bool keyLine = !line.empty() && (line[0] == '_' || line[0] == ';');
-        if (inData && (keyLine || line.empty())) {
-            if (!Finish(scan, perSecond, lineNumber - 1)) return UnreadableFile(kFormat, error_);
-            scan = XyScan();
-            inData = false;
-        }
-        if (line.empty() || line[0] == ';') continue;
-        if (line[0] == '_') {
-            keysSeen = true;
-            const std::size_t eq = line.find('=');
-            const std::string key = AsciiLower(
-                line.substr(1, eq == std::string_view::npos ? std::string_view::npos : eq - 1));
-            std::string upper;
-            for (char c : key) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-            const std::string name = TrimBlanks(upper);
-            // A data marker may carry a value (_2THETACOUNTS = 1); the data follow it all the same.
-            std::string axis;
-            if (DataMarker(name, axis, perSecond)) {
-                inData = true;
-                pairs = !axis.empty();
-                continue;
-            }
-            if (eq != std::string_view::npos) keys_[name] = Unquoted(line.substr(eq + 1));
-            continue;
-        }
-        const NumberList list = ParseNumberList(line, 64);
-        if (!list.Ok())
-            return UnreadableFile(kFormat,
-                                  "line " + std::to_string(lineNumber) + ": " + list.error);
-        const std::vector<double>& values = list.values;
-        if (!inData) {
-            // A RAW file's text dump gives each range's keys and then its angle-intensity lines
-            // with no data marker between.
-            if (!keysSeen)
-                return UnreadableFile(
-                    kFormat, "line " + std::to_string(lineNumber) + ": numbers before any keyword");
-            inData = true;
-            pairs = true;
-            perSecond = false;
-        }
-        if (scan.y.size() + values.size() > MaxVendorPoints)
-            return UnreadableFile(kFormat, "line " + std::to_string(lineNumber) + ": more than " +
-                                               std::to_string(MaxVendorPoints) + " points");
-        if (pairs) {
-            if (values.size() < 2)
-                return UnreadableFile(kFormat, "line " + std::to_string(lineNumber) +
-                                                   ": a point needs an angle and an intensity");
-            scan.x.push_back(values[0]);
-            scan.y.push_back(values[1]);
-            skippedColumns_ += values.size() - 2;
-        } else {
-            const double start = Key("START"), step = Key("STEPSIZE");
-            if (step == 0)
-                return UnreadableFile(
-                    kFormat, "line " + std::to_string(lineNumber) + ": counts without a _STEPSIZE");
-            for (double v : values) {
-                scan.x.push_back(start + step * static_cast<double>(scan.y.size()));
-                scan.y.push_back(v);
-            }
-        }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!Line(lines[i], i + 1, endsOpen && i + 1 == lines.size()))
+            return UnreadableFile(kFormat, error_);
     }
-    if (inData && !Finish(scan, perSecond, lineNumber)) return UnreadableFile(kFormat, error_);
+    if (inData_ && !Finish(scan_, perSecond_, lines.size())) return UnreadableFile(kFormat, error_);
     if (scans_.empty()) return UnreadableFile(kFormat, "the file holds no range of points");
+    if (!RangeCount()) return UnreadableFile(kFormat, error_);
     ScanFileRead read;
     read.format = std::string(kFormat);
     read.scans = std::move(scans_);

@@ -24,6 +24,17 @@ inline constexpr std::size_t MaxVendorPoints = std::size_t{1} << 22;
 // Scans in one file.
 inline constexpr std::size_t MaxScansInFile = 4096;
 
+// The counting times an instrument sets, from a microsecond to some eleven days a point: a time
+// outside them (a damaged field) would turn counts into absurd rates.
+inline constexpr double MinCountingTime = 1e-6;
+inline constexpr double MaxCountingTime = 1e6;
+// Empty when the seconds are such a time; otherwise why not, in words.
+std::string CountingTimeFault(double seconds);
+// The factors an attenuator multiplies counts by: above 0 and at most MaxAttenuationFactor.
+inline constexpr double MaxAttenuationFactor = 1e9;
+// Empty when the factor is such a factor; otherwise why not, in words.
+std::string AttenuationFault(double factor);
+
 // A whole file's bytes, or why they could not be read.
 struct WholeStream {
     std::string bytes;
@@ -48,6 +59,11 @@ struct NumberList {
 };
 // At most `limit` numbers.
 NumberList ParseNumberList(std::string_view text, std::size_t limit);
+// Whether a data line's fields are written as those of the line before: as many of them (or, when
+// `fewer` allows it, no more) with as many digits after the point, field by field. A file's last
+// line without a line end may be cut inside a number ("231" read as "2"); written as the line
+// before, it is whole.
+bool WrittenAlike(std::string_view line, std::string_view before, bool fewer = false);
 // A text cut to its first characters for a message, with controls made blanks.
 std::string Quoted(std::string_view text);
 

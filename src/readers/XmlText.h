@@ -23,7 +23,11 @@ XmlParse ParseXml(std::string_view bytes);
 std::string_view LocalName(const pugi::xml_node& node);
 // The first child element of that local name; an empty node when there is none.
 pugi::xml_node ChildNamed(const pugi::xml_node& node, std::string_view name);
-// The text of the first child element of that local name, trimmed; empty when there is none.
+// An element's whole text: every text and CDATA section directly inside it, joined. (pugixml's
+// child_value gives only the first, so counts split by a CDATA section would be read short.)
+std::string ElementText(const pugi::xml_node& node);
+// The whole text of the first child element of that local name, trimmed; empty when there is
+// none.
 std::string ChildText(const pugi::xml_node& node, std::string_view name);
 
 // The local name of a document's first element, read from the first bytes alone, so that a file

@@ -55,7 +55,7 @@ double IncidentDivergence(const pugi::xml_node& measurement) {
     for (pugi::xml_node child = slit.first_child(); child; child = child.next_sibling()) {
         const std::string_view unit = child.attribute("unit").value();
         if (unit != "deg" && unit != "\xC2\xB0") continue;
-        if (const double v = ParseNumber(child.child_value()).value_or(0); v > 0) return v;
+        if (const double v = ParseNumber(ElementText(child)).value_or(0); v > 0) return v;
     }
     return DegreesInName(slit.attribute("name").value());
 }
@@ -63,7 +63,7 @@ double IncidentDivergence(const pugi::xml_node& measurement) {
 void ReceivingSlit(const pugi::xml_node& measurement, ScanInfo& info) {
     const pugi::xml_node height = ChildNamed(
         ChildNamed(ChildNamed(measurement, "diffractedBeamPath"), "receivingSlit"), "height");
-    const double v = height ? ParseNumber(height.child_value()).value_or(0) : 0;
+    const double v = height ? ParseNumber(ElementText(height)).value_or(0) : 0;
     if (v > 0) {
         info.receivingSlit = v;
         info.receivingUnit = height.attribute("unit").value();
@@ -74,7 +74,7 @@ std::string CommentEntries(const pugi::xml_node& comment) {
     std::string text;
     for (pugi::xml_node entry = comment.first_child(); entry; entry = entry.next_sibling()) {
         if (LocalName(entry) != "entry") continue;
-        const std::string line = TrimBlanks(entry.child_value());
+        const std::string line = TrimBlanks(ElementText(entry));
         if (line.empty()) continue;
         if (!text.empty()) text += "; ";
         text += line;
@@ -109,8 +109,18 @@ class ScanBuilder {
     }
     bool Positions(const pugi::xml_node& positions, std::size_t n, std::vector<double>& x,
                    std::string& error);
+    // The steps of Build, in their order: each reads one part of the data points.
+    bool Counts(const pugi::xml_node& points, XyScan& scan, std::string& error);
+    bool AxisPositions(const pugi::xml_node& points, XyScan& scan, std::string& error);
+    bool Attenuation(const pugi::xml_node& points, XyScan& scan, std::string& error);
+    bool CountingTimes(const pugi::xml_node& points, XyScan& scan, std::string& error);
+    // The first position of an axis, from its start or its list.
+    static std::optional<double> FirstPosition(const pugi::xml_node& positions);
+    // An axis beside the scan axis: fixed when it stood still, named as not read when it moved.
+    static void OtherAxis(const pugi::xml_node& p, const std::string& axis, ScanInfo& info);
 
     pugi::xml_node node_;
+    pugi::xml_node counts_;
     std::string where_;
 };
 
@@ -118,7 +128,7 @@ bool ScanBuilder::Positions(const pugi::xml_node& positions, std::size_t n, std:
                             std::string& error) {
     const std::string axis = positions.attribute("axis").value();
     if (const pugi::xml_node list = ChildNamed(positions, "listPositions")) {
-        NumberList values = ParseNumberList(list.child_value(), MaxVendorPoints);
+        NumberList values = ParseNumberList(ElementText(list), MaxVendorPoints);
         if (!values.Ok()) return Fail(error, "the " + axis + " positions: " + values.error);
         x = std::move(values.values);
         if (x.size() != n)
@@ -129,8 +139,8 @@ bool ScanBuilder::Positions(const pugi::xml_node& positions, std::size_t n, std:
     const pugi::xml_node start = ChildNamed(positions, "startPosition");
     const pugi::xml_node end = ChildNamed(positions, "endPosition");
     if (start || end) {
-        const std::optional<double> a = ParseNumber(start.child_value());
-        const std::optional<double> b = ParseNumber(end.child_value());
+        const std::optional<double> a = ParseNumber(ElementText(start));
+        const std::optional<double> b = ParseNumber(ElementText(end));
         if (!a || !b) return Fail(error, "the " + axis + " start or end position is not a number");
         x = EvenPositions(*a, *b, n);
         return true;
@@ -143,24 +153,21 @@ bool ScanBuilder::Positions(const pugi::xml_node& positions, std::size_t n, std:
     return Fail(error, "the scan axis " + axis + " has no start, end or list of positions");
 }
 
-bool ScanBuilder::Build(XyScan& scan, std::string& error) {
-    ScanInfo& info = scan.info;
-    info.axisName = node_.attribute("scanAxis").value();
-    if (info.axisName.empty()) return Fail(error, "the scan names no scan axis");
-    info.axis = AxisOfName(info.axisName);
-    const pugi::xml_node points = ChildNamed(node_, "dataPoints");
-    if (!points) return Fail(error, "the scan has no dataPoints");
-
-    pugi::xml_node counts = ChildNamed(points, "counts");
-    if (!counts) counts = ChildNamed(points, "intensities");
-    if (!counts) return Fail(error, "the scan has neither counts nor intensities");
-    NumberList values = ParseNumberList(counts.child_value(), MaxVendorPoints);
+bool ScanBuilder::Counts(const pugi::xml_node& points, XyScan& scan, std::string& error) {
+    counts_ = ChildNamed(points, "counts");
+    if (!counts_) counts_ = ChildNamed(points, "intensities");
+    if (!counts_) return Fail(error, "the scan has neither counts nor intensities");
+    NumberList values = ParseNumberList(ElementText(counts_), MaxVendorPoints);
     if (!values.Ok())
-        return Fail(error, std::string("the ") + LocalName(counts).data() + ": " + values.error);
+        return Fail(error, std::string("the ") + LocalName(counts_).data() + ": " + values.error);
     scan.y = std::move(values.values);
-    const std::size_t n = scan.y.size();
-    if (n == 0) return Fail(error, "the scan holds no counts");
+    if (scan.y.empty()) return Fail(error, "the scan holds no counts");
+    return true;
+}
 
+bool ScanBuilder::AxisPositions(const pugi::xml_node& points, XyScan& scan, std::string& error) {
+    ScanInfo& info = scan.info;
+    const std::size_t n = scan.y.size();
     const std::string xAxis = XAxisOf(info.axis, info.axisName);
     bool found = false;
     std::optional<double> omega;  // the first omega of a coupled scan
@@ -170,42 +177,59 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
         if (axis == xAxis && !found) {
             if (!Positions(p, n, scan.x, error)) return false;
             found = true;
-            continue;
-        }
-        if (info.axis == ScanAxis::Coupled && axis == "Omega" && !omega) {
-            omega = ParseNumber(ChildText(p, "startPosition"));
-            if (!omega) {
-                const NumberList list =
-                    ParseNumberList(ChildText(p, "listPositions"), MaxVendorPoints);
-                if (list.Ok() && !list.values.empty()) omega = list.values.front();
-            }
-            continue;
-        }
-        if (const std::optional<double> c = ParseNumber(ChildText(p, "commonPosition"))) {
-            info.fixed.push_back({axis, *c, p.attribute("unit").value()});
+        } else if (info.axis == ScanAxis::Coupled && axis == "Omega" && !omega) {
+            omega = FirstPosition(p);
         } else {
-            const std::optional<double> a = ParseNumber(ChildText(p, "startPosition"));
-            const std::optional<double> b = ParseNumber(ChildText(p, "endPosition"));
-            if (a && b && *a == *b)
-                info.fixed.push_back({axis, *a, p.attribute("unit").value()});
-            else
-                // An axis that moved beside the scan axis has no place in a scan of one x.
-                info.notes.push_back("the " + axis + " positions, which move, not read");
+            OtherAxis(p, axis, info);
         }
     }
     if (!found) return Fail(error, "no positions of the scan axis " + xAxis);
     if (omega) info.thetaOffset = *omega - scan.x.front() / 2;
+    return true;
+}
 
-    if (const pugi::xml_node factors = ChildNamed(points, "beamAttenuationFactors")) {
-        const NumberList list = ParseNumberList(factors.child_value(), MaxVendorPoints);
-        if (!list.Ok()) return Fail(error, "the beam attenuation factors: " + list.error);
-        const std::vector<double>& f = list.values;
-        if (f.size() != n)
-            return Fail(error, "the beam attenuation factors hold " + std::to_string(f.size()) +
-                                   " values but the counts " + std::to_string(n));
-        for (std::size_t i = 0; i < n; ++i) scan.y[i] *= f[i];
+std::optional<double> ScanBuilder::FirstPosition(const pugi::xml_node& positions) {
+    if (const std::optional<double> start = ParseNumber(ChildText(positions, "startPosition")))
+        return start;
+    const NumberList list = ParseNumberList(ChildText(positions, "listPositions"), MaxVendorPoints);
+    if (list.Ok() && !list.values.empty()) return list.values.front();
+    return std::nullopt;
+}
+
+void ScanBuilder::OtherAxis(const pugi::xml_node& p, const std::string& axis, ScanInfo& info) {
+    if (const std::optional<double> c = ParseNumber(ChildText(p, "commonPosition"))) {
+        info.fixed.push_back({axis, *c, p.attribute("unit").value()});
+        return;
     }
+    const std::optional<double> a = ParseNumber(ChildText(p, "startPosition"));
+    const std::optional<double> b = ParseNumber(ChildText(p, "endPosition"));
+    if (a && b && *a == *b)
+        info.fixed.push_back({axis, *a, p.attribute("unit").value()});
+    else
+        // An axis that moved beside the scan axis has no place in a scan of one x.
+        info.notes.push_back("the " + axis + " positions, which move, not read");
+}
 
+bool ScanBuilder::Attenuation(const pugi::xml_node& points, XyScan& scan, std::string& error) {
+    const pugi::xml_node factors = ChildNamed(points, "beamAttenuationFactors");
+    if (!factors) return true;
+    const NumberList list = ParseNumberList(ElementText(factors), MaxVendorPoints);
+    if (!list.Ok()) return Fail(error, "the beam attenuation factors: " + list.error);
+    const std::vector<double>& f = list.values;
+    const std::size_t n = scan.y.size();
+    if (f.size() != n)
+        return Fail(error, "the beam attenuation factors hold " + std::to_string(f.size()) +
+                               " values but the counts " + std::to_string(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (const std::string fault = AttenuationFault(f[i]); !fault.empty())
+            return Fail(error, "point " + std::to_string(i + 1) + ": " + fault);
+        scan.y[i] *= f[i];
+    }
+    return true;
+}
+
+bool ScanBuilder::CountingTimes(const pugi::xml_node& points, XyScan& scan, std::string& error) {
+    const std::size_t n = scan.y.size();
     std::vector<double> times;
     const std::string common = ChildText(points, "commonCountingTime");
     if (!common.empty()) {
@@ -213,25 +237,40 @@ bool ScanBuilder::Build(XyScan& scan, std::string& error) {
         if (t <= 0)
             return Fail(error,
                         "the common counting time " + Quoted(common) + " is not a time above 0");
+        if (const std::string fault = CountingTimeFault(t); !fault.empty())
+            return Fail(error, "the common counting time: " + fault);
         times.assign(n, t);
     } else if (const pugi::xml_node list = ChildNamed(points, "countingTimes")) {
-        NumberList values = ParseNumberList(list.child_value(), MaxVendorPoints);
+        NumberList values = ParseNumberList(ElementText(list), MaxVendorPoints);
         if (!values.Ok()) return Fail(error, "the counting times: " + values.error);
         times = std::move(values.values);
         if (times.size() != n)
             return Fail(error, "the counting times hold " + std::to_string(times.size()) +
                                    " values but the counts " + std::to_string(n));
-        for (double t : times) {
-            if (t <= 0) return Fail(error, "a counting time is not above 0");
+        for (std::size_t i = 0; i < n; ++i) {
+            if (times[i] <= 0) return Fail(error, "a counting time is not above 0");
+            if (const std::string fault = CountingTimeFault(times[i]); !fault.empty())
+                return Fail(error, "point " + std::to_string(i + 1) + ": " + fault);
         }
     }
-    const std::string unit = counts.attribute("unit").value();
+    const std::string unit = counts_.attribute("unit").value();
     if (!times.empty() && unit != "cps") {
         for (std::size_t i = 0; i < n; ++i) scan.y[i] /= times[i];
-        info.countsPerSecond = true;
+        scan.info.countsPerSecond = true;
     }
-    info.countingTime = times.empty() ? 0 : times.front();
+    scan.info.countingTime = times.empty() ? 0 : times.front();
     return true;
+}
+
+bool ScanBuilder::Build(XyScan& scan, std::string& error) {
+    ScanInfo& info = scan.info;
+    info.axisName = node_.attribute("scanAxis").value();
+    if (info.axisName.empty()) return Fail(error, "the scan names no scan axis");
+    info.axis = AxisOfName(info.axisName);
+    const pugi::xml_node points = ChildNamed(node_, "dataPoints");
+    if (!points) return Fail(error, "the scan has no dataPoints");
+    return Counts(points, scan, error) && AxisPositions(points, scan, error) &&
+           Attenuation(points, scan, error) && CountingTimes(points, scan, error);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class Control {
 
     std::string caption;
     std::string tag;
+    bool multiLine = false;  // a text box of several lines
     bool visible = true;
     bool enabled = true;
     Rgb foreColor = colors::Black;

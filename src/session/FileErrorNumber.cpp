@@ -31,7 +31,7 @@ int FileErrorNumber(int err, OpenMode mode) {
         case EIO:
             return 57;
         default:
-            return 75;
+            return kPathAccessError;
     }
 }
 

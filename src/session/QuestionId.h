@@ -37,6 +37,7 @@ enum class QuestionId {
     LargeDetectorCorrection,
     ChooseScan,
     NoSuchScan,
+    GivenFilesLeft,
     // The peak.
     InvalidPeakFile,
     PeakFileTooSmall,

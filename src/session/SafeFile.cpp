@@ -16,6 +16,7 @@
 #include <unordered_set>
 
 #include "session/FileErrorNumber.h"
+#include "session/FolderSync.h"
 #include "session/SetJournal.h"
 
 namespace orivane {
@@ -44,14 +45,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the new name itself durable; a failure here leaves a complete file all the same.
-void SyncDirectory(const fs::path& directory) {
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        (void)::close(dirFd);
-    }
-}
 // Folders this process has already swept: one sweep a folder keeps the cost of a write from
 // growing with the number of files beside it.
 std::mutex sweptMutex;
@@ -88,10 +81,16 @@ int SyncData(const std::vector<const HeldFile*>& files) {
     for (std::thread& t : pool) t.join();
     return failure;
 }
-
-fs::path FolderOf(const std::string& path) {
-    const fs::path p(path);
-    return p.has_parent_path() ? p.parent_path() : fs::path(".");
+// Gives a held file its target's name (0, or the error number with the file removed), and makes
+// the name durable when asked.
+int RenameHeld(const HeldFile& held, bool syncFolder) {
+    if (::rename(held.temporary.c_str(), held.target.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(held.temporary.c_str());
+        return ErrorOf(failure);
+    }
+    if (syncFolder) SyncFolder(FolderOf(held.target));
+    return 0;
 }
 }  // namespace
 
@@ -127,7 +126,7 @@ int SafeFile::Open(const std::string& path) {
     }
     if (target.filename().string().size() > NAME_MAX) return 64;
     const fs::file_status old = fs::status(target, ec);
-    if (fs::is_directory(old)) return 75;
+    if (fs::is_directory(old)) return kPathAccessError;
     // Only a file that could be written in place is replaced: one the user may not write (made
     // read-only to keep it as it is) stays untouched, as an open for writing would leave it.
     if (fs::exists(old) && ::access(target.c_str(), W_OK) != 0) return ErrorOf(errno);
@@ -146,7 +145,7 @@ int SafeFile::Open(const std::string& path) {
             return ErrorOf(errno);
         }
     }
-    if (fd_ < 0) return 75;
+    if (fd_ < 0) return kPathAccessError;
     // The new file keeps the permissions of the one it replaces.
     if (fs::exists(old)) {
         (void)::fchmod(fd_, static_cast<mode_t>(old.permissions() & fs::perms::mask));
@@ -173,13 +172,8 @@ int SafeFile::Commit() {
     const bool scratch = scratch_;
     if (const int error = Finish(held); error != 0) return error;
     if (held.temporary.empty()) return 0;
-    if (scratch) {
-        if (::rename(held.temporary.c_str(), held.target.c_str()) == 0) return 0;
-        const int failure = errno;
-        ::unlink(held.temporary.c_str());
-        return ErrorOf(failure);
-    }
-    return CommitHeld(held);
+    // Scratch goes with the run: its new name need not be made durable.
+    return scratch ? RenameHeld(held, false) : CommitHeld(held);
 }
 
 int SafeFile::Finish(HeldFile& held) {
@@ -214,78 +208,87 @@ int CommitHeld(const HeldFile& held) {
             return ErrorOf(failure);
         }
     }
-    if (::rename(held.temporary.c_str(), held.target.c_str()) != 0) {
-        const int failure = errno;
-        ::unlink(held.temporary.c_str());
-        return ErrorOf(failure);
-    }
-    SyncDirectory(FolderOf(held.target));
-    return 0;
+    return RenameHeld(held, true);
 }
 
 void DiscardHeld(const HeldFile& held) {
     if (!held.temporary.empty()) ::unlink(held.temporary.c_str());
 }
 
+namespace {
+
+// Whether a set can still take its targets' names: a temporary gone, or a target that became a
+// folder since it was opened, fails it before any of its files is renamed.
+SetCommit CheckSet(const std::vector<HeldFile>& set) {
+    for (const HeldFile& h : set) {
+        struct stat st {};
+        if (::stat(h.temporary.c_str(), &st) != 0) return {ErrorOf(errno), h.target};
+        if (::stat(h.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return {kPathAccessError, h.target};
+    }
+    return {};
+}
+
+// The files of the sets of a group that passed their check, with the set each belongs to.
+struct Renames {
+    std::vector<const HeldFile*> files;
+    std::vector<std::size_t> owner;
+
+    // Fails every set still standing with `error`, dropping the files.
+    void FailAll(int error, std::vector<SetCommit>& results) const {
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            DiscardHeld(*files[k]);
+            if (results[owner[k]].error == 0) results[owner[k]] = {error, files[k]->target};
+        }
+    }
+    // Renames every file and syncs each folder once. The journal rolls forward: a file that
+    // cannot be renamed fails its set, and the rest of the set is renamed all the same.
+    void Apply(std::vector<SetCommit>& results) const {
+        std::set<std::string> folders;
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const HeldFile& h = *files[k];
+            folders.insert(FolderOf(h.target).string());
+            const int error = RenameHeld(h, false);
+            if (error != 0 && results[owner[k]].error == 0) results[owner[k]] = {error, h.target};
+        }
+        for (const std::string& folder : folders) SyncFolder(folder);
+    }
+};
+
+}  // namespace
+
 std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>& sets) {
     std::vector<SetCommit> results(sets.size());
-    // A set whose target cannot take a file (a directory put there since it was opened) falls
-    // before any of its files is renamed.
-    std::vector<const HeldFile*> renames, unsynced;
-    std::vector<std::size_t> owner;
+    Renames renames;
+    std::vector<const HeldFile*> unsynced;
     for (std::size_t s = 0; s < sets.size(); ++s) {
-        for (const HeldFile& h : sets[s]) {
-            struct stat st {};
-            if (::stat(h.temporary.c_str(), &st) != 0) {
-                results[s] = {ErrorOf(errno), h.target};
-            } else if (::stat(h.target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                results[s] = {75, h.target};
-            }
-            if (results[s].error != 0) break;
-        }
+        results[s] = CheckSet(sets[s]);
         if (results[s].error != 0) {
             DiscardHeldSet(sets[s]);
             continue;
         }
         for (const HeldFile& h : sets[s]) {
-            renames.push_back(&h);
-            owner.push_back(s);
+            renames.files.push_back(&h);
+            renames.owner.push_back(s);
             if (!h.synced) unsynced.push_back(&h);
         }
     }
-    const auto failAll = [&](int error) {
-        for (std::size_t k = 0; k < renames.size(); ++k) {
-            DiscardHeld(*renames[k]);
-            if (results[owner[k]].error == 0) results[owner[k]] = {error, renames[k]->target};
-        }
-    };
-    if (renames.empty()) return results;
+    if (renames.files.empty()) return results;
     if (const int failure = unsynced.empty() ? 0 : SyncData(unsynced); failure != 0) {
-        failAll(ErrorOf(failure));
+        renames.FailAll(ErrorOf(failure), results);
         return results;
     }
     // One rename is atomic by itself; more need the journal.
     SetJournal journal;
-    if (renames.size() > 1) {
+    if (renames.files.size() > 1) {
         std::vector<HeldFile> listed;
-        for (const HeldFile* h : renames) listed.push_back(*h);
+        for (const HeldFile* h : renames.files) listed.push_back(*h);
         if (const int error = journal.Write(listed); error != 0) {
-            failAll(error);
+            renames.FailAll(error, results);
             return results;
         }
     }
-    std::set<std::string> folders;
-    for (std::size_t k = 0; k < renames.size(); ++k) {
-        const HeldFile& h = *renames[k];
-        folders.insert(FolderOf(h.target).string());
-        // The journal rolls forward: the rest of the set is renamed all the same.
-        if (::rename(h.temporary.c_str(), h.target.c_str()) != 0) {
-            const int failure = errno;
-            ::unlink(h.temporary.c_str());
-            if (results[owner[k]].error == 0) results[owner[k]] = {ErrorOf(failure), h.target};
-        }
-    }
-    for (const std::string& folder : folders) SyncDirectory(folder);
+    renames.Apply(results);
     journal.Remove();
     return results;
 }

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "session/FileErrorNumber.h"
+#include "session/FolderSync.h"
 
 namespace orivane {
 
@@ -28,19 +29,6 @@ constexpr std::string_view kHead = "orivane renames 1\n";
 constexpr std::string_view kEnd = "end\n";
 
 std::atomic<unsigned> journalCount{0};
-
-fs::path FolderOf(const std::string& path) {
-    const fs::path p(path);
-    return p.has_parent_path() ? p.parent_path() : fs::path(".");
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        (void)::close(fd);
-    }
-}
 
 // The folders of the targets, each once, in a fixed order.
 std::set<std::string> TargetFolders(const std::vector<HeldFile>& renames) {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "plot/DisplayList.h"
 #include "session/Control.h"
+#include "session/ControlRow.h"
 
 namespace orivane {
 
@@ -17,6 +19,8 @@ enum class WindowState { Normal, Minimized, Maximized };
 class Window {
   public:
     explicit Window(std::string name, std::string caption = {});
+    // A window made with the controls of a table, in its order.
+    Window(std::string name, std::string title, std::span<const ControlRow> controls);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -24,6 +28,8 @@ class Window {
 
     // Adds a control owned by the window; option buttons of one container form a group.
     Control& Add(const std::string& name, ControlKind kind, const std::string& container = {});
+    // Adds a control as its row describes it; it is placed by the window's layout, not here.
+    Control& Add(const ControlRow& row);
     Control* Find(const std::string& name);
     const Control* Find(const std::string& name) const;
     Control& Get(const std::string& name);  // throws std::out_of_range for an unknown name

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,99 +21,85 @@ struct FileDialogModel {
 };
 
 // The main data window: entries, mode options and command buttons, named as the program names
-// them. Each member refers to a control owned by the window, so both typed access
-// (`DataFace.PeakNameBox`) and lookup by name (`Find("PeakNameBox")`) reach the same control.
+// them. Its controls are the rows of DataFaceControls; those the code names are also typed
+// members, so both typed access (`DataFace.PeakNameBox`) and lookup by name
+// (`Find("PeakNameBox")`) reach the same control.
 struct DataFaceWindow : Window {
     DataFaceWindow();
 
     // INPUT
-    Control& InputDirBox;
-    Control& PeakNameLabel;
-    Control& PeakNameBox;
-    Control& PeakArrows;
-    Control& ReadPeakFile;
-    Control& PeakBrowse;
-    Control& RockLabel;
-    Control& RockNameBox;
-    Control& RockArrows;
-    Control& ReadRockFile;
-    Control& RockBrowse;
+    Control& InputDirBox = Get("InputDirBox");
+    Control& PeakNameBox = Get("PeakNameBox");
+    Control& PeakArrows = Get("PeakArrows");
+    Control& ReadPeakFile = Get("ReadPeakFile");
+    Control& PeakBrowse = Get("PeakBrowse");
+    Control& RockLabel = Get("RockLabel");
+    Control& RockNameBox = Get("RockNameBox");
+    Control& RockArrows = Get("RockArrows");
+    Control& ReadRockFile = Get("ReadRockFile");
+    Control& RockBrowse = Get("RockBrowse");
     // The directory each name box's file is read from: the input directory, or the one a browse
     // found that file in.
     std::string PeakInputDir, RockInputDir;
     // Parameters
-    Control& DiffRadLabel;
-    Control& DiffRadBox;
-    Control& SpecimenGeometryLabel;
-    Control& SpecimenLengthLabel;
-    Control& SpecimenLengthBox;
-    Control& DisplacementLabel;
-    Control& DisplacementBox;
-    Control& TwoThetaLabel;
-    Control& PeakTwoThetaBox;
-    Control& BeamDivLabel;
-    Control& DivergenceLengthBox;
-    Control& ThicknessLabel;
-    Control& ThicknessBox;
-    Control& AbsCoeffLabel;
-    Control& AbsCoeffBox;
-    Control& ThetaOffsetLabel;
-    Control& ThetaOffsetBox;
-    Control& TextureFactorLabel;
-    Control& TextureFactorBox;
-    Control& CountingTimeLabel;  // counting time per step of a text file's scan
-    Control& CountingTimeBox;
+    Control& DiffRadBox = Get("DiffRadBox");
+    Control& SpecimenLengthBox = Get("SpecimenLengthBox");
+    Control& DisplacementBox = Get("DisplacementBox");
+    Control& TwoThetaLabel = Get("TwoThetaLabel");
+    Control& PeakTwoThetaBox = Get("PeakTwoThetaBox");
+    Control& BeamDivLabel = Get("BeamDivLabel");
+    Control& DivergenceLengthBox = Get("DivergenceLengthBox");
+    Control& ThicknessLabel = Get("ThicknessLabel");
+    Control& ThicknessBox = Get("ThicknessBox");
+    Control& AbsCoeffLabel = Get("AbsCoeffLabel");
+    Control& AbsCoeffBox = Get("AbsCoeffBox");
+    Control& ThetaOffsetLabel = Get("ThetaOffsetLabel");
+    Control& ThetaOffsetBox = Get("ThetaOffsetBox");
+    Control& TextureFactorLabel = Get("TextureFactorLabel");
+    Control& TextureFactorBox = Get("TextureFactorBox");
+    Control& CountingTimeBox = Get("CountingTimeBox");  // counting time per step of a text scan
     // Mode option groups
-    Control& BulkOption;
-    Control& ThinFilmOption;
-    Control& FixedSlitsOption;
-    Control& FixedAreaOption;
-    Control& CorrectOption;
-    Control& SimulateOption;
-    Control& OffsetPeakOption;
-    Control& PointsOption;
+    Control& BulkOption = Get("BulkOption");
+    Control& ThinFilmOption = Get("ThinFilmOption");
+    Control& FixedSlitsOption = Get("FixedSlitsOption");
+    Control& FixedAreaOption = Get("FixedAreaOption");
+    Control& CorrectOption = Get("CorrectOption");
+    Control& SimulateOption = Get("SimulateOption");
+    Control& OffsetPeakOption = Get("OffsetPeakOption");
+    Control& PointsOption = Get("PointsOption");
     // Detector non-linearity
-    Control& NonLinLabel;
-    Control& NonLinParALabel;
-    Control& NonLinParA;
-    Control& AExpLabel;
-    Control& AExp;
-    Control& NonLinParBLabel;
-    Control& NonLinParB;
-    Control& BExpLabel;
-    Control& BExp;
+    Control& NonLinParA = Get("NonLinParA");
+    Control& AExp = Get("AExp");
+    Control& NonLinParB = Get("NonLinParB");
+    Control& BExp = Get("BExp");
     // Commands
-    Control& CorrectRockingCurve;
-    Control& SmoothNumBox;
-    Control& Simulate;
-    Control& OffsetPeak;
-    Control& ReadCompFile;
-    Control& IntegrateRockCurve;
-    Control& IntegFrame;
-    Control& AutoInteg;
-    Control& ManualInteg;
-    Control& UncertaintyCheck;  // the integration also gives its uncertainty
-    Control& PeakSymmetry;
-    Control& StoringResultsLabel;
-    Control& BgdMessageBox;
+    Control& CorrectRockingCurve = Get("CorrectRockingCurve");
+    Control& SmoothNumBox = Get("SmoothNumBox");
+    Control& Simulate = Get("Simulate");
+    Control& OffsetPeak = Get("OffsetPeak");
+    Control& ReadCompFile = Get("ReadCompFile");
+    Control& IntegrateRockCurve = Get("IntegrateRockCurve");
+    Control& IntegFrame = Get("IntegFrame");
+    Control& AutoInteg = Get("AutoInteg");
+    Control& UncertaintyCheck =
+        Get("UncertaintyCheck");  // the integration also gives its uncertainty
+    Control& PeakSymmetry = Get("PeakSymmetry");
+    Control& StoringResultsLabel = Get("StoringResultsLabel");
+    Control& BgdMessageBox = Get("BgdMessageBox");
     // OUTPUT
-    Control& OutputDirBox;
-    Control& CorrFileLabel;
-    Control& CorrFileBox;
-    Control& OvlFileLabel;
-    Control& OvlFileBox;
-    Control& InfoFileLabel;
-    Control& InfoFileBox;
-    Control& OffsetPeakLabel;
-    Control& OffsetPeakFileBox;
-    Control& OutNameBrowse;
-    Control& StoreResults;
-    Control& StoreOffsetPeak;
+    Control& OutputDirBox = Get("OutputDirBox");
+    Control& CorrFileBox = Get("CorrFileBox");
+    Control& OvlFileBox = Get("OvlFileBox");
+    Control& InfoFileBox = Get("InfoFileBox");
+    Control& OffsetPeakLabel = Get("OffsetPeakLabel");
+    Control& OffsetPeakFileBox = Get("OffsetPeakFileBox");
+    Control& OutNameBrowse = Get("OutNameBrowse");
+    Control& StoreResults = Get("StoreResults");
+    Control& StoreOffsetPeak = Get("StoreOffsetPeak");
     // Bottom row
-    Control& IniFileLabel;
-    Control& IniFileBox;
-    Control& SaveIniFile;
-    Control& Quit;
+    Control& IniFileBox = Get("IniFileBox");
+    Control& SaveIniFile = Get("SaveIniFile");
+    Control& Quit = Get("Quit");
 
     FileDialogModel CommonDialog1;  // input files
     FileDialogModel CommonDialog2;  // output files
@@ -121,13 +108,14 @@ struct DataFaceWindow : Window {
 // The text output window with its one multi-line box.
 struct OutputWindow : Window {
     OutputWindow();
-    Control& Text;
+    Control& Text = Get("Text");
 };
 
-// A plot window. Its child controls are typed members of the windows below; commands that serve
-// several plot windows still find them by name.
+// A plot window. The child controls the code names are typed members of the windows below;
+// commands that serve several plot windows find them by name.
 struct PlotWindow : Window {
-    PlotWindow(const std::string& name, const std::string& caption);
+    PlotWindow(const std::string& name, const std::string& title,
+               std::span<const ControlRow> controls);
     // The numbers of the graph drawn last, for the data export; they stand for the window only
     // while the drawing has not been cleared since (see ShownData).
     PlotData data;
@@ -138,42 +126,39 @@ struct PlotWindow : Window {
 
 struct PeakPlotWindow : PlotWindow {
     PeakPlotWindow();
-    Control& PeakXY;      // pointer read-out
-    Control& PeakData;    // peak results box
-    Control& PrintToLog;  // "File Data"
+    Control& PeakXY = Get("PeakXY");          // pointer read-out
+    Control& PeakData = Get("PeakData");      // peak results box
+    Control& PrintToLog = Get("PrintToLog");  // "File Data"
 };
 
 struct RockPlotWindow : PlotWindow {
     RockPlotWindow();
-    Control& RockXY;
+    Control& RockXY = Get("RockXY");
 };
 
 struct OvlPlotWindow : PlotWindow {
     OvlPlotWindow();
-    Control& OvlXY;
-    Control& OvlFrame;  // "Curve to be integrated"
-    Control& OverlapOption;
-    Control& BelowOption;
-    Control& AboveOption;
-    Control& FitMarchDollase;  // "Fit March-Dollase"
-    Control& MDFitBox;         // the fit's results
+    Control& OvlXY = Get("OvlXY");
+    Control& OverlapOption = Get("OverlapOption");
+    Control& BelowOption = Get("BelowOption");
+    Control& AboveOption = Get("AboveOption");
+    Control& FitMarchDollase = Get("FitMarchDollase");  // "Fit March-Dollase"
 };
 
 struct SymmPlotWindow : PlotWindow {
     SymmPlotWindow();
-    Control& SymmXY;
+    Control& SymmXY = Get("SymmXY");
 };
 
 struct OffsetPlotWindow : PlotWindow {
     OffsetPlotWindow();
-    Control& OffsetXY;
 };
 
 struct IRCPlotWindow : PlotWindow {
     IRCPlotWindow();
-    Control& PeakXY;      // pointer read-out
-    Control& Integral;    // integral results box
-    Control& PrintToLog;  // "File Data"
+    Control& PeakXY = Get("PeakXY");          // pointer read-out
+    Control& Integral = Get("Integral");      // integral results box
+    Control& PrintToLog = Get("PrintToLog");  // "File Data"
 };
 
 // Every window of the program.

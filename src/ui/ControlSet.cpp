@@ -11,8 +11,7 @@
 namespace orivane {
 
 bool HoldsLines(const Control& control) {
-    const std::string& n = control.Name();
-    return n == "BgdMessageBox" || n == "PeakData" || n == "Integral" || n == "MDFitBox";
+    return control.multiLine;
 }
 
 namespace {

@@ -33,7 +33,7 @@ class ControlSet {
     std::vector<ControlView*> stacked_;
 };
 
-// Text boxes that hold several lines of text.
+// Text boxes that hold several lines of text (their window's table says which).
 bool HoldsLines(const Control& control);
 
 }  // namespace orivane

@@ -26,12 +26,6 @@ namespace {
 bool OpensMenu(const QMouseEvent& event) {
     return event.button() == Qt::RightButton && (event.modifiers() & Qt::ControlModifier);
 }
-
-QStringList PlotTextLines(const std::string& text) {
-    QString t = QString::fromStdString(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t.split(QChar('\n'));
-}
 }  // namespace
 
 PlotWidget::PlotWidget(ViewContext& context, Window& window, QWidget* parent)
@@ -156,7 +150,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     const DisplayList& list = window_.surface.items;
     const std::vector<PlotPoint>& points = list.Points();
     QVector<QPoint> polyline;
-    std::vector<QRect> printed;
+    TextLayout layout(width(), height(), FontSizer(ProgramFont(DefaultTextPoints)));
+    laidTexts_.clear();
     for (const DisplayList::Run& run : list.Runs()) {
         const QColor color = ToQColor(run.color);
         const int penWidth = std::max(1, run.width);
@@ -192,39 +187,20 @@ void PlotWidget::paintEvent(QPaintEvent*) {
             }
             case DrawItem::Kind::Text: {
                 const QPointF p1 = ToPixel(first->x, first->y);
+                const LaidText laid = layout.Place(list.Text(run), p1.x(), p1.y(), run.fontSize,
+                                                   run.color != window_.surface.backColor);
+                QFont font = ProgramFont(run.fontSize);
+                font.setPointSizeF(laid.points);
                 painter.setPen(color);
-                // A text too wide for a small window is fitted to it rather than cut.
-                const FittedText fitted =
-                    FitText(PlotTextLines(list.Text(run)), ProgramFont(run.fontSize), width());
-                painter.setFont(fitted.font);
-                const QFontMetrics metrics = painter.fontMetrics();
-                // A text keeps its size while the plot is scaled to the window, so in a small
-                // window it could reach past an edge (the right-hand axis number); it is moved
-                // back in rather than cut.
-                int widest = 0;
-                for (const QString& line : fitted.lines) {
-                    widest = std::max(widest, metrics.horizontalAdvance(line));
+                painter.setFont(font);
+                const int ascent = painter.fontMetrics().ascent();
+                double top = laid.box.y;
+                for (const std::string& line : laid.lines) {
+                    painter.drawText(static_cast<int>(laid.box.x), static_cast<int>(top) + ascent,
+                                     QString::fromStdString(line));
+                    top += laid.lineHeight;
                 }
-                const int tall = metrics.height() * static_cast<int>(fitted.lines.size());
-                QPoint at = p1.toPoint();
-                at.setX(std::max(0, std::min(at.x(), width() - widest)));
-                at.setY(std::max(0, std::min(at.y(), height() - tall)));
-                // Lines the program spaced for a taller window (the two caption lines of a low
-                // plot) would print over each other: the later one goes under the earlier.
-                if (run.color != window_.surface.backColor) {
-                    QRect box(at, QSize(widest, tall));
-                    for (const QRect& other : printed) {
-                        if (box.intersects(other) && box.top() >= other.top()) {
-                            box.moveTop(other.bottom() + 1);
-                        }
-                    }
-                    at = box.topLeft();
-                    printed.push_back(box);
-                }
-                for (const QString& line : fitted.lines) {
-                    painter.drawText(at.x(), at.y() + metrics.ascent(), line);
-                    at.ry() += metrics.height();
-                }
+                laidTexts_.push_back(laid);
                 break;
             }
         }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "plot/TextLayout.h"
 #include "ui/ControlSet.h"
 #include "ui/PlotOverlays.h"
 #include "ui/ViewContext.h"
@@ -28,6 +29,9 @@ class PlotWidget : public QWidget {
     // The user-scale point under a pixel of the widget, and the pixel of a user-scale point.
     QPointF ToUser(QPointF pixel) const;
     QPointF ToPixel(double x, double y) const;
+
+    // The plot's texts as the last paint laid them out, in the order drawn.
+    const std::vector<LaidText>& LaidTexts() const { return laidTexts_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +64,7 @@ class PlotWidget : public QWidget {
     PlotOverlays overlays_;
     Drawn drawn_;
     std::vector<QPoint> curvePixels_;
+    std::vector<LaidText> laidTexts_;
     std::optional<std::pair<Drawn, QSize>> curvePixelsOf_;
     bool swallowRelease_ = false;
 };

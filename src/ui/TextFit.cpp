@@ -1,60 +1,50 @@
 #include "ui/TextFit.h"
 
 #include <QFontMetrics>
-#include <QRegularExpression>
-#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace orivane {
 
 namespace {
-constexpr double SmallestPoints = 6.5;
+// The metrics of the last size asked for: a text is measured several times at one size.
+struct MetricsAt {
+    QFont base;
+    double points = 0;
+    std::optional<QFontMetrics> metrics;
 
-int Widest(const QStringList& lines, const QFont& font) {
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-QStringList Wrapped(const QStringList& lines, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    QStringList out;
-    for (const QString& line : lines) {
-        QString current;
-        for (const QString& word : line.split(QChar(' '), Qt::SkipEmptyParts)) {
-            const QString longer = current.isEmpty() ? word : current + QChar(' ') + word;
-            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-                out << current;
-                current = word;
-            } else {
-                current = longer;
-            }
+    const QFontMetrics& At(double size) {
+        if (!metrics || size != points) {
+            QFont font = base;
+            font.setPointSizeF(size);
+            metrics.emplace(font);
+            points = size;
         }
-        out << current;
+        return *metrics;
     }
-    return out;
-}
+};
 }  // namespace
 
+TextSizer FontSizer(const QFont& base) {
+    auto cache = std::make_shared<MetricsAt>();
+    cache->base = base;
+    return {[cache](const std::string& line, double points) {
+                return static_cast<double>(
+                    cache->At(points).horizontalAdvance(QString::fromStdString(line)));
+            },
+            [cache](double points) { return static_cast<double>(cache->At(points).height()); }};
+}
+
 FittedText FitText(const QStringList& lines, const QFont& font, int width) {
-    FittedText fitted{lines, font};
-    if (width <= 0 || Widest(lines, font) <= width) return fitted;
-
-    static const QRegularExpression longGap(QStringLiteral("(\\S)   +(?=\\S)"));
-    for (QString& line : fitted.lines) line.replace(longGap, QStringLiteral("\\1   "));
-    if (Widest(fitted.lines, font) <= width) return fitted;
-
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    const double needed = points * width / Widest(fitted.lines, font);
-    fitted.font.setPointSizeF(std::max(SmallestPoints, std::min(points, needed)));
-    // Rounding of the glyphs' widths may leave a pixel or two over.
-    while (Widest(fitted.lines, fitted.font) > width &&
-           fitted.font.pointSizeF() - 0.25 >= SmallestPoints) {
-        fitted.font.setPointSizeF(fitted.font.pointSizeF() - 0.25);
-    }
-    if (Widest(fitted.lines, fitted.font) <= width) return fitted;
-    fitted.lines = Wrapped(fitted.lines, fitted.font, width);
-    return fitted;
+    std::vector<std::string> text;
+    text.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString& line : lines) text.push_back(line.toStdString());
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : DefaultTextPoints;
+    const FittedLines fitted = FitLines(std::move(text), points, width, FontSizer(font));
+    FittedText out{{}, font};
+    for (const std::string& line : fitted.lines) out.lines << QString::fromStdString(line);
+    if (fitted.points != points) out.font.setPointSizeF(fitted.points);
+    return out;
 }
 
 }  // namespace orivane

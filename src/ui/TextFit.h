@@ -3,12 +3,15 @@
 #include <QFont>
 #include <QStringList>
 
+#include "plot/TextLayout.h"
+
 namespace orivane {
 
-// A text of a plot (a legend, a caption) made to fit a width, rather than be cut at the window's
-// edge: the long runs of blanks that push a legend's second part to the right are shortened
-// first, then the font is made smaller down to a legible size, and only then are the lines
-// wrapped between words.
+// The plot texts' layout (plot/TextLayout) measured with the toolkit's font metrics: `base` gives
+// the family and style, the layout the size.
+TextSizer FontSizer(const QFont& base);
+
+// A text of a plot (a legend, a caption) fitted to a width by the plot texts' rules.
 struct FittedText {
     QStringList lines;
     QFont font;

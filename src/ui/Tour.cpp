@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/startup/Program.h"
@@ -100,95 +101,123 @@ void Settle(MainFrame& frame) {
 
 class Tour {
   public:
-    Tour(MainFrame& frame, Session& session, TourServices& services, QString outDir)
-        : frame_(frame), session_(session), services_(services), outDir_(std::move(outDir)) {}
+    // The tour's own lines of the transcript (SNAP, MEMORY) go to `out`.
+    Tour(MainFrame& frame, Session& session, TourServices& services, QString outDir,
+         std::ostream& out)
+        : frame_(frame),
+          session_(session),
+          services_(services),
+          outDir_(std::move(outDir)),
+          out_(out) {}
 
     // Carries out one of the tour's own lines; false when it cannot.
-    bool Direct(const std::vector<std::string>& words) {
-        Settle(frame_);
-        if (words.size() >= 2 && words[0] == "snap") {
-            QWidget* target = &frame_;
-            if (words.size() >= 3) {
-                ChildWindow* child = frame_.Child(words[2]);
-                if (child == nullptr) return Fail("no window " + words[2]);
-                if (child->subWindow()->isHidden()) return Fail(words[2] + " is not shown");
-                target = child->subWindow();
-            }
-            const QString path = outDir_ + "/" + QString::fromStdString(words[1]) + ".png";
-            if (!target->grab().save(path)) return Fail("cannot write " + path.toStdString());
-            std::cout << "SNAP " << words[1] << '\n';
-            return true;
-        }
-        if (words.size() == 2 && words[0] == "browse") {
-            services_.PhotographNextFileDialog(
-                &frame_, outDir_ + "/" + QString::fromStdString(words[1]) + ".png");
-            std::cout << "SNAP " << words[1] << " (the next file dialog)\n";
-            return true;
-        }
-        if (words.size() == 2 && words[0] == "guide") {
-            GuideWindow::Show(&frame_);
-            Settle(frame_);
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* guide = dynamic_cast<GuideWindow*>(top);
-                if (guide == nullptr || !guide->isVisible()) continue;
-                const QString path = outDir_ + "/" + QString::fromStdString(words[1]) + ".png";
-                if (!guide->grab().save(path)) return Fail("cannot write " + path.toStdString());
-                guide->close();
-                std::cout << "SNAP " << words[1] << '\n';
-                return true;
-            }
-            return Fail("the user guide is not installed");
-        }
-        if (words.size() == 2 && words[0] == "arrange") {
-            if (words[1] == "tile") {
-                frame_.area()->tileSubWindows();
-            } else if (words[1] == "cascade") {
-                CascadeWindows(*frame_.area());
-            } else {
-                return Fail("windows are arranged by tile or cascade");
-            }
-            return true;
-        }
-        if (words.size() == 2 && words[0] == "memory") {
-            std::cout << "MEMORY " << words[1] << ' ' << MemoryNow() << '\n';
-            return true;
-        }
-        if (words.size() == 3 && words[0] == "frame") {
-            frame_.showNormal();
-            frame_.resize(std::stoi(words[1]), std::stoi(words[2]));
-            Settle(frame_);
-            frame_.ReportClientSize();
-            return true;
-        }
-        if (words.size() == 4 && words[0] == "size") {
-            ChildWindow* child = frame_.Child(words[1]);
-            if (child == nullptr) return Fail("no window " + words[1]);
-            child->subWindow()->resize(std::stoi(words[2]), std::stoi(words[3]));
-            return true;
-        }
-        if (words.size() == 3 && words[0] == "state") {
-            ChildWindow* child = frame_.Child(words[1]);
-            if (child == nullptr) return Fail("no window " + words[1]);
-            QMdiSubWindow* sub = child->subWindow();
-            if (words[2] == "maximised") {
-                sub->showMaximized();
-            } else if (words[2] == "normal") {
-                sub->showNormal();
-            } else {
-                return Fail("a window's state is maximised or normal");
-            }
-            return true;
-        }
-        if (words.size() == 2 && words[0] == "front") {
-            Window* w = session_.windows.Find(words[1]);
-            if (w == nullptr) return Fail("no window " + words[1]);
-            session_.windows.BringToFront(*w);
-            return true;
-        }
-        return Fail("unknown tour line");
-    }
+    bool Direct(const std::vector<std::string>& words);
 
   private:
+    using Line = std::vector<std::string>;
+    // A tour line's first word, how many words it takes (its own included) and what it does.
+    struct Directive {
+        std::string_view name;
+        std::size_t fewestWords;
+        std::size_t mostWords;
+        bool (Tour::*run)(const Line&);
+    };
+    static constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
+    static const Directive kDirectives[];
+
+    bool Snap(const Line& words) {
+        QWidget* target = &frame_;
+        if (words.size() >= 3) {
+            ChildWindow* child = frame_.Child(words[2]);
+            if (child == nullptr) return Fail("no window " + words[2]);
+            if (child->subWindow()->isHidden()) return Fail(words[2] + " is not shown");
+            target = child->subWindow();
+        }
+        return Photograph(*target, words[1]);
+    }
+
+    bool Browse(const Line& words) {
+        services_.PhotographNextFileDialog(&frame_, PicturePath(words[1]));
+        out_ << "SNAP " << words[1] << " (the next file dialog)\n";
+        return true;
+    }
+
+    bool Guide(const Line& words) {
+        GuideWindow::Show(&frame_);
+        Settle(frame_);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* guide = dynamic_cast<GuideWindow*>(top);
+            if (guide == nullptr || !guide->isVisible()) continue;
+            if (!Photograph(*guide, words[1])) return false;
+            guide->close();
+            return true;
+        }
+        return Fail("the user guide is not installed");
+    }
+
+    bool Arrange(const Line& words) {
+        if (words[1] == "tile") {
+            frame_.area()->tileSubWindows();
+        } else if (words[1] == "cascade") {
+            CascadeWindows(*frame_.area());
+        } else {
+            return Fail("windows are arranged by tile or cascade");
+        }
+        return true;
+    }
+
+    bool Memory(const Line& words) {
+        out_ << "MEMORY " << words[1] << ' ' << MemoryNow() << '\n';
+        return true;
+    }
+
+    bool Frame(const Line& words) {
+        frame_.showNormal();
+        frame_.resize(std::stoi(words[1]), std::stoi(words[2]));
+        Settle(frame_);
+        frame_.ReportClientSize();
+        return true;
+    }
+
+    bool Size(const Line& words) {
+        ChildWindow* child = frame_.Child(words[1]);
+        if (child == nullptr) return Fail("no window " + words[1]);
+        child->subWindow()->resize(std::stoi(words[2]), std::stoi(words[3]));
+        return true;
+    }
+
+    bool State(const Line& words) {
+        ChildWindow* child = frame_.Child(words[1]);
+        if (child == nullptr) return Fail("no window " + words[1]);
+        QMdiSubWindow* sub = child->subWindow();
+        if (words[2] == "maximised") {
+            sub->showMaximized();
+        } else if (words[2] == "normal") {
+            sub->showNormal();
+        } else {
+            return Fail("a window's state is maximised or normal");
+        }
+        return true;
+    }
+
+    bool Front(const Line& words) {
+        Window* w = session_.windows.Find(words[1]);
+        if (w == nullptr) return Fail("no window " + words[1]);
+        session_.windows.BringToFront(*w);
+        return true;
+    }
+
+    QString PicturePath(const std::string& name) const {
+        return outDir_ + "/" + QString::fromStdString(name) + ".png";
+    }
+
+    bool Photograph(QWidget& target, const std::string& name) const {
+        const QString path = PicturePath(name);
+        if (!target.grab().save(path)) return Fail("cannot write " + path.toStdString());
+        out_ << "SNAP " << name << '\n';
+        return true;
+    }
+
     static bool Fail(const std::string& why) {
         std::cerr << "orivane --tour: " << why << '\n';
         return false;
@@ -198,7 +227,27 @@ class Tour {
     Session& session_;
     TourServices& services_;
     QString outDir_;
+    std::ostream& out_;
 };
+
+const Tour::Directive Tour::kDirectives[] = {
+    {"snap", 2, kAnyNumber, &Tour::Snap}, {"browse", 2, 2, &Tour::Browse},
+    {"guide", 2, 2, &Tour::Guide},        {"arrange", 2, 2, &Tour::Arrange},
+    {"memory", 2, 2, &Tour::Memory},      {"frame", 3, 3, &Tour::Frame},
+    {"size", 4, 4, &Tour::Size},          {"state", 3, 3, &Tour::State},
+    {"front", 2, 2, &Tour::Front},
+};
+
+bool Tour::Direct(const std::vector<std::string>& words) {
+    Settle(frame_);
+    for (const Directive& d : kDirectives) {
+        if (!words.empty() && words[0] == d.name && words.size() >= d.fewestWords &&
+            words.size() <= d.mostWords) {
+            return (this->*d.run)(words);
+        }
+    }
+    return Fail("unknown tour line");
+}
 
 }  // namespace
 
@@ -227,7 +276,7 @@ int RunTour(int argc, char** argv) {
     WireEvents(session);
     ShowFrameMaximized(frame);
     ScriptInterpreter interpreter(session, services, std::cout);
-    Tour tour(frame, session, services, outDir);
+    Tour tour(frame, session, services, outDir, std::cout);
 
     // The runner takes the lines between two tour lines as one piece; it keeps its place (line
     // numbers, the pointer, the queued answers) from one piece to the next.

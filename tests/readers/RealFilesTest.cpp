@@ -267,4 +267,66 @@ TEST(RealFiles, DamagedCopiesAreReadOrRefusedSafely) {
     EXPECT_FALSE(ReadScanFile(in, MakeTemplateHeader()).Ok());
 }
 
+// Copies of real files cut where what the file states of itself shows the cut, or written as
+// UTF-16: each is refused naming where and why, or read to the same points as the file itself.
+TEST(RealFiles, CopiesCutShortAreRefusedAndRecodedCopiesReadWhole) {
+    REQUIRE_REAL_DATA();
+    const auto read = [](const std::string& bytes) {
+        std::istringstream in(bytes);
+        return ReadScanFile(in, MakeTemplateHeader());
+    };
+    const std::string uxd = RealDataBytes("BT86_.UXD");
+    const std::string pole = RealDataBytes("DxTools_PoleFigure.uxd");
+    const std::string ras = RealDataBytes("inas_layer_radial_002_004.ras");
+    const auto before = [](const std::string& bytes, const std::string& text) {
+        return bytes.substr(0, bytes.rfind(text));
+    };
+    struct Cut {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Cut cuts[] = {
+        // "39.98\t231" cut after its first digit: no count shows the range short.
+        {"BT86_.UXD cut inside a number", before(uxd, "31\n40.00"), "it may be cut short"},
+        // The file ends without a line end; its last "60.000000" cut to "60.0".
+        {"DxTools_PoleFigure.uxd cut inside its last number", pole.substr(0, pole.size() - 5),
+         "not written as the line before it"},
+        {"DxTools_PoleFigure.uxd cut before its last range", before(pole, "; ( Data for Range"),
+         "_RANGE_CNT says 69 ranges but 68 follow"},
+        {"inas_layer_radial_002_004.ras cut in its second block's header",
+         before(ras, "*MEAS_SCAN_START \"56"), "ends after the header of block 2"},
+        {"inas_layer_radial_002_004.ras cut inside its second profile", before(ras, "60.0000 "),
+         "ends inside a profile"},
+        {"inas_layer_radial_002_004.ras cut after its first block",
+         before(ras, "*RAS_HEADER_START\r\n*DISP"), "ends without *RAS_DATA_END"},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        const ScanFileRead cut = read(c.bytes);
+        ASSERT_FALSE(cut.Ok()) << cut.scans.size() << " scans";
+        EXPECT_NE(FailureText(cut.failure).find(c.reason), std::string::npos)
+            << FailureText(cut.failure);
+    }
+    for (const char* name : {"empyrean.xrdml", "BT86_.UXD", "inas_layer_radial_002_004.ras"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = RealDataBytes(name);
+        // As UTF-16, little-endian with its byte order mark (ASCII and Latin-1 bytes alike
+        // stand for their own code points).
+        std::string utf16 = "\xFF\xFE";
+        for (char b : bytes) {
+            utf16 += b;
+            utf16 += '\0';
+        }
+        const ScanFileRead plain = read(bytes), recoded = read(utf16);
+        ASSERT_TRUE(recoded.Ok()) << FailureText(recoded.failure);
+        ASSERT_EQ(recoded.scans.size(), plain.scans.size());
+        EXPECT_EQ(recoded.format, plain.format);
+        for (std::size_t i = 0; i < plain.scans.size(); ++i) {
+            EXPECT_EQ(recoded.scans[i].x, plain.scans[i].x);
+            EXPECT_EQ(recoded.scans[i].y, plain.scans[i].y);
+        }
+    }
+}
+
 }  // namespace

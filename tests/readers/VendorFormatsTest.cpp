@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +83,13 @@ std::string RawVersion1() {
     b.At(at + 24, -1e6F).At(at + 28, 0.0F).At(at + 32, 0.0F);
     for (float y : {10.0F, 20.0F, 30.0F}) b.Put(y);
     return b.data;
+}
+
+// The file of RawVersion1 with another step time.
+std::string RawStepTime(float seconds) {
+    std::string raw = RawVersion1();
+    std::memcpy(raw.data() + 8, &seconds, sizeof seconds);
+    return raw;
 }
 
 std::string RawVersion2() {
@@ -529,6 +538,98 @@ TEST(VendorFormats, DamagedFilesAreRefusedWithTheirReason) {
                          std::string(kTimeAndAxes) + kCounter)}}),
          "no Datum of the data route was measured"},
         {"a zip of something else", Zip({{"readme.txt", "hello"}}), "holds no known data file"},
+        // What a file states of its scans: their counts, ranges, counting times and factors.
+        {"XRDML counting time of a hundredth of a femtosecond",
+         Xrdml("2.0", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><startPosition>1"
+                                "</startPosition><endPosition>2</endPosition></positions>"
+                                "<countingTimes>1 1e-45</countingTimes><counts>1 2</counts>")),
+         "point 2: a counting time of 1e-45 s a point is not one an instrument sets"},
+        {"XRDML attenuation factor of 0",
+         Xrdml("2.0", XrdmlScan("2Theta",
+                                "<positions axis=\"2Theta\"><startPosition>1"
+                                "</startPosition><endPosition>2</endPosition></positions>"
+                                "<beamAttenuationFactors>1 0</beamAttenuationFactors>"
+                                "<counts>1 2</counts>")),
+         "point 2: an attenuation factor of 0 is not one an attenuator gives"},
+        {"UTF-16 cut inside a character", std::string("\xFF\xFE<\0?\0x", 7),
+         "odd number of bytes (7): the file is cut short"},
+        {"UXD step time that is no number", "_FILEVERSION=2\n_STEPTIME=nan\n_2THETACOUNTS\n1 2\n",
+         "_STEPTIME \"nan\" is not a number"},
+        {"UXD step time below zero", "_FILEVERSION=2\n_STEPTIME=-1\n_2THETACOUNTS\n1 2\n",
+         "_STEPTIME: a counting time of -1 s a point"},
+        {"UXD step time of a hundredth of a femtosecond",
+         "_FILEVERSION=2\n_STEPTIME=1e-45\n_2THETACOUNTS\n1 2\n",
+         "_STEPTIME: a counting time of 1e-45 s a point"},
+        {"UXD whose last line, without a line end, has no count to show it whole",
+         "_FILEVERSION=2\n_2THETACOUNTS\n1.00 231\n1.02 2", "it may be cut short"},
+        {"UXD cut inside its last number, which the count cannot show",
+         "_FILEVERSION=2\n_STEPCOUNT=2\n_2THETACOUNTS\n1.00 231.0\n1.02 2",
+         "line 5: the file's last line has no line end and is not written as the line before"},
+        {"UXD dump cut between its ranges", "_RANGE_CNT=2\n_STEPS=2\n1 2\n2 3\n",
+         "_RANGE_CNT says 2 ranges but 1 follow"},
+        {"RAS cut in the header of its second block",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
+         "*RAS_INT_START\n1 2\n*RAS_INT_END\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Om",
+         "ends after the header of block 2, before its profile"},
+        {"RAS cut after its first block",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
+         "*RAS_INT_START\n1 2\n*RAS_INT_END\n",
+         "ends without *RAS_DATA_END"},
+        {"RAS attenuation factor of 1e308",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
+         "*RAS_INT_START\n1 2 1\n2 3 1e308\n*RAS_INT_END\n*RAS_DATA_END\n",
+         "block 1: line 7: an attenuation factor of 1e+308 is not one an attenuator gives"},
+        {"RAS speed that is no number",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
+         "*MEAS_SCAN_STEP \"1\"\n*MEAS_SCAN_SPEED \"NaN\"\n*MEAS_SCAN_SPEED_UNIT \"deg/min\"\n"
+         "*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n*RAS_DATA_END\n",
+         "the scan speed \"NaN\" is not a number"},
+        {"RAS speed below zero",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
+         "*MEAS_SCAN_STEP \"1\"\n*MEAS_SCAN_SPEED \"-1\"\n*MEAS_SCAN_SPEED_UNIT \"deg/min\"\n"
+         "*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n*RAS_DATA_END\n",
+         "needs a speed and a step above 0 (it gives a speed of -1 deg/min)"},
+        {"RAS step time of a hundredth of a femtosecond",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
+         "*MEAS_SCAN_SPEED \"1e-45\"\n*MEAS_SCAN_SPEED_UNIT \"sec\"\n"
+         "*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n*RAS_DATA_END\n",
+         "the scan speed 1e-45 sec gives a counting time of 1e-45 s a point"},
+        {"RAS whose points run elsewhere than its header states",
+         "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n"
+         "*MEAS_SCAN_START \"1\"\n*MEAS_SCAN_STOP \"9\"\n*MEAS_SCAN_STEP \"1\"\n"
+         "*RAS_HEADER_END\n*RAS_INT_START\n1 2\n2 3\n*RAS_INT_END\n*RAS_DATA_END\n",
+         "the points run from 1 to 2 but the header states a scan from 1 to 9"},
+        {"RASX speed that is no number",
+         Zip({{"Data0/Profile0.txt", "10\t10\t1\r\n10.5\t20\t1\r\n"},
+              {"Data0/MesurementConditions0.xml",
+               std::regex_replace(kConditions, std::regex("<Speed>2</Speed>"),
+                                  "<Speed>abc</Speed>")}}),
+         "Data0/Profile0.txt: the scan speed \"abc\" is not a number"},
+        {"RASX whose profile holds fewer points than its count",
+         Zip({{"Data0/Profile0.txt", "10\t10\t1\r\n10.5\t20\t1\r\n"},
+              {"Data0/MesurementConditions0.xml",
+               std::regex_replace(kConditions, std::regex("<Step>"),
+                                  "<DataCount>5</DataCount><Step>")}}),
+         "the header declares 5 points but 2 follow"},
+        {"RASX profile cut inside its last line",
+         Zip({{"Data0/Profile0.txt", "10\t10\t1\r\n10.5\t20\t1\r\n11\t3"},
+              {"Data0/MesurementConditions0.xml", kConditions}}),
+         "line 3: the last line has no line end and is not written as the line before it"},
+        {"RAW step time below zero", RawStepTime(-1.0F), "range 1: a counting time of -1 s"},
+        {"RAW step time that is no number", RawStepTime(std::numeric_limits<float>::quiet_NaN()),
+         "range 1: a counting time of nan s"},
+        {"BRML time per step below zero",
+         Zip({{"Experiment0/RawData0.xml",
+               std::regex_replace(BrmlRawData("3", kDatums), std::regex("<TimePerStep>2"),
+                                  "<TimePerStep>-1")}}),
+         "TimePerStep: a counting time of -1 s"},
+        {"Rigaku ASC of counts alone",
+         "*TYPE\t=  Raw\n*START\t=  10.000\n*STOP\t=  10.100\n*STEP\t=  0.020\n"
+         "*COUNT\t=  6\n*BEGIN\n  120  130  140  150\n  160  170\n*END\n",
+         "a Rigaku ASC file, whose counts stand at positions its header states, is not read"},
+        {"Rigaku ASC cut in its header", "*TYPE\t=  Raw\n*START\t=  10.000\n*STO",
+         "a Rigaku ASC file"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -538,6 +639,48 @@ TEST(VendorFormats, DamagedFilesAreRefusedWithTheirReason) {
         EXPECT_TRUE(read.scans.empty());
         EXPECT_NE(FailureText(read.failure).find(c.reason), std::string::npos)
             << FailureText(read.failure);
+    }
+}
+
+// A file's text in another form reads to the points of its plain form: counts split by a CDATA
+// section, a document type with declarations of its own, UTF-16 with or without its byte order
+// mark, a last line without a line end that the range's count shows whole.
+TEST(VendorFormats, OtherFormsOfAFilesTextReadToTheSamePoints) {
+    const std::string xrdml =
+        Xrdml("2.0", XrdmlScan("2Theta",
+                               "<positions axis=\"2Theta\"><startPosition>20</startPosition>"
+                               "<endPosition>21.5</endPosition></positions>"
+                               "<counts>1 2 3 4</counts>"));
+    const auto utf16 = [](const std::string& text, bool bigEndian) {
+        std::string bytes;
+        for (char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return bytes;
+    };
+    const std::string uxd = "_FILEVERSION=3\n_STEPCOUNT=2\n_2THETACOUNTS\n1.00 231.0\n1.02 240.0";
+    struct Form {
+        const char* what;
+        std::string plain, other;
+    };
+    const Form forms[] = {
+        {"XRDML counts split by a CDATA section", xrdml,
+         std::regex_replace(xrdml, std::regex("1 2 3 4"), "1 2<![CDATA[ 3 ]]>4")},
+        {"XRDML with a document type of its own declarations", xrdml,
+         std::regex_replace(xrdml, std::regex("\\?>\n"),
+                            "?>\n<!DOCTYPE xrdMeasurements [<!ENTITY e \"x\">]>\n")},
+        {"XRDML in UTF-16 with its byte order mark", xrdml, "\xFF\xFE" + utf16(xrdml, false)},
+        {"XRDML in UTF-16, big-endian, without a mark", xrdml, utf16(xrdml, true)},
+        {"UXD whose last line has no line end", uxd + "\n", uxd},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.what);
+        const ScanFileRead plain = Read(f.plain), other = Read(f.other);
+        ASSERT_TRUE(plain.Ok()) << FailureText(plain.failure);
+        ASSERT_TRUE(other.Ok()) << FailureText(other.failure);
+        EXPECT_EQ(other.format, plain.format);
+        ASSERT_EQ(other.scans.size(), 1U);
+        EXPECT_EQ(other.scans.front().x, plain.scans.front().x);
+        EXPECT_EQ(other.scans.front().y, plain.scans.front().y);
+        EXPECT_EQ(other.scans.front().y.size(), f.plain == uxd + "\n" ? 2U : 4U);
     }
 }
 
@@ -670,7 +813,7 @@ TEST(VendorFormats, PartsNotReadAreNamed) {
          "2 values after the attenuation factors of the profile not read"},
         {"RAS profile of more columns than angle, intensity and attenuation",
          "*RAS_DATA_START\n*RAS_HEADER_START\n*MEAS_SCAN_AXIS_X \"Omega\"\n*RAS_HEADER_END\n"
-         "*RAS_INT_START\n1 2 1 9\n2 3 1 9\n*RAS_INT_END\n",
+         "*RAS_INT_START\n1 2 1 9\n2 3 1 9\n*RAS_INT_END\n*RAS_DATA_END\n",
          "2 values after the attenuation factors of the profile not read"},
     };
     for (const auto& c : cases) {

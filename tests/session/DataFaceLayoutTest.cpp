@@ -90,6 +90,25 @@ TEST(DataFaceLayout, SectionsFollowEachOtherTopToBottom) {
     EXPECT_EQ(w.OutputDirBox.width, w.CorrFileBox.width);
 }
 
+// A name given twice in a window's table would leave the second control unreachable by name.
+TEST(WindowTables, NameEachControlOnceAndStartOneOptionOfAGroup) {
+    Windows windows;
+    for (Window* w : windows.All()) {
+        std::map<std::string, int> seen;
+        for (const auto& c : w->Controls()) {
+            EXPECT_EQ(++seen[c->Name()], 1) << w->Name() << "." << c->Name();
+            EXPECT_TRUE(!c->multiLine || c->Kind() == ControlKind::TextBox) << c->Name();
+        }
+        // One selected option in every group that starts with one.
+        std::map<std::string, int> selected;
+        for (const auto& c : w->Controls()) {
+            if (c->Kind() == ControlKind::OptionButton && c->Selected()) ++selected[c->Container()];
+        }
+        for (const auto& [group, count] : selected)
+            EXPECT_EQ(count, 1) << w->Name() << " " << group;
+    }
+}
+
 TEST(DataFaceCaption, CarriesTheBuildDate) {
     const std::string blanks(11, ' ');
     struct Case {

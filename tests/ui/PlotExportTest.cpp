@@ -15,6 +15,7 @@
 #include "support/TestSession.h"
 #include "ui/ChildWindow.h"
 #include "ui/FrameFixture.h"
+#include "ui/PlotWidget.h"
 
 namespace orivane {
 namespace {
@@ -100,6 +101,57 @@ TEST_F(Binding, ThePlotMenuAndTheRunnerGiveTheSameFiles) {
     copyData->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               CopyPlotData(session, session.windows.OvlPlot).value_or("none"));
+}
+
+// A picture of the plot lays its texts out as the window shows them, at every size: in a narrow
+// window the long legends are shortened, shrunk and wrapped alike on both.
+TEST_F(Binding, APictureLaysItsTextsOutAsTheWindowDoes) {
+    PlotWindow& w = session.windows.OvlPlot;
+    ChildWindow* child = frame.Child("OvlPlot");
+    ASSERT_NE(child, nullptr);
+    const std::string gap(30, ' ');
+    // The plot window takes half the frame's width and most of its height.
+    for (const double frameTwips : {18000.0, 10000.0, 6600.0}) {
+        SCOPED_TRACE(frameTwips);
+        session.windows.MDIForm1.width = frameTwips;
+        session.windows.MDIForm1.height = frameTwips * 0.7;
+        session.state.PlotMarginX = 0.03;
+        session.state.PlotMarginY = 0.09;
+        PlotGraph(session, w, Values({0, 0.5, 1, 1.5, 2, 2.5}), Values({100, 80, 45, 20, 8, 2}),
+                  Values({98, 83, 40, 22, 7, 1}), Values({102, 77, 50, 18, 9, 3}), "Omega (\u00b0)",
+                  "  Mean intensity profile." + gap + "FWHM = 10.069\u00b0",
+                  "  Negative side profile." + gap + "FWHM = 9.871\u00b0",
+                  "  Positive side profile." + gap + "FWHM = 10.302\u00b0", 0);
+        frame.SyncAll();
+        QApplication::processEvents();
+        PlotWidget* widget = child->plot();
+        ASSERT_NE(widget, nullptr);
+        const PictureSize size = WindowPictureSize(w);
+        ASSERT_EQ(widget->size(), QSize(size.width, size.height));
+        widget->grab();
+
+        const std::vector<LaidText>& shown = widget->LaidTexts();
+        const std::vector<LaidText> picture = PictureTexts(w.surface, size.width, size.height);
+        ASSERT_EQ(shown.size(), picture.size());
+        ASSERT_GT(shown.size(), 3u);
+        bool fitted = false;
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            const LaidText& a = shown[k];
+            const LaidText& b = picture[k];
+            SCOPED_TRACE(a.lines.front());
+            fitted = fitted || a.lines.size() > 1 || a.points < 8;
+            EXPECT_EQ(a.lines, b.lines);
+            EXPECT_DOUBLE_EQ(a.points, b.points);
+            EXPECT_NEAR(a.box.x, b.box.x, 2);
+            EXPECT_NEAR(a.box.y, b.box.y, 2);
+            EXPECT_NEAR(a.box.width, b.box.width, 3);
+            EXPECT_NEAR(a.box.height, b.box.height, 2);
+            EXPECT_LE(a.box.x + a.box.width, size.width);
+            EXPECT_LE(b.box.x + b.box.width, size.width);
+        }
+        // The narrowest window fits its legends rather than cut them.
+        EXPECT_TRUE(fitted || frameTwips > 8000);
+    }
 }
 
 }  // namespace

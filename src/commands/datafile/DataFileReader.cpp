@@ -151,6 +151,7 @@ bool GetPeakData(Session& s, const std::string& path, ReadChecks checks) {
     st.PeakPointCount = file.lines.count;
     if (count < 2) {
         s.DataFace().PeakNameBox.foreColor = colors::LightRed;
+        if (file.cancelled) return false;
         const std::string text = file.lines.over != LineLimit::None
                                      ? RefusalText(path, file.lines)
                                      : "   File '" + path + "' is empty or does not exist";
@@ -188,6 +189,7 @@ std::optional<ScanData> GetScanData(Session& s, const std::string& path, bool as
     if (path.empty() || DetectorCorrectionRefused(s)) return std::nullopt;
     const LoadedDataFile file = LoadDataFile(s, path);
     const int count = file.lines.count;
+    if (file.cancelled) return std::nullopt;
     if (file.lines.over != LineLimit::None) {
         // Said whatever `ask` is: the file exists, and the user could not tell why it was ignored.
         s.Refuse(QuestionId::InvalidOmegaScanFile, RefusalText(path, file.lines),

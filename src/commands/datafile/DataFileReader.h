@@ -76,8 +76,8 @@ std::string RefusalText(const std::string& path, const DataFileCount& lines);
 
 // The scan of an instrument's file of several that the session reads: asked for in an input box
 // that lists the scans, the first time the file is read, and then remembered for the path while
-// the program runs, so that stepping through a series does not ask again. Empty when the user
-// cancels or names no scan of the file.
+// the program runs, so that stepping through a series does not ask again. A number that names no
+// scan is said and asked again; empty when the user cancels.
 std::optional<std::size_t> ChooseScan(Session& s, const std::string& path,
                                       const ScanFileRead& file);
 
@@ -89,6 +89,7 @@ struct LoadedDataFile {
     DataFileCount lines;
     ScanRead read;
     bool opened = false;
+    bool cancelled = false;  // no scan chosen: the read stops without a word more
     std::optional<ScanHeader> header;
     double countingTime = 0;
 };

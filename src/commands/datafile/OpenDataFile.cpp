@@ -31,6 +31,7 @@ LoadedDataFile LoadDataFile(Session& s, const std::string& path) {
         const std::optional<std::size_t> choice = ChooseScan(s, path, all);
         if (!choice) {
             file.lines = {0, LineLimit::Unreadable, "no scan of the file was chosen"};
+            file.cancelled = true;
             return file;
         }
         chosen = *choice;
@@ -100,7 +101,7 @@ std::int16_t OpenDataFile(Session& s, const std::string& path) {
     const LoadedDataFile file = LoadDataFile(s, path);
     KeepHeader(s, file);
     const DataFileCount& lines = file.lines;
-    if (lines.over != LineLimit::None) {
+    if (lines.over != LineLimit::None && !file.cancelled) {
         s.Refuse(QuestionId::DataFileRefused, RefusalText(path, lines), "Problem with data file");
     }
     return lines.count;

@@ -7,7 +7,7 @@
 #include "commands/modes/EntryRanges.h"
 #include "session/BoxNumber.h"
 #include "session/Tags.h"
-#include "text/EntryNumber.h"
+#include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
 
@@ -30,14 +30,16 @@ namespace {
 
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
-// Marks a refused entry (light red, with what it must hold as its tooltip) and names the first
-// one in the status line; clears the tooltip of one that is no longer refused.
+// Marks a refused entry (a light red ground, with what it must hold as its tooltip) and names
+// the first one in the status line; unmarks one that is no longer refused. The ground, not the
+// text colour, tells it from an entry that still waits for its value, whose text is red.
 bool Mark(Session& s, Control& box, const char* name, const EntryCheck& check) {
     if (check.state != EntryState::Refused) {
         box.toolTip.clear();
+        box.backColor = colors::White;
         return true;
     }
-    box.foreColor = colors::LightRed;
+    box.backColor = colors::RefusedBack;
     box.toolTip = std::string(name) + " " + check.why;
     std::string& status = s.windows.DataFace.statusText;
     if (status.empty()) status = box.toolTip;
@@ -52,7 +54,6 @@ std::string DetectorEntriesRefusal(Session& s) {
     // Each box's verdict depends on the other box of its term too, so neither keeps an old
     // refusal.
     auto mark = [&](Control& box, const char* name, const EntryCheck& verdict) {
-        box.foreColor = colors::Black;
         if (!Mark(s, box, name, verdict) && first.empty()) first = box.toolTip;
     };
     auto term = [&](Control& coefficient, const char* coefficientName, Control& exponent,
@@ -93,12 +94,15 @@ bool EntriesInRange(Session& s) {
         check(d.AbsCoeffBox, "The absorption coefficient", 0, Unbounded, " per micron",
               "Abs. Coeff.");
     }
-    // The displacement moves the specimen surface within the circle of the radius.
+    // The displacement moves the specimen surface within the circle of the radius; it is typed
+    // in micrometres, the radius in millimetres.
     const double radius = std::abs(BoxNumber(d.DiffRadBox));
+    constexpr double MicrometresPerMillimetre = 1000;
     // Left empty it becomes 0 (see leaving the box): it waits as the placeholder does.
     if (radius > 0 && CheckEntryNumber(d.DiffRadBox.Text()).state == EntryState::Accepted &&
         CheckEntryNumber(d.DisplacementBox.Text()).state != EntryState::Missing) {
-        check(d.DisplacementBox, "The displacement", -radius, radius, " mm", "Shift");
+        check(d.DisplacementBox, "The displacement", -radius * MicrometresPerMillimetre,
+              radius * MicrometresPerMillimetre, " \u00b5m", "Shift");
     } else {
         number(d.DisplacementBox, "The displacement", "Shift");
     }
@@ -114,9 +118,14 @@ bool EntriesInRange(Session& s) {
                "Texture Factor");
     }
     number(d.ThetaOffsetBox, "The theta offset", "Theta Offset");
-    // The counting time is the uncertainty's alone, which checks it and says why when it runs.
-    if (HasDecimalComma(d.CountingTimeBox.Text())) {
-        number(d.CountingTimeBox, "The counting time", "");
+    // The counting time is the uncertainty's alone: a refused one is marked as the others are,
+    // but only the uncertainty waits for it (it says why when it runs). Empty, the file's time
+    // stands.
+    if (!TrimBlanks(d.CountingTimeBox.Text()).empty()) {
+        Mark(s, d.CountingTimeBox, "The counting time",
+             CheckEntry(d.CountingTimeBox.Text(), 0, Unbounded, " s"));
+    } else {
+        Mark(s, d.CountingTimeBox, "The counting time", {});
     }
     return DetectorEntriesRefusal(s).empty() && ok;
 }

@@ -9,6 +9,11 @@ namespace orivane {
 // chosen, files the log line.
 void IntegrateRockCurveClick(Session& s);
 
+// "± Uncertainty" ticked or unticked: with an integral of the curves as they stand on the
+// integral plot, its uncertainty is computed and shown at once (report and box), or dropped from
+// the box; otherwise the tick waits for the next integration.
+void UncertaintyCheckClick(Session& s);
+
 // Appends the summary of the latest integration, with the omega scan's name, width, centre and
 // comment, to the log file.
 void FileOmegaScanData(Session& s);

@@ -9,6 +9,7 @@ void WireResultsEvents(Session& s) {
     auto& d = s.DataFace();
     d.IntegrateRockCurve.onClick = [&s] { IntegrateRockCurveClick(s); };
     d.StoreResults.onClick = [&s] { StoreResultsClick(s); };
+    d.UncertaintyCheck.onClick = [&s] { UncertaintyCheckClick(s); };
     PlotWindow& plot = s.windows.IRCPlot;
     plot.onMouseMove = [&s](int, int, double x, double y) { IRCPlotMouseMove(s, x, y); };
     Control& printToLog = plot.Get("PrintToLog");

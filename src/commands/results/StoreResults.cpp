@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -139,6 +140,106 @@ bool RefuseOverwritingInput(Session& s) {
     return false;
 }
 
+// What one store asked for and wrote: the files' names and which of them stand whole.
+struct StoreAttempt {
+    bool info = false;            // the information file was wanted
+    bool infoOpenFailed = false;  // it was wanted but could not be opened (reported already)
+    bool simulated = false;       // a simulated curve, which has no overlap curves
+    bool unc = false;             // the uncertainty file was written
+    bool complete = false;        // every file wanted was written (and, once settled, committed)
+    std::string crcPath;
+    std::string ovlPath;
+    std::string infoPath;
+    std::string uncPath;
+};
+
+// Writes the files the filing asks for, each completed under its temporary name.
+StoreAttempt WriteResultFiles(Session& s, Filing filing) {
+    auto& d = s.DataFace();
+    StoreAttempt store;
+    store.info = filing == Filing::All;
+    store.simulated = SimulatedRun(s);
+    const std::string& dir = d.OutputDirBox.Text();
+    store.infoOpenFailed = store.info && !s.files.IsOpen(InfoChannel);
+    bool complete = !store.infoOpenFailed;
+
+    store.crcPath = JoinPath(dir, d.CorrFileBox.Text());
+    const bool crc =
+        OpenFileWithCheck(s, dir, d.CorrFileBox.Text(), CrcChannel, OpenMode::Write, true) &&
+        WriteWhole(s, CrcChannel, CorrectedCurveFileText(CurveColumns(s)));
+    if (crc && store.info) WriteInfo(s, InfoCorrectedFileLine(store.crcPath));
+    complete = complete && crc;
+
+    store.ovlPath = JoinPath(dir, d.OvlFileBox.Text());
+    if (!store.simulated) {
+        const bool ovl =
+            OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
+            WriteWhole(s, OvlChannel, OverlapFileText(s.state.Overlap, RunWidth(s)));
+        if (ovl && store.info) WriteInfo(s, InfoOverlapFileLine(store.ovlPath));
+        complete = complete && ovl;
+    }
+
+    if (store.info) WriteInfo(s, InfoWidthLines(RunWidth(s)));
+    store.infoPath = JoinPath(dir, d.InfoFileBox.Text());
+    if (s.files.IsOpen(InfoChannel))
+        complete = CloseFileWithCheck(s, InfoChannel, true) && complete;
+
+    store.uncPath = store.simulated ? std::string() : UncertaintyFilePath(s);
+    if (!store.uncPath.empty() && complete) {
+        HeldFile held;
+        store.unc = WriteUncertaintyFile(s, store.uncPath, held);
+        if (store.unc) s.files.AddHeldFiles({held});
+        complete = complete && store.unc;
+    }
+    store.complete = complete;
+    return store;
+}
+
+// A complete store's files take their names together, or join the run of a host that holds
+// one; an incomplete store's are discarded. The files held before the store are handed back.
+// True when the store's files stand (or are held) whole.
+bool SettleResultFiles(Session& s, std::vector<HeldFile> earlier, bool hostHolds,
+                       const StoreAttempt& store) {
+    bool complete = store.complete;
+    std::vector<HeldFile> set = s.files.TakeHeldFiles();
+    s.files.HoldReplacements(hostHolds);
+    if (complete && hostHolds) {
+        earlier.insert(earlier.end(), set.begin(), set.end());
+    } else if (complete) {
+        if (const int error = CommitHeldSet(set); error != 0) {
+            ReportFileError(s, error, store.crcPath, true, FileOperation::Writing);
+            complete = false;
+        }
+    } else {
+        DiscardHeldSet(set);
+    }
+    s.files.AddHeldFiles(std::move(earlier));
+    return complete;
+}
+
+// The output window's lines on what was stored and what was not.
+void ReportStore(Session& s, const StoreAttempt& store) {
+    auto& d = s.DataFace();
+    const bool complete = store.complete;
+    s.AppendOutput("   Corrected rocking curve file " + store.crcPath +
+                   (complete ? "   stored" : " not stored"));
+    if (store.simulated) {
+        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() +
+                       " not stored: a simulated rocking curve has no overlap curves");
+    } else if (complete) {
+        s.AppendOutput("   Overlap file " + store.ovlPath + " stored");
+    } else {
+        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() + " not stored");
+    }
+    if (store.info && !complete && !store.infoOpenFailed) {
+        s.AppendOutput("   Information file " + store.infoPath + " not stored");
+    }
+    if (!store.uncPath.empty()) {
+        s.AppendOutput("   Uncertainty file " + store.uncPath +
+                       (complete ? " stored" : " not stored"));
+    }
+}
+
 }  // namespace
 
 Filing MakeInfoFile(Session& s) {
@@ -185,81 +286,14 @@ void StoreResultsClick(Session& s) {
         return;
     }
     BusyPointer busy(s);
-    const bool info = filing == Filing::All;
-    const std::string& dir = d.OutputDirBox.Text();
-    const bool simulated = SimulatedRun(s);
-    // An information file that was wanted but could not be opened has been reported already.
-    const bool infoOpenFailed = info && !s.files.IsOpen(InfoChannel);
-    bool complete = !infoOpenFailed;
-
-    const std::string crcPath = JoinPath(dir, d.CorrFileBox.Text());
-    const bool crc =
-        OpenFileWithCheck(s, dir, d.CorrFileBox.Text(), CrcChannel, OpenMode::Write, true) &&
-        WriteWhole(s, CrcChannel, CorrectedCurveFileText(CurveColumns(s)));
-    if (crc && info) WriteInfo(s, InfoCorrectedFileLine(crcPath));
-    complete = complete && crc;
-
-    const std::string ovlPath = JoinPath(dir, d.OvlFileBox.Text());
-    bool ovl = false;
-    if (!simulated) {
-        ovl = OpenFileWithCheck(s, dir, d.OvlFileBox.Text(), OvlChannel, OpenMode::Write, true) &&
-              WriteWhole(s, OvlChannel, OverlapFileText(s.state.Overlap, RunWidth(s)));
-        if (ovl && info) WriteInfo(s, InfoOverlapFileLine(ovlPath));
-        complete = complete && ovl;
-    }
-
-    if (info) WriteInfo(s, InfoWidthLines(RunWidth(s)));
-    const std::string infoPath = JoinPath(dir, d.InfoFileBox.Text());
-    if (s.files.IsOpen(InfoChannel))
-        complete = CloseFileWithCheck(s, InfoChannel, true) && complete;
-
-    const std::string uncPath = simulated ? std::string() : UncertaintyFilePath(s);
-    bool unc = false;
-    if (!uncPath.empty() && complete) {
-        HeldFile held;
-        unc = WriteUncertaintyFile(s, uncPath, held);
-        if (unc) s.files.AddHeldFiles({held});
-        complete = complete && unc;
-    }
-
-    std::vector<HeldFile> set = s.files.TakeHeldFiles();
-    s.files.HoldReplacements(hostHolds);
-    if (complete && hostHolds) {
-        earlier.insert(earlier.end(), set.begin(), set.end());
-    } else if (complete) {
-        if (const int error = CommitHeldSet(set); error != 0) {
-            ReportFileError(s, error, crcPath, true, FileOperation::Writing);
-            complete = false;
-        }
-    } else {
-        DiscardHeldSet(set);
-    }
-    s.files.AddHeldFiles(std::move(earlier));
-
-    if (complete) {
-        s.state.UnstoredResults.clear();
-        s.AppendOutput("   Corrected rocking curve file " + crcPath + "   stored");
-    } else {
-        s.AppendOutput("   Corrected rocking curve file " + crcPath + " not stored");
-    }
-    if (simulated) {
-        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() +
-                       " not stored: a simulated rocking curve has no overlap curves");
-    } else if (complete) {
-        s.AppendOutput("   Overlap file " + ovlPath + " stored");
-    } else {
-        s.AppendOutput("   Overlap file " + d.OvlFileBox.Text() + " not stored");
-    }
-    if (info && !complete && !infoOpenFailed) {
-        s.AppendOutput("   Information file " + infoPath + " not stored");
-    }
-    if (!uncPath.empty()) {
-        s.AppendOutput("   Uncertainty file " + uncPath + (complete ? " stored" : " not stored"));
-    }
-
-    if (complete) {
-        s.state.Stored = StoredResults{crcPath, simulated ? std::string() : ovlPath,
-                                       info ? infoPath : std::string(), unc ? uncPath : ""};
+    StoreAttempt store = WriteResultFiles(s, filing);
+    store.complete = SettleResultFiles(s, std::move(earlier), hostHolds, store);
+    if (store.complete) s.state.UnstoredResults.clear();
+    ReportStore(s, store);
+    if (store.complete) {
+        s.state.Stored = StoredResults{
+            store.crcPath, store.simulated ? std::string() : store.ovlPath,
+            store.info ? store.infoPath : std::string(), store.unc ? store.uncPath : ""};
     }
     d.StoreResults.backColor = colors::DarkCyan;
     d.ReadPeakFile.backColor = colors::Cyan;

@@ -12,7 +12,7 @@ class Session;
 // the peak, exactly as if Browse had chosen it (named, and read from its folder when Read Peak
 // File is offered, with the question of which scan for a file of several and the reader's
 // message for one that cannot be read); the second is named as the omega scan, as its Browse
-// names it. Paths are absolute; files after the second are not looked at.
+// names it. Paths are absolute; files after the second are not read, and a message names them.
 void OpenGivenFiles(Session& s, const std::vector<std::string>& paths);
 
 }  // namespace orivane

@@ -22,15 +22,17 @@ constexpr double GuidanceFontSize = 12;
 std::string Disclaimer() {
     const std::string paragraph = std::string(NewLine) + NewLine;
     return std::string("DISCLAIMER") + paragraph +
-           "Orivane is free, open-source software, distributed under the MIT License (see the "
-           "file LICENSE that comes with it). You may use, copy, change and pass it on under "
-           "the terms of that licence." +
+           "Orivane is free, open-source software, distributed under the MIT License (its text "
+           "is in /usr/share/doc/orivane/copyright where Orivane is installed, and in the file "
+           "LICENSE of its sources). You may use, copy, change and pass it on under the terms "
+           "of that licence." +
            paragraph +
            "Orivane is research software. It is provided \"as is\", without warranty of any "
            "kind, express or implied, and is meant for research use. Check its results before "
            "you rely on them; the authors of Orivane accept no liability for any loss or damage "
            "arising from its use." +
-           paragraph + "For further information, please consult:" + paragraph + "README.md";
+           paragraph + "For further information, please consult:" + paragraph +
+           "the manual page orivane(1), or README.md of the sources";
 }
 
 void AppendLines(Session& s, std::initializer_list<const char*> lines) {

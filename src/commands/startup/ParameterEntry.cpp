@@ -36,7 +36,7 @@ void DisplacementLostFocus(Session& s) {
     // the commands wait for it.
     if (!EntriesInRange(s)) {
         HideCommands(s);
-        if (box.foreColor == colors::LightRed) return;
+        if (box.backColor == colors::RefusedBack) return;
     }
     const double v = BoxNumber(box);
     if (v != s.state.Geometry.Displacement) {
@@ -83,6 +83,8 @@ void WireParameterEvents(Session& s) {
             ShowReadyCommands(s);
         };
     }
+    // The counting time changes no correction, so the commands stay; it is checked as typed.
+    d.CountingTimeBox.onChange = [&s] { EntriesInRange(s); };
     d.DisplacementBox.onLostFocus = [&s] { DisplacementLostFocus(s); };
     d.SmoothNumBox.onLostFocus = [&s] { SmoothNumLostFocus(s); };
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "commands/modes/Modes.h"
 #include "commands/results/IntegrateTexture.h"
 #include "commands/results/StoreResults.h"
 #include "commands/studies/MarchDollaseFitCommand.h"
@@ -27,7 +28,7 @@ TEST(EntryRefusal, EveryComputingCommandChecksTheEntriesWhenItRuns) {
         {"DiffRadBox", "-1", "The radius must be greater than 0 mm"},
         {"ThicknessBox", "1,5", "The film thickness is not a number"},
         {"DivergenceLengthBox", "95", "The divergence must lie between"},
-        {"DisplacementBox", "300", "The displacement must lie between"},
+        {"DisplacementBox", "300000", "The displacement must lie between"},
     };
     const std::pair<const char*, std::function<void(Session&)>> commands[] = {
         {"Correct", CorrectTextureScanCommand}, {"Integrate", IntegrateRockCurveClick},
@@ -58,6 +59,21 @@ TEST(EntryRefusal, EveryComputingCommandChecksTheEntriesWhenItRuns) {
             EXPECT_NE(shown[0].line.find(e.named), std::string::npos) << shown[0].line;
             EXPECT_FALSE(d.StoreResults.visible);
         }
+    }
+}
+
+// The displacement is typed in micrometres and the radius in millimetres: a shift of a few hundred
+// micrometres on a 200 mm circle is an ordinary one.
+TEST(EntryRefusal, TheDisplacementIsBoundedByTheRadiusInMicrometres) {
+    for (const auto& [text, accepted] : {std::pair{"300", true}, std::pair{"-199999", true},
+                                         std::pair{"200000", false}, std::pair{"-250000", false}}) {
+        TestSession t;
+        auto& d = t.s.DataFace();
+        d.DiffRadBox.SetText("200");
+        d.SpecimenLengthBox.SetText("20");
+        d.DivergenceLengthBox.SetText("1");
+        d.DisplacementBox.SetText(text);
+        EXPECT_EQ(EntriesInRange(t.s), accepted) << text << ": " << t.s.windows.DataFace.statusText;
     }
 }
 

@@ -68,7 +68,7 @@ TEST(Modes, SpecimenLengthZeroHoldsBackCorrectButNotSimulate) {
     EXPECT_EQ(w.d.TextureFactorLabel.caption, "M-D r value");
     w.Click(w.d.OffsetPeakOption);
     EXPECT_FALSE(w.d.ReadCompFile.visible);
-    EXPECT_EQ(w.d.SpecimenLengthBox.foreColor, colors::LightRed);
+    EXPECT_EQ(w.d.SpecimenLengthBox.backColor, colors::RefusedBack);
 }
 
 TEST(Modes, ThinFilmNeedsThicknessAndAbsorption) {
@@ -124,6 +124,49 @@ TEST(Modes, OffsetPeakShowsItsBoxesAndKeepsCaptionsUntilCorrect) {
     w.Click(w.d.CorrectOption);
     EXPECT_EQ(w.d.RockLabel.caption, "Rocking Curve File Name");
     EXPECT_EQ(w.d.TwoThetaLabel.caption, "Rocking curve  two theta\u00b0");
+}
+
+// A refused entry is marked by its ground, with why as its tooltip, as soon as it is typed, unlike
+// the red text of a file not yet read; its placeholder waits unmarked. The counting time, read by
+// the uncertainty alone, is marked so too but withdraws no command.
+TEST(Modes, ARefusedEntryIsMarkedAsTypedUnlikeOneNotGiven) {
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* tooltip;  // empty: accepted
+        bool offered;         // the correction stays offered
+    };
+    const Case cases[] = {
+        {"DiffRadBox", "-1", "The radius must be greater than 0 mm", false},
+        {"DiffRadBox", "1,5", "The radius is not a number: use a decimal point", false},
+        {"DiffRadBox", "Diffract. Radius", "", false},  // the placeholder waits unmarked
+        {"CountingTimeBox", "-2", "The counting time must be greater than 0 s", true},
+        {"CountingTimeBox", "0", "The counting time must be greater than 0 s", true},
+        {"CountingTimeBox", "1,5", "The counting time is not a number: use a decimal point", true},
+        {"CountingTimeBox", "four", "The counting time is not a number", true},
+        {"CountingTimeBox", "4", "", true},
+        {"CountingTimeBox", "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " '" + c.text + "'");
+        ReadyWindow w;
+        w.d.ReadRockFile.tag = "Omega";
+        ShowReadyCommands(w.s);
+        ASSERT_TRUE(w.d.CorrectRockingCurve.visible);
+        Control& box = *w.d.Find(c.box);
+        w.Type(box, c.text);
+        const bool refused = *c.tooltip != '\0';
+        EXPECT_EQ(box.toolTip.rfind(c.tooltip, 0), 0u) << box.toolTip;
+        EXPECT_EQ(refused, !box.toolTip.empty());
+        EXPECT_EQ(box.backColor, refused ? colors::RefusedBack : colors::White);
+        EXPECT_EQ(box.foreColor, colors::Black);
+        EXPECT_EQ(w.s.windows.DataFace.statusText, box.toolTip);
+        EXPECT_EQ(w.d.CorrectRockingCurve.visible, c.offered);
+        // Put right, the mark goes.
+        w.Type(box, "4");
+        EXPECT_EQ(box.backColor, colors::White);
+        EXPECT_TRUE(box.toolTip.empty());
+    }
 }
 
 }  // namespace

@@ -52,6 +52,18 @@ TEST(GivenFiles, ThePeakIsReadFromItsFolderAndTheOmegaScanNamed) {
     EXPECT_EQ(w.d.CorrFileBox.Text(), "textured rocking curve.crc");
 }
 
+TEST(GivenFiles, FilesPastThePairAreNamedNotDropped) {
+    GivenFiles w;
+    w.services.QueueButton(MsgResult::OK);
+    const std::string third = SampleDir + "/third.xyp";
+    w.Open({SampleDir + "/textured peak.xyp", SampleDir + "/textured rocking curve.xyp", third});
+    ASSERT_EQ(w.dialogs.size(), 2u);
+    EXPECT_EQ(w.dialogs[0].line.rfind("MSGBOX title=Files left", 0), 0u) << w.dialogs[0].line;
+    EXPECT_NE(w.dialogs[0].line.find(third), std::string::npos);
+    EXPECT_EQ(w.d.PeakNameBox.Text(), "textured peak.xyp");
+    EXPECT_EQ(w.d.RockNameBox.Text(), "textured rocking curve.xyp");
+}
+
 TEST(GivenFiles, TheFileNamedAlreadyIsReadAgain) {
     // Start-up names the installed sample peak; Browse choosing it again would change nothing,
     // but a user who gives it asks for it to be read.

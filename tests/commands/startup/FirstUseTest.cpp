@@ -189,11 +189,13 @@ TEST(FirstUse, TheDisclaimerStandsInTheOutputWindowWhileItsMessageIsOpen) {
     watch.QueueInput(home.ConfigDir());
     ASSERT_TRUE(RunEvent(s, [&] { Startup(s); }));
     EXPECT_EQ(watch.seen.rfind("DISCLAIMER\r\n\r\n", 0), 0u);
-    for (const char* part :
-         {"MIT License", "LICENSE", "\"as is\"", "without warranty", "research use"}) {
+    for (const char* part : {"MIT License", "/usr/share/doc/orivane/copyright", "\"as is\"",
+                             "without warranty", "research use"}) {
         EXPECT_NE(watch.seen.find(part), std::string::npos) << part;
     }
-    const std::string tail = "For further information, please consult:\r\n\r\nREADME.md";
+    const std::string tail =
+        "For further information, please consult:\r\n\r\nthe manual page orivane(1), or README.md "
+        "of the sources";
     ASSERT_GE(watch.seen.size(), tail.size());
     EXPECT_EQ(watch.seen.substr(watch.seen.size() - tail.size()), tail);
 }

@@ -200,5 +200,31 @@ TEST_F(ReadOmegaScanTest, TheCountingTimeComesFromTheFileUnlessOneIsTyped) {
     EXPECT_EQ(CountingTimeOf(s), 3.0);
 }
 
+// A number that names no scan is said once and the question comes back; Cancel then stops the
+// read with no further box, the scan read before kept.
+TEST_F(ReadOmegaScanTest, AWrongScanNumberIsAskedAgainAndCancelEndsQuietly) {
+    ts.services.QueueInput("0.5");
+    ReadScan("good.xyp", ScanText(31));
+    NewDialogs();
+    const Snapshot before = Take(s);
+    for (const char* answer : {"4", "1.5", "two", ""}) ts.services.QueueInput(answer);
+    ReadScan("map.xrdml", XrdmlScans(3));
+    const std::vector<std::string> dialogs = NewDialogs();
+    ASSERT_EQ(dialogs.size(), 7u);
+    for (std::size_t i = 0; i < dialogs.size(); i += 2) {
+        EXPECT_NE(dialogs[i].find("INPUT title=Choose a scan"), std::string::npos) << dialogs[i];
+    }
+    for (std::size_t i = 1; i < dialogs.size(); i += 2) {
+        EXPECT_NE(dialogs[i].find("MSGBOX title=Choose a scan"), std::string::npos) << dialogs[i];
+        EXPECT_NE(dialogs[i].find("Enter a number from 1 to 3"), std::string::npos) << dialogs[i];
+    }
+    EXPECT_NE(dialogs[1].find("There is no scan 4 in file"), std::string::npos) << dialogs[1];
+    const Snapshot after = Take(s);
+    EXPECT_EQ(after.state.Rock.RockPointCount, 31);
+    EXPECT_TRUE(after.state.Rock.RockInt == before.state.Rock.RockInt);
+    EXPECT_EQ(after.plotRevision, before.plotRevision);
+    EXPECT_EQ(ts.services.UnusedAnswers(), 0u);
+}
+
 }  // namespace
 }  // namespace orivane::testing

@@ -1,0 +1,135 @@
+#include "plot/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace orivane {
+namespace {
+
+// Runs of more blanks than this between two words are cut to it.
+constexpr std::size_t ShortGap = 3;
+
+double Widest(const std::vector<std::string>& lines, double points, const TextSizer& m) {
+    double widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, m.width(line, points));
+    return widest;
+}
+
+std::string ShortGaps(const std::string& line) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] != ' ') {
+            out += line[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && line[end] == ' ') ++end;
+        // Only a gap between two words: leading and trailing blanks are the program's margins.
+        const bool between = i > 0 && end < line.size();
+        out.append(between ? std::min(end - i, ShortGap) : end - i, ' ');
+        i = end;
+    }
+    return out;
+}
+
+std::vector<std::string> Wrapped(const std::vector<std::string>& lines, double points, double width,
+                                 const TextSizer& m) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        std::string current;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            if (line[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const std::size_t end = std::min(line.find(' ', i), line.size());
+            const std::string word = line.substr(i, end - i);
+            i = end;
+            std::string longer = current;
+            if (!longer.empty()) longer += ' ';
+            longer += word;
+            if (!current.empty() && m.width(longer, points) > width) {
+                out.push_back(current);
+                current = word;
+            } else {
+                current = std::move(longer);
+            }
+        }
+        out.push_back(current);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Intersects(const TextBox& a, const TextBox& b) {
+    if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+std::vector<std::string> PlotTextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\n' || text[i] == '\r') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+FittedLines FitLines(std::vector<std::string> lines, double points, double width,
+                     const TextSizer& measure) {
+    FittedLines fitted{std::move(lines), points > 0 ? points : DefaultTextPoints};
+    if (width <= 0 || Widest(fitted.lines, fitted.points, measure) <= width) return fitted;
+
+    for (std::string& line : fitted.lines) line = ShortGaps(line);
+    const double wide = Widest(fitted.lines, fitted.points, measure);
+    if (wide <= width) return fitted;
+
+    const double smallest = std::round(SmallestTextPoints / PointsPerPixel);
+    if (fitted.points / PointsPerPixel > smallest) {
+        const double largest = std::ceil(fitted.points / PointsPerPixel) - 1;
+        double pixels = std::floor(fitted.points * width / wide / PointsPerPixel);
+        pixels = std::clamp(pixels, smallest, largest);
+        // The glyphs' widths do not scale exactly with the size: a pixel may be left over.
+        while (Widest(fitted.lines, pixels * PointsPerPixel, measure) > width &&
+               pixels > smallest) {
+            pixels -= 1;
+        }
+        fitted.points = pixels * PointsPerPixel;
+    }
+    if (Widest(fitted.lines, fitted.points, measure) <= width) return fitted;
+    fitted.lines = Wrapped(fitted.lines, fitted.points, width, measure);
+    return fitted;
+}
+
+LaidText TextLayout::Place(const std::string& text, double x, double y, double points,
+                           bool stacks) {
+    const FittedLines fitted = FitLines(PlotTextLines(text), points, width_, measure_);
+    LaidText laid{fitted.lines, fitted.points, measure_.lineHeight(fitted.points), {}};
+    const double wide = std::ceil(Widest(laid.lines, laid.points, measure_));
+    const double tall = laid.lineHeight * static_cast<double>(laid.lines.size());
+    TextBox box{std::round(x), std::round(y), wide, tall};
+    box.x = std::max(0.0, std::min(box.x, width_ - box.width));
+    box.y = std::max(0.0, std::min(box.y, height_ - box.height));
+    if (stacks) {
+        for (const TextBox& other : printed_) {
+            if (Intersects(box, other) && box.y >= other.y) box.y = other.y + other.height;
+        }
+        printed_.push_back(box);
+    }
+    laid.box = box;
+    return laid;
+}
+
+}  // namespace orivane

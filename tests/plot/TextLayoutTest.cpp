@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plot/TextLayout.h"
+
+namespace orivane {
+namespace {
+
+// Every character is as wide as the font's size in points, and a line is two pixels taller.
+TextSizer FixedWidth() {
+    return {[](const std::string& line, double points) {
+                return static_cast<double>(line.size()) * points;
+            },
+            [](double points) { return std::ceil(points) + 2; }};
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(TextLayout, ATextIsFittedByShorterGapsThenASmallerFontThenWrapping) {
+    struct Case {
+        const char* what;
+        Lines lines;
+        double points;
+        double width;
+        Lines expected;
+        double expectedPoints;
+    };
+    const Case cases[] = {
+        {"fits: left alone, gaps and all", {"ab      cd"}, 10, 100, {"ab      cd"}, 10},
+        {"no width: left alone", {"abcdef"}, 10, 0, {"abcdef"}, 10},
+        {"a long gap between words is cut to three blanks",
+         {"ab        cd"},
+         10,
+         80,
+         {"ab   cd"},
+         10},
+        {"the margins before and after stay; short gaps stay",
+         {"  a  b      c  "},
+         10,
+         120,
+         {"  a  b   c  "},
+         10},
+        {"then the font shrinks to fit, on whole pixels",
+         {"abcdefghij", "abc"},
+         10,
+         80,
+         {"abcdefghij", "abc"},
+         7.5},
+        {"down to the smallest size, then the lines wrap between words",
+         {"aaaa bbbb     cccc"},
+         10,
+         61,
+         {"aaaa bbbb", "cccc"},
+         SmallestTextPoints},
+        {"each line wraps on its own; a word wider than the width stays whole",
+         {"aaaaaaaaaaaa b", "c d"},
+         10,
+         40,
+         {"aaaaaaaaaaaa", "b", "c d"},
+         SmallestTextPoints},
+        {"a size of none is the default size", {"ab"}, 0, 100, {"ab"}, DefaultTextPoints},
+        {"a font already below the smallest is wrapped, not grown",
+         {"ab cd"},
+         6,
+         20,
+         {"ab", "cd"},
+         6},
+    };
+    for (const Case& c : cases) {
+        const FittedLines fitted = FitLines(c.lines, c.points, c.width, FixedWidth());
+        EXPECT_EQ(fitted.lines, c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(fitted.points, c.expectedPoints) << c.what;
+    }
+}
+
+TEST(TextLayout, TextsStayInsideTheDrawingAndOffEachOther) {
+    struct Text {
+        std::string text;
+        double x, y;
+        bool stacks;
+        TextBox expected;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Text> texts;
+    };
+    // A drawing of 200 x 100 pixels, texts at 10 points: 10 pixels a character, 12 a line.
+    const Case cases[] = {
+        {"on whole pixels where it was put", {{"abc", 10.4, 20.6, true, {10, 21, 30, 12}}}},
+        {"lines split at CR LF, LF and a lone CR", {{"a\r\nbb\nc\rd", 0, 0, true, {0, 0, 20, 48}}}},
+        {"moved back in at the right and bottom edges",
+         {{"abcdef", 180, 95, true, {140, 88, 60, 12}}}},
+        {"and at the left and top", {{"ab", -15, -3, true, {0, 0, 20, 12}}}},
+        {"a later text over an earlier one goes under it",
+         {{"abc", 10, 10, true, {10, 10, 30, 12}}, {"abcd", 20, 15, true, {20, 22, 40, 12}}}},
+        {"one above an earlier text stays",
+         {{"abc", 10, 20, true, {10, 20, 30, 12}}, {"abcd", 20, 15, true, {20, 15, 40, 12}}}},
+        {"an erasure neither moves nor pushes",
+         {{"abc", 10, 10, false, {10, 10, 30, 12}},
+          {"abc", 10, 10, true, {10, 10, 30, 12}},
+          {"abc", 10, 10, false, {10, 10, 30, 12}}}},
+        {"texts side by side stay",
+         {{"ab", 0, 0, true, {0, 0, 20, 12}}, {"ab", 20, 0, true, {20, 0, 20, 12}}}},
+    };
+    for (const Case& c : cases) {
+        TextLayout layout(200, 100, FixedWidth());
+        for (const Text& t : c.texts) {
+            const LaidText laid = layout.Place(t.text, t.x, t.y, 10, t.stacks);
+            EXPECT_DOUBLE_EQ(laid.box.x, t.expected.x) << c.what << ": " << t.text;
+            EXPECT_DOUBLE_EQ(laid.box.y, t.expected.y) << c.what << ": " << t.text;
+            EXPECT_DOUBLE_EQ(laid.box.width, t.expected.width) << c.what << ": " << t.text;
+            EXPECT_DOUBLE_EQ(laid.box.height, t.expected.height) << c.what << ": " << t.text;
+        }
+    }
+}
+
+// A legend too wide for a narrow drawing is shrunk and wrapped there, and its box then holds
+// its wrapped lines at the smaller size.
+TEST(TextLayout, ANarrowDrawingWrapsALegendInsideIt) {
+    TextLayout layout(120, 100, FixedWidth());
+    const LaidText laid =
+        layout.Place("Mean intensity profile.          FWHM = 10.069", 50, 5, 10, true);
+    EXPECT_EQ(laid.lines, (Lines{"Mean intensity", "profile. FWHM =", "10.069"}));
+    EXPECT_DOUBLE_EQ(laid.points, SmallestTextPoints);
+    EXPECT_DOUBLE_EQ(laid.lineHeight, 9);
+    EXPECT_DOUBLE_EQ(laid.box.x, 120 - std::ceil(15 * SmallestTextPoints));
+    EXPECT_DOUBLE_EQ(laid.box.height, 27);
+    ASSERT_EQ(layout.Printed().size(), 1u);
+    EXPECT_DOUBLE_EQ(layout.Printed()[0].y, 5);
+}
+
+}  // namespace
+}  // namespace orivane
