@@ -149,19 +149,14 @@ ProfileInterval FractionOf(const ProfileInterval& r, double psiMax) {
 struct Selected {
     std::vector<double> psiRad, c, sigma, covariance;
     std::vector<int> index;
+    OverlapOperator op;  // the operator's rows of the points fitted, when it covers the curve
 };
 
-MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                    const CurveArray* sigma, const CurveCovariance* covariance,
-                    const OverlapOperator& smoothing) {
-    MarchDollaseFit fit;
-    if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
-        !C.Contains(last)) {
-        fit.failure = MarchDollaseFit::Failure::NoCurve;
-        return fit;
-    }
-    const double top = psiMax > 0 ? psiMax : psi(last);
-    fit.psiMax = std::min(top, psi(last));
+// The points within the top (finite ones only) and their weights: the covariance when it covers
+// them, else the sigmas when every point has one above 0, else none (equal weights).
+Selected SelectPoints(const CurveArray& psi, const CurveArray& C, int last, double top,
+                      const CurveArray* sigma, const CurveCovariance* covariance,
+                      MarchDollaseFit& fit) {
     Selected sel;
     for (int i = 0; i <= last && psi(i) <= top + 1e-9; ++i) {
         if (!std::isfinite(C(i)) || !std::isfinite(psi(i))) continue;
@@ -179,68 +174,32 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
             }
         }
         fit.weights = MarchDollaseFit::Weights::Covariance;
-    } else if (sigma) {
-        bool usable = n > 0;
-        for (int i : sel.index) {
-            if (!sigma->Contains(i) || !((*sigma)(i) > 0) || !std::isfinite((*sigma)(i))) {
-                usable = false;
-            }
-        }
+    } else if (sigma && n > 0) {
+        const bool usable = std::all_of(sel.index.begin(), sel.index.end(), [&](int i) {
+            return sigma->Contains(i) && (*sigma)(i) > 0 && std::isfinite((*sigma)(i));
+        });
         if (usable) {
             for (int i : sel.index) sel.sigma.push_back((*sigma)(i));
             fit.weights = MarchDollaseFit::Weights::PointSigma;
         }
     }
     fit.weighted = fit.weights != MarchDollaseFit::Weights::Equal;
-    if (fit.points < LeastPoints) {
-        fit.failure = MarchDollaseFit::Failure::TooFewPoints;
-        return fit;
-    }
-    // The operator's rows of the points fitted, when it covers the curve.
-    OverlapOperator op;
-    if (!smoothing.Empty() && static_cast<int>(smoothing.rows.size()) > sel.index.back()) {
-        op.tiltDeg = smoothing.tiltDeg;
-        for (int i : sel.index) op.rows.push_back(smoothing.rows[static_cast<std::size_t>(i)]);
-        fit.modelSmoothed = true;
-    }
-    // A function of the tilt at the points fitted, through the smoothing when there is one.
-    const auto atPoints = [&](const auto& g) {
-        std::vector<double> out(n, 0.0);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (op.Empty()) {
-                out[i] = g(sel.psiRad[i]);
-                continue;
-            }
-            for (const auto& term : op.rows[i]) {
-                out[i] += term.weight * g(Rad(op.tiltDeg[static_cast<std::size_t>(term.column)]));
-            }
-        }
-        return out;
-    };
-    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance, op);
-    if (fit.weights == MarchDollaseFit::Weights::Covariance && !chi.UsesFullCovariance()) {
-        fit.weights = MarchDollaseFit::Weights::PointSigma;
-    }
+    return sel;
+}
 
-    const MarchDollaseChiSquare::Minimum best = chi.Best();
-    const double x = best.x;
-    fit.r = std::exp(x);
-    fit.A = best.at.a + best.at.b;
-    // A curve nowhere above 0 leaves both parts at 0, and chi^2 the same for every r.
-    if (!(fit.A > 0)) {
-        fit.failure = MarchDollaseFit::Failure::NoScale;
-        return fit;
+void SelectOperatorRows(const OverlapOperator& smoothing, Selected& sel, MarchDollaseFit& fit) {
+    if (smoothing.Empty() || sel.index.empty() ||
+        static_cast<int>(smoothing.rows.size()) <= sel.index.back()) {
+        return;
     }
-    fit.f = best.at.a / fit.A;
-    fit.chi2 = best.at.chi2;
-    fit.reducedChi2 = fit.chi2 / (fit.points - 3);
-    fit.fAtBound = best.at.a == 0 || best.at.b == 0;
-    fit.fraction = MarchDollaseFraction(fit.r, fit.psiMax);
+    sel.op.tiltDeg = smoothing.tiltDeg;
+    for (int i : sel.index) sel.op.rows.push_back(smoothing.rows[static_cast<std::size_t>(i)]);
+    fit.modelSmoothed = true;
+}
 
-    // Equal weights know the points' scatter only from the residuals.
-    const double scale = fit.weighted ? 1.0 : fit.reducedChi2;
-    const double flatChi2 = chi.Flat().chi2;
-    const double gain = std::max(0.0, flatChi2 - fit.chi2);
+// T against its 95 % point for a curve without texture.
+void TestTexture(const MarchDollaseChiSquare& chi, double scale, MarchDollaseFit& fit) {
+    const double gain = std::max(0.0, chi.Flat().chi2 - fit.chi2);
     if (scale > 0) {
         fit.textureT = gain / scale;
     } else {
@@ -248,20 +207,13 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
     }
     fit.textureT95 = chi.FlatT95(MarchDollaseFit::NullReplicates, MarchDollaseFit::NullSeed);
     fit.resolved = fit.textureT > fit.textureT95 && fit.f > 0;
-    if (!fit.resolved) return fit;
+}
 
+// The 68 % and 95 % profile intervals of r, f and the March-Dollase fraction about x = ln r.
+void ProfileIntervals(const MarchDollaseChiSquare& chi, double x, double scale,
+                      MarchDollaseFit& fit) {
     const double xLo = std::log(MarchDollaseFit::LowestR);
     const double xHi = std::log(MarchDollaseFit::HighestR);
-    const double edge = 1e-6 * (xHi - xLo);
-    if (x <= xLo + edge) {
-        fit.failure = MarchDollaseFit::Failure::RAtLowerBound;
-        return fit;
-    }
-    if (x >= xHi - edge) {
-        fit.failure = MarchDollaseFit::Failure::RAtUpperBound;
-        return fit;
-    }
-
     const auto profileR = [&chi](double t) { return chi.AtR(std::exp(t)).chi2; };
     const auto profileF = [&chi](double f) { return chi.AtF(f).chi2; };
     // The chi^2 rule's 68 % interval of ln r gives the scale the thresholds refit over.
@@ -285,15 +237,33 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
     }
     fit.fraction68 = FractionOf(fit.r68, fit.psiMax);
     fit.fraction95 = FractionOf(fit.r95, fit.psiMax);
+}
 
-    // Curvature of chi^2 in (A, f, r): J^T W J, J the model's derivatives, whitened as the data
-    // are. A textured fraction held at a bound (0 or 1) is no free parameter: it keeps no
-    // uncertainty, and the other two take theirs from their own curvature.
+// Curvature of chi^2 in (A, f, r): J^T W J, J the model's derivatives at the points (through
+// the smoothing when there is one), whitened as the data are. A textured fraction held at a
+// bound (0 or 1) is no free parameter: it keeps no uncertainty, and the other two take theirs
+// from their own curvature.
+void CurvatureSigmas(const MarchDollaseChiSquare& chi, const Selected& sel, double scale,
+                     MarchDollaseFit& fit) {
+    const std::size_t n = sel.psiRad.size();
+    const OverlapOperator& op = sel.op;
+    const auto atPoints = [&](const auto& g) {
+        std::vector<double> out(n, 0.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (op.Empty()) {
+                out[i] = g(sel.psiRad[i]);
+                continue;
+            }
+            for (const auto& term : op.rows[i]) {
+                out[i] += term.weight * g(Rad(op.tiltDeg[static_cast<std::size_t>(term.column)]));
+            }
+        }
+        return chi.WhitenColumn(out);
+    };
     std::array<std::vector<double>, 3> j;
     j[0] = atPoints([&](double t) { return fit.f * MarchDollase(t, fit.r) + 1 - fit.f; });
     j[1] = atPoints([&](double t) { return fit.A * (MarchDollase(t, fit.r) - 1); });
     j[2] = atPoints([&](double t) { return fit.A * fit.f * DerivativeInR(t, fit.r); });
-    for (auto& column : j) column = chi.WhitenColumn(column);
     std::array<std::array<double, 3>, 3> m{};
     for (int u = 0; u < 3; ++u) {
         for (int v = 0; v < 3; ++v) {
@@ -307,7 +277,7 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
     std::array<std::array<double, 3>, 3> cov{};
     if (!Invert3(m, cov)) {
         fit.sA = fit.sF = fit.sR = fit.sFraction = NaN;
-        return fit;
+        return;
     }
     fit.sA = std::sqrt(std::max(0.0, cov[0][0] * scale));
     fit.sF = fit.fAtBound ? 0.0 : std::sqrt(std::max(0.0, cov[1][1] * scale));
@@ -317,6 +287,62 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
                           MarchDollaseFraction(fit.r - h, fit.psiMax)) /
                          (2 * h);
     fit.sFraction = std::abs(slope) * fit.sR;
+}
+
+MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
+                    const CurveArray* sigma, const CurveCovariance* covariance,
+                    const OverlapOperator& smoothing) {
+    MarchDollaseFit fit;
+    if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
+        !C.Contains(last)) {
+        fit.failure = MarchDollaseFit::Failure::NoCurve;
+        return fit;
+    }
+    const double top = psiMax > 0 ? psiMax : psi(last);
+    fit.psiMax = std::min(top, psi(last));
+    Selected sel = SelectPoints(psi, C, last, top, sigma, covariance, fit);
+    if (fit.points < LeastPoints) {
+        fit.failure = MarchDollaseFit::Failure::TooFewPoints;
+        return fit;
+    }
+    SelectOperatorRows(smoothing, sel, fit);
+    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance, sel.op);
+    if (fit.weights == MarchDollaseFit::Weights::Covariance && !chi.UsesFullCovariance()) {
+        fit.weights = MarchDollaseFit::Weights::PointSigma;
+    }
+
+    const MarchDollaseChiSquare::Minimum best = chi.Best();
+    fit.r = std::exp(best.x);
+    fit.A = best.at.a + best.at.b;
+    // A curve nowhere above 0 leaves both parts at 0, and chi^2 the same for every r.
+    if (!(fit.A > 0)) {
+        fit.failure = MarchDollaseFit::Failure::NoScale;
+        return fit;
+    }
+    fit.f = best.at.a / fit.A;
+    fit.chi2 = best.at.chi2;
+    fit.reducedChi2 = fit.chi2 / (fit.points - 3);
+    fit.fAtBound = best.at.a == 0 || best.at.b == 0;
+    fit.fraction = MarchDollaseFraction(fit.r, fit.psiMax);
+
+    // Equal weights know the points' scatter only from the residuals.
+    const double scale = fit.weighted ? 1.0 : fit.reducedChi2;
+    TestTexture(chi, scale, fit);
+    if (!fit.resolved) return fit;
+
+    const double xLo = std::log(MarchDollaseFit::LowestR);
+    const double xHi = std::log(MarchDollaseFit::HighestR);
+    const double edge = 1e-6 * (xHi - xLo);
+    if (best.x <= xLo + edge) {
+        fit.failure = MarchDollaseFit::Failure::RAtLowerBound;
+        return fit;
+    }
+    if (best.x >= xHi - edge) {
+        fit.failure = MarchDollaseFit::Failure::RAtUpperBound;
+        return fit;
+    }
+    ProfileIntervals(chi, best.x, scale, fit);
+    CurvatureSigmas(chi, sel, scale, fit);
     return fit;
 }
 

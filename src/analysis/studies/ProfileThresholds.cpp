@@ -32,6 +32,14 @@ double FixedFractionChi2(double yy, double yo, double yp, double oo, double op, 
     return gy > 0 && gg > 0 ? yy - gy * gy / gg : yy;
 }
 
+double Quantile(std::vector<double> t, double q) {
+    // The k-th of R sorted replicates holds a fresh one below it with probability k / (R + 1).
+    const double k = std::ceil(q * static_cast<double>(t.size() + 1));
+    const auto at = static_cast<std::size_t>(std::clamp(k, 1.0, static_cast<double>(t.size()))) - 1;
+    std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
+    return t[at];
+}
+
 }  // namespace
 
 ProfileThresholds::ProfileThresholds(const MarchDollaseChiSquare& chi, double bestX, double width,
@@ -75,14 +83,6 @@ ProfileThresholds::Grid ProfileThresholds::MakeGrid(double x0, double step, int 
         for (const auto& p : g.p) g.pz.push_back(Dot(p, z));
     }
     return g;
-}
-
-double ProfileThresholds::Quantile(std::vector<double> t, double q) const {
-    // The k-th of R sorted replicates holds a fresh one below it with probability k / (R + 1).
-    const double k = std::ceil(q * static_cast<double>(t.size() + 1));
-    const auto at = static_cast<std::size_t>(std::clamp(k, 1.0, static_cast<double>(t.size()))) - 1;
-    std::nth_element(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
-    return t[at];
 }
 
 double ProfileThresholds::Least(const std::vector<const Grid*>& grids, const Null& null,

@@ -58,7 +58,6 @@ class ProfileThresholds {
     double Drawn(const Null& null, double heldF, double q, double nullX) const;
     // A grid of ln r about the null (at nullX) for refitting with f held.
     Grid HeldGrid(const Null& null, double f, double nullX) const;
-    double Quantile(std::vector<double> t, double q) const;
     // The least chi^2 over the grids of one replicate, for the free model (f < 0) or f held;
     // between the points of `refined` too.
     double Least(const std::vector<const Grid*>& grids, const Null& null,

@@ -55,7 +55,7 @@ std::vector<const CurveArray*> CurvesOf(const std::vector<Drawn>& draws, int las
 // The sample covariance of the curves (0..last), added to v (row by row).
 void AddSampleCovariance(const std::vector<const CurveArray*>& curves, int last,
                          std::vector<double>& v) {
-    const auto n = static_cast<std::size_t>(last + 1);
+    const std::size_t n = static_cast<std::size_t>(last) + 1;
     if (curves.size() < 2) return;
     std::vector<double> mean(n, 0.0);
     for (const CurveArray* c : curves) {
@@ -158,6 +158,90 @@ CurveCovariance CurveCovarianceOf(const TexturePath& path, const CurveArray& Roc
     return v;
 }
 
+// A run of drawn counts through the path, and about the measured centre when the path finds
+// the centre again (the limit moves only the integral, not the curve).
+Drawn Through(const TexturePath& p, const CurveArray& rock, const CurveArray& side) {
+    Drawn d;
+    d.run = RunTexturePath(p, rock, side);
+    if (p.autoCentre) {
+        TexturePath held = p;
+        held.autoCentre = held.autoLimit = false;
+        d.atMeasured = RunTexturePath(held, rock, side);
+    }
+    return d;
+}
+
+// A draw that counts as failed: no integral, or (with the centre held) a curve of another length
+// than the measured one. A centre found again may give the curve another length: its integral
+// still counts.
+struct FailedDraw {
+    bool anyLength = false;
+    int last = 0;
+    bool operator()(const TexturePathResult& r) const {
+        return !r.ok || (!anyLength && r.last != last);
+    }
+    int Count(const std::vector<Drawn>& draws) const {
+        return static_cast<int>(std::count_if(draws.begin(), draws.end(),
+                                              [&](const Drawn& d) { return (*this)(d.run); }));
+    }
+};
+
+struct PeakDraws {
+    std::vector<Drawn> runs;
+    int failed = 0;
+};
+
+// The second set of draws: the scan held, the peak's counts redrawn and taken through the peak
+// computation and the prediction.
+PeakDraws RedrawPeak(const TexturePath& path, const CurveArray& RockInt, const CurveArray& SideBgd,
+                     const UncertaintyOptions& options, int threads, const FailedDraw& failed) {
+    const PeakSource& peak = *path.peak;
+    CurveArray scatter{0};
+    if (!(peak.countingTime > 0)) scatter = ResidualScatter(peak.rangeCounts);
+    PeakDraws out;
+    // The peak's draws have streams of their own, after the scan's.
+    out.runs = RunDraws(options.draws, threads, [&](int k) {
+        std::mt19937_64 rng = DrawGenerator(options.seed, options.draws + k);
+        const CurveArray counts = RedrawPeakCounts(peak, scatter, rng);
+        const std::optional<DrawnPeak> drawn =
+            PeakThroughPrediction(peak, counts, RockInt, path.PeakMaxInt);
+        if (!drawn) return Drawn{};
+        TexturePath p = path;
+        p.geo = drawn->geo;
+        p.PeakMaxInt = drawn->PeakMaxInt;
+        p.BgdAtPeak = drawn->BgdAtPeak;
+        return Through(p, RockInt, SideBgd);
+    });
+    out.failed = failed.Count(out.runs);
+    return out;
+}
+
+// The weights of a fit to the curve about the measured centre: point by point, and with a
+// counting time the covariance. The redrawn peak changes the prediction, and so the curve's
+// shape, not only its scale: its draws' covariance joins the scan's.
+void CurveWeights(const TexturePath& fixed, const CurveArray& RockInt, const CurveArray& SideBgd,
+                  const std::vector<Drawn>& runs, const std::vector<Drawn>& peakRuns,
+                  VolumeFractionUncertainty& u) {
+    const TexturePathResult base = RunTexturePath(fixed, RockInt, SideBgd);
+    if (!base.ok) return;
+    const std::size_t size = static_cast<std::size_t>(base.last) + 1;
+    std::vector<double> peakCovariance(size * size, 0.0);
+    AddSampleCovariance(CurvesOf(peakRuns, base.last), base.last, peakCovariance);
+    if (u.source == ScatterSource::Counting) {
+        u.curveCovariance = CurveCovarianceOf(fixed, RockInt, SideBgd, base, u.countingTime);
+        for (std::size_t i = 0; i < size * size; ++i) {
+            u.curveCovariance.values[i] += peakCovariance[i];
+        }
+    }
+    std::vector<double> scanCovariance(size * size, 0.0);
+    AddSampleCovariance(CurvesOf(runs, base.last), base.last, scanCovariance);
+    u.curveSigma.Redim(0, base.last);
+    for (std::size_t i = 0; i < size; ++i) {
+        u.curveSigma(static_cast<int>(i)) =
+            std::sqrt(std::max(0.0, scanCovariance[i * size + i] + peakCovariance[i * size + i]));
+    }
+}
+
 }  // namespace
 
 VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& path,
@@ -193,45 +277,18 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         if (path.background == BackgroundKind::Measured) src.sideSigma = ResidualScatter(SideBgd);
     }
     const bool drawSide = path.background == BackgroundKind::Measured && !SideBgd.Empty();
-
-    CurveArray peakScatter{0};
-    if (path.peak && !(path.peak->countingTime > 0)) {
-        peakScatter = ResidualScatter(path.peak->rangeCounts);
-    }
     const int threads =
         std::clamp(options.threads > 0 ? options.threads
                                        : static_cast<int>(std::thread::hardware_concurrency()),
                    1, options.draws);
-    // The fit's weights are those of the curve it fits: about the measured centre and limit.
-    TexturePath fixed = path;
-    fixed.autoCentre = fixed.autoLimit = false;
-    const TexturePathResult base = RunTexturePath(fixed, RockInt, SideBgd);
-    // A run of the drawn counts through the path, and about the measured centre when the path
-    // finds the centre again (the limit moves only the integral, not the curve).
-    const auto through = [&](const TexturePath& p, const CurveArray& rock, const CurveArray& side) {
-        Drawn d;
-        d.run = RunTexturePath(p, rock, side);
-        if (p.autoCentre) {
-            TexturePath held = p;
-            held.autoCentre = held.autoLimit = false;
-            d.atMeasured = RunTexturePath(held, rock, side);
-        }
-        return d;
-    };
     const std::vector<Drawn> runs = RunDraws(options.draws, threads, [&](int k) {
         std::mt19937_64 rng = DrawGenerator(options.seed, k);
         const CurveArray rock = Draw(src, RockInt, src.rockSigma, rng);
         const CurveArray side = drawSide ? Draw(src, SideBgd, src.sideSigma, rng) : SideBgd;
-        return through(path, rock, side);
+        return Through(path, rock, side);
     });
-    // A centre found again may give the curve another length: its integral still counts.
-    const bool anyLength = path.autoCentre;
-    const auto failed = [&](const TexturePathResult& r) {
-        return !r.ok || (!anyLength && r.last != measured.last);
-    };
-    for (const auto& d : runs) {
-        if (failed(d.run)) ++u.failedDraws;
-    }
+    const FailedDraw failed{path.autoCentre, measured.last};
+    u.failedDraws = failed.Count(runs);
     if (u.failedDraws * 10 > options.draws) {
         u.failure = VolumeFractionUncertainty::Failure::DrawsFailed;
         return u;
@@ -240,64 +297,32 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
     u.sNet = Deviation(runs, &TexturePathResult::Net, failed);
     u.sIntOP = Deviation(runs, &TexturePathResult::IntOP, failed);
 
-    std::vector<Drawn> peakRuns;
+    PeakDraws peak;
     if (path.peak) {
-        const PeakSource& peak = *path.peak;
-        // The peak's draws have streams of their own, after the scan's.
-        peakRuns = RunDraws(options.draws, threads, [&](int k) {
-            std::mt19937_64 rng = DrawGenerator(options.seed, options.draws + k);
-            const CurveArray counts = RedrawPeakCounts(peak, peakScatter, rng);
-            const std::optional<DrawnPeak> drawn =
-                PeakThroughPrediction(peak, counts, RockInt, path.PeakMaxInt);
-            if (!drawn) return Drawn{};
-            TexturePath p = path;
-            p.geo = drawn->geo;
-            p.PeakMaxInt = drawn->PeakMaxInt;
-            p.BgdAtPeak = drawn->BgdAtPeak;
-            return through(p, RockInt, SideBgd);
-        });
-        int peakFailed = 0;
-        for (const auto& d : peakRuns) {
-            if (failed(d.run)) ++peakFailed;
-        }
-        if (peakFailed * 10 > options.draws) {
+        peak = RedrawPeak(path, RockInt, SideBgd, options, threads, failed);
+        if (peak.failed * 10 > options.draws) {
             u.failure = VolumeFractionUncertainty::Failure::DrawsFailed;
             return u;
         }
-        u.failedDraws += peakFailed;
+        u.failedDraws += peak.failed;
         u.peakRedrawn = true;
-        u.peakHeightTyped = peak.height == PeakHeight::Typed;
-        u.peakSource = peak.countingTime > 0 ? ScatterSource::Counting : ScatterSource::Residuals;
-        u.peakCountingTime = peak.countingTime > 0 ? peak.countingTime : 0;
-        u.sRawPeak = Deviation(peakRuns, &TexturePathResult::Raw, failed);
-        u.sNetPeak = Deviation(peakRuns, &TexturePathResult::Net, failed);
-        u.sIntOPPeak = Deviation(peakRuns, &TexturePathResult::IntOP, failed);
+        u.peakHeightTyped = path.peak->height == PeakHeight::Typed;
+        u.peakSource =
+            path.peak->countingTime > 0 ? ScatterSource::Counting : ScatterSource::Residuals;
+        u.peakCountingTime = path.peak->countingTime > 0 ? path.peak->countingTime : 0;
+        u.sRawPeak = Deviation(peak.runs, &TexturePathResult::Raw, failed);
+        u.sNetPeak = Deviation(peak.runs, &TexturePathResult::Net, failed);
+        u.sIntOPPeak = Deviation(peak.runs, &TexturePathResult::IntOP, failed);
         u.sRaw = std::hypot(u.sRaw, u.sRawPeak);
         u.sNet = std::hypot(u.sNet, u.sNetPeak);
         u.sIntOP = std::hypot(u.sIntOP, u.sIntOPPeak);
     }
 
+    // The fit's weights are those of the curve it fits: about the measured centre and limit.
+    TexturePath fixed = path;
+    fixed.autoCentre = fixed.autoLimit = false;
     u.curveOperator = OverlapOperatorOf(fixed);
-    if (!base.ok) return u;
-    // The redrawn peak changes the prediction, and so the curve's shape, not only its scale:
-    // its draws' covariance joins the scan's in the fit's weights.
-    const auto size = static_cast<std::size_t>(base.last + 1);
-    std::vector<double> peakCovariance(size * size, 0.0);
-    AddSampleCovariance(CurvesOf(peakRuns, base.last), base.last, peakCovariance);
-    if (u.source == ScatterSource::Counting) {
-        u.curveCovariance = CurveCovarianceOf(fixed, RockInt, SideBgd, base, u.countingTime);
-        for (std::size_t i = 0; i < size * size; ++i) {
-            u.curveCovariance.values[i] += peakCovariance[i];
-        }
-    }
-    // Point by point over the curve, for the weights of a fit without the covariance.
-    std::vector<double> scanCovariance(size * size, 0.0);
-    AddSampleCovariance(CurvesOf(runs, base.last), base.last, scanCovariance);
-    u.curveSigma.Redim(0, base.last);
-    for (std::size_t i = 0; i < size; ++i) {
-        u.curveSigma(static_cast<int>(i)) =
-            std::sqrt(std::max(0.0, scanCovariance[i * size + i] + peakCovariance[i * size + i]));
-    }
+    CurveWeights(fixed, RockInt, SideBgd, runs, peak.runs, u);
     return u;
 }
 
