@@ -78,9 +78,10 @@ std::vector<std::string> DataNotes(Session& s, const PlotWindow& w) {
 
 std::vector<PictureBox> ResultsBoxes(const PlotWindow& w) {
     std::vector<PictureBox> boxes;
-    for (const char* name : {"PeakData", "Integral", "MDFitBox"}) {
-        const Control* c = w.Find(name);
-        if (c == nullptr || !c->visible || c->Text().empty()) continue;
+    // A plot's results boxes are its text boxes of several lines (the peak's, the integral's,
+    // the fit's).
+    for (const auto& c : w.Controls()) {
+        if (!c->multiLine || !c->visible || c->Text().empty()) continue;
         boxes.push_back(PictureBox{c->Text(), c->left, c->top, c->width, c->height, c->fontSize,
                                    c->foreColor, c->backColor});
     }
