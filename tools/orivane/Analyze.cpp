@@ -3,20 +3,18 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "batch/AnalyzeCommandLine.h"
 #include "batch/BatchRun.h"
+#include "batch/OutputFolder.h"
 #include "batch/PairList.h"
 #include "batch/WindowDefaults.h"
 
 namespace orivane {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The output directory: the option, or the one the window's settings name, or here.
 std::string OutputDirectory(const std::string& given) {
@@ -32,24 +30,19 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
     batch.liveBar = &messages == &std::cerr && ::isatty(STDERR_FILENO) != 0;
 
     options.outputDir = OutputDirectory(c.out);
-    std::error_code ec;
-    fs::create_directories(options.outputDir, ec);
-    if (!fs::is_directory(options.outputDir, ec)) {
-        messages << "orivane analyze: the output directory " << options.outputDir
-                 << " cannot be made\n";
+    if (const std::string error = MakeRunFolder(options.outputDir, "output"); !error.empty()) {
+        messages << "orivane analyze: " << error << '\n';
         return 2;
     }
     if (!c.plots.empty()) {
         options.plotsDir = c.plots;
         options.plotsExtension = c.plotFormat;
-        fs::create_directories(options.plotsDir, ec);
-        if (!fs::is_directory(options.plotsDir, ec)) {
-            messages << "orivane analyze: the plots directory " << options.plotsDir
-                     << " cannot be made\n";
+        if (const std::string error = MakeRunFolder(options.plotsDir, "plots"); !error.empty()) {
+            messages << "orivane analyze: " << error << '\n';
             return 2;
         }
     }
-    batch.logPath = c.log.empty() ? (fs::path(options.outputDir) / "Orivane.Log").string() : c.log;
+    batch.logPath = c.log.empty() ? LogPathIn(options.outputDir) : c.log;
 
     // A list is read through once for its errors and its length, then streamed to the run, so
     // that it is never held whole and a bad row anywhere still stops the run before any pair.
