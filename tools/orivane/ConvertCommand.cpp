@@ -1,11 +1,8 @@
 // orivane convert: instruments' data files written in the program's text format.
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +10,9 @@
 
 #include "Subcommands.h"
 #include "readers/ScanFormats.h"
-#include "readers/ScanSteps.h"
 #include "readers/TextScanWriter.h"
 #include "readers/VendorScan.h"
 #include "session/SafeFile.h"
-#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -40,41 +35,6 @@ std::filesystem::path TargetOf(const std::filesystem::path& input, const std::st
     return (output.empty() ? input.parent_path() : std::filesystem::path(output)) / name;
 }
 
-// Why a scan is not converted, as the rest of its message after "scan N"; empty when it is.
-std::string RefusalOf(const XyScan& scan) {
-    if (scan.x.empty()) return " holds no points";
-    // An angle beyond a full turn, or a count the file could only give as the largest number
-    // (or as none), is no instrument's reading: writing it would pass it on as data.
-    const auto beyond = [](double v, double limit) {
-        return !std::isfinite(v) || std::abs(v) >= limit;
-    };
-    const auto badAngle = std::find_if(scan.x.begin(), scan.x.end(),
-                                       [&](double v) { return beyond(v, 360.0 + 1e-9); });
-    if (badAngle != scan.x.end()) {
-        return ": point " + std::to_string(1 + (badAngle - scan.x.begin())) +
-               " holds an angle beyond a full turn (" + PlainNumberText(*badAngle) + ")";
-    }
-    const auto badCount = std::find_if(scan.y.begin(), scan.y.end(), [&](double v) {
-        return beyond(v, std::numeric_limits<double>::max());
-    });
-    if (badCount != scan.y.end()) {
-        return ": point " + std::to_string(1 + (badCount - scan.y.begin())) +
-               " holds a count beyond the range of numbers";
-    }
-    // The analysis reads only scans whose angles rise or fall at a fixed step: convert
-    // writes no other.
-    if (const int at = FirstIrregularStep(scan.x); at >= 0) {
-        const auto k = static_cast<std::size_t>(at);
-        return ": angles must rise or fall at a fixed step (" + PlainNumberText(scan.x[k - 1]) +
-               " is followed by " + PlainNumberText(scan.x[k]) + ")";
-    }
-    if (scan.x.size() > static_cast<std::size_t>(MaxScanLines)) {
-        return " has " + std::to_string(scan.x.size()) + " points, more than the " +
-               std::to_string(MaxScanLines) + " the program reads";
-    }
-    return {};
-}
-
 void ListScans(const std::string& input, const ScanFileRead& read, std::ostream& out) {
     for (std::size_t i = 0; i < read.scans.size(); ++i) {
         const XyScan& scan = read.scans[i];
@@ -84,45 +44,20 @@ void ListScans(const std::string& input, const ScanFileRead& read, std::ostream&
     }
 }
 
-// A file's converted scans, completed under their temporary names, and the targets that could
-// not be written.
-struct ConvertedSet {
-    std::vector<HeldFile> held;
-    std::vector<std::string> failedTargets;
-};
-
-// Completes one scan's text file under its temporary name; false when it cannot (said on `err`).
-bool WriteHeld(const std::filesystem::path& target, const std::string& text, ConvertedSet& set,
+// Commits a file's written scans as one group, or discards them all when one of them could not
+// be written; false when they did not all replace their targets (said on `err`).
+bool FinishSet(std::vector<HeldFile>& set, const std::vector<std::string>& failedTargets,
                std::ostream& err) {
-    SafeFile file;
-    HeldFile held;
-    int error = file.Open(target.string());
-    if (error == 0) {
-        file.Write(text);
-        error = file.FinishUnsynced(held);
-    }
-    if (error != 0) {
-        err << target.string() << ": cannot be written (file error " << error << ")\n";
-        set.failedTargets.push_back(target.string());
-        return false;
-    }
-    set.held.push_back(held);
-    return true;
-}
-
-// The scans of a file take their names together, or none does when one could not be written;
-// false when they do not (said on `err`).
-bool Commit(ConvertedSet& set, std::ostream& err) {
-    if (!set.failedTargets.empty()) {
-        for (const HeldFile& h : set.held) {
-            err << h.target << ": not written, as " << set.failedTargets.front()
+    if (!failedTargets.empty()) {
+        for (const HeldFile& h : set) {
+            err << h.target << ": not written, as " << failedTargets.front()
                 << " of the same file could not be\n";
         }
-        DiscardHeldSet(set.held);
+        DiscardHeldSet(set);
         return true;
     }
-    if (set.held.empty()) return true;
-    if (const SetCommit c = CommitHeldGroup({set.held}).front(); c.error != 0) {
+    if (set.empty()) return true;
+    if (const SetCommit c = CommitHeldGroup({set}).front(); c.error != 0) {
         err << c.target << ": cannot be written (file error " << c.error << ")\n";
         return false;
     }
@@ -142,11 +77,11 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
         err << input << ": " << FailureText(read.failure) << "\n";
         return false;
     }
+    const std::size_t count = read.scans.size();
     if (request.list) {
         ListScans(input, read, out);
         return true;
     }
-    const std::size_t count = read.scans.size();
     // A file that yields no scan, or a scan without points, is no conversion: a damaged file
     // (cut in its first bytes, of an unknown variant) would otherwise become an empty text scan.
     if (count == 0) {
@@ -160,11 +95,12 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
     // A file's scans stand together: each is completed under its temporary name, and they are
     // synced, renamed and their folder synced as one group, or none of them replaces its target.
     bool ok = true;
-    ConvertedSet set;
+    std::vector<HeldFile> set;
+    std::vector<std::string> failedTargets;
     for (std::size_t i = 0; i < count; ++i) {
         if (request.scan != 0 && i + 1 != request.scan) continue;
         const XyScan& scan = read.scans[i];
-        if (const std::string why = RefusalOf(scan); !why.empty()) {
+        if (const std::string why = UnwritableScanReason(scan); !why.empty()) {
             err << input << ": scan " << i + 1 << why << "\n";
             ok = false;
             continue;
@@ -182,9 +118,22 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
             ok = false;
             continue;
         }
-        ok = WriteHeld(target, text, set, err) && ok;
+        SafeFile file;
+        HeldFile held;
+        int error = file.Open(target.string());
+        if (error == 0) {
+            file.Write(text);
+            error = file.FinishUnsynced(held);
+        }
+        if (error != 0) {
+            err << target.string() << ": cannot be written (file error " << error << ")\n";
+            failedTargets.push_back(target.string());
+            ok = false;
+        } else {
+            set.push_back(held);
+        }
     }
-    return Commit(set, err) && ok;
+    return FinishSet(set, failedTargets, err) && ok;
 }
 
 int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err) {
