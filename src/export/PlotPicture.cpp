@@ -86,6 +86,21 @@ LaidText PlaceText(TextLayout& layout, const PlotSurface& s, const DisplayList::
                         run.color != s.backColor);
 }
 
+void PaintText(const CairoCalls& c, cairo_t* cr, const LaidText& placed) {
+    c.set_font_size(cr, FontPixels(placed.points));
+    cairo_font_extents_t font;
+    c.font_extents(cr, &font);
+    double top = placed.box.y;
+    for (const std::string& line : placed.lines) {
+        if (!line.empty()) {
+            c.move_to(cr, placed.box.x, top + std::round(font.ascent));
+            c.show_text(cr, line.c_str());
+            c.new_path(cr);
+        }
+        top += placed.lineHeight;
+    }
+}
+
 // Paints the list as the plot window's widget does: each point and vertex on a whole pixel (the
 // widget rounds them so), lines through pixel centres so that a one-pixel frame stays sharp.
 // Gives the boxes of the texts it printed.
@@ -136,22 +151,9 @@ std::vector<TextBox> Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& 
                 c.stroke(cr);
                 break;
             }
-            case DrawItem::Kind::Text: {
-                const LaidText placed = PlaceText(layout, s, run, width, height);
-                c.set_font_size(cr, FontPixels(placed.points));
-                cairo_font_extents_t font;
-                c.font_extents(cr, &font);
-                double top = placed.box.y;
-                for (const std::string& line : placed.lines) {
-                    if (!line.empty()) {
-                        c.move_to(cr, placed.box.x, top + std::round(font.ascent));
-                        c.show_text(cr, line.c_str());
-                        c.new_path(cr);
-                    }
-                    top += placed.lineHeight;
-                }
+            case DrawItem::Kind::Text:
+                PaintText(c, cr, PlaceText(layout, s, run, width, height));
                 break;
-            }
         }
     }
     return layout.Printed();
