@@ -5,8 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <filesystem>
-#include <nlohmann/json.hpp>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,6 +13,7 @@
 
 #include "Module.h"
 #include "batch/AnalyzeCommandLine.h"
+#include "batch/OutputFolder.h"
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
 #include "batch/PairsInOrder.h"
@@ -24,8 +24,6 @@ namespace py = pybind11;
 namespace orivane::python {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The options as the command's parser takes them; a refusal is the command's message.
 AnalysisOptions ParseOptions(const std::vector<std::string>& arguments, AnalyzeCommandLine& c) {
@@ -50,18 +48,22 @@ AnalysisOptions ParseOptions(const std::vector<std::string>& arguments, AnalyzeC
     }
 }
 
-py::object Json(const nlohmann::json& j) {
-    if (j.is_null()) return py::none();
-    if (j.is_boolean()) return py::bool_(j.get<bool>());
-    if (j.is_number()) return py::float_(j.get<double>());
-    return Text(j.get<std::string>());
-}
-
-// The record's columns in the command's order, by the command's names.
+// The record's columns in the command's order, by the command's names: its texts as the module
+// gives every text (a file name that is not UTF-8 keeps its bytes as Latin-1 characters), an
+// absent or unbounded number None, as the command's JSON has it null.
 py::dict RecordDict(const PairRecord& r, RecordParts parts) {
-    const nlohmann::json j = nlohmann::json::parse(JsonRecord(r, parts));
+    const std::vector<std::string> columns = RecordColumns(parts);
+    const std::vector<RecordField> fields = RecordFields(r, parts);
     py::dict d;
-    for (const std::string& column : RecordColumns(parts)) d[py::str(column)] = Json(j.at(column));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const RecordField& f = fields[i];
+        py::object value = py::none();
+        if (f.isText)
+            value = Text(*f.text);
+        else if (f.number && std::isfinite(*f.number))
+            value = py::float_(*f.number);
+        d[py::str(columns[i])] = value;
+    }
     return d;
 }
 
@@ -92,12 +94,10 @@ py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::str
     options.settingsFile = settings.value_or("");
     std::optional<std::string> log;
     if (!c.out.empty()) {
-        std::error_code ec;
-        fs::create_directories(c.out, ec);
-        if (!fs::is_directory(c.out, ec))
-            throw ModuleFailure("the output directory " + c.out + " cannot be made");
+        if (const std::string error = MakeRunFolder(c.out, "output"); !error.empty())
+            throw ModuleFailure(error);
         options.outputDir = c.out;
-        log = (fs::path(c.out) / "Orivane.Log").string();
+        log = LogPathIn(c.out);
     }
     std::vector<PairInput> inputs;
     for (const auto& [peak, rock, comment] : pairs) inputs.push_back({peak, rock, comment});

@@ -99,6 +99,28 @@ def test_refusals_are_the_commands_before_any_file_is_read(options, command):
     assert isinstance(e.value, ValueError) and isinstance(e.value, orivane.Error)
 
 
+def test_an_output_folder_that_cannot_be_made_is_refused_as_by_the_command(tmp_path):
+    (tmp_path / "a file").write_text("")
+    out = tmp_path / "a file" / "results"
+    done = run_program("analyze", SAMPLE_PEAK, SAMPLE_ROCK, "--out", out, "--yes")
+    assert done.returncode == 2
+    with pytest.raises(orivane.Error) as e:
+        orivane.analyze(SAMPLE_PEAK, SAMPLE_ROCK, out=out, **SAMPLE_OPTIONS)
+    assert done.stderr.splitlines()[0] == f"orivane analyze: {e.value}"
+    assert str(e.value) == f"the output directory {out} cannot be made"
+
+
+def test_a_file_name_that_is_not_utf8_keeps_its_bytes_as_latin1_characters(tmp_path):
+    # As instruments' PCs name their files: the bytes of "rocké" in Latin-1.
+    rock = bytes(tmp_path) + b"/rock\xe9.xyp"
+    with open(rock, "wb") as f:
+        f.write(SAMPLE_ROCK.read_bytes())
+    result = orivane.analyze(SAMPLE_PEAK, rock, out=tmp_path / "out", **SAMPLE_OPTIONS)
+    assert result.omega_scan_file == rock.decode("latin-1")
+    assert result.crc_file == str(tmp_path / "out" / "rock\xe9.crc")
+    assert os.path.exists(bytes(tmp_path) + b"/out/rock\xe9.crc")
+
+
 def test_a_failed_pair_raises_from_analyze_and_is_recorded_by_analyze_many(tmp_path):
     with pytest.raises(orivane.AnalysisError) as e:
         orivane.analyze(tmp_path / "missing.xyp", SAMPLE_ROCK, **SAMPLE_OPTIONS)

@@ -8,47 +8,40 @@
 
 namespace orivane {
 
-namespace {
-
-struct Field {
-    std::optional<std::string> text;  // a text column
-    std::optional<double> number;     // a number column (empty when absent)
-    bool isText = false;
-};
-
-std::vector<Field> Fields(const PairRecord& r, RecordParts parts) {
-    auto text = [](const std::string& t) { return Field{t, std::nullopt, true}; };
-    auto number = [](std::optional<double> v) { return Field{std::nullopt, v, false}; };
-    std::vector<Field> fields{text(r.peak),
-                              text(r.rock),
-                              text(r.ok ? "ok" : "failed"),
-                              text(r.reason),
-                              number(r.peakCentre),
-                              number(r.dSpacing),
-                              number(r.peakFwhm),
-                              number(r.integralBreadth),
-                              number(r.peakMaxIntensity),
-                              number(r.backgroundAtPeak),
-                              number(r.rawRockFwhm),
-                              number(r.correctedRockFwhm),
-                              number(r.rockCentre),
-                              number(r.overlapCentre),
-                              number(r.integrationLimit),
-                              number(r.rawIntegral),
-                              number(r.netIntegral),
-                              number(r.intOP),
-                              number(r.volumeFraction),
-                              text(r.crcFile),
-                              text(r.ovlFile),
-                              text(r.infFile)};
+std::vector<RecordField> RecordFields(const PairRecord& r, RecordParts parts) {
+    auto text = [](const std::string& t) { return RecordField{t, std::nullopt, true}; };
+    auto number = [](std::optional<double> v) { return RecordField{std::nullopt, v, false}; };
+    std::vector<RecordField> fields{text(r.peak),
+                                    text(r.rock),
+                                    text(r.ok ? "ok" : "failed"),
+                                    text(r.reason),
+                                    number(r.peakCentre),
+                                    number(r.dSpacing),
+                                    number(r.peakFwhm),
+                                    number(r.integralBreadth),
+                                    number(r.peakMaxIntensity),
+                                    number(r.backgroundAtPeak),
+                                    number(r.rawRockFwhm),
+                                    number(r.correctedRockFwhm),
+                                    number(r.rockCentre),
+                                    number(r.overlapCentre),
+                                    number(r.integrationLimit),
+                                    number(r.rawIntegral),
+                                    number(r.netIntegral),
+                                    number(r.intOP),
+                                    number(r.volumeFraction),
+                                    text(r.crcFile),
+                                    text(r.ovlFile),
+                                    text(r.infFile)};
     if (parts.uncertainty) {
-        for (const Field& f : {number(r.rawIntegralSigma), number(r.netIntegralSigma),
-                               number(r.intOPSigma), number(r.rawIntegralSigma),
-                               number(r.countingTime), text(r.uncertaintyMethod), text(r.uncFile)})
+        for (const RecordField& f :
+             {number(r.rawIntegralSigma), number(r.netIntegralSigma), number(r.intOPSigma),
+              number(r.rawIntegralSigma), number(r.countingTime), text(r.uncertaintyMethod),
+              text(r.uncFile)})
             fields.push_back(f);
     }
     if (parts.fit) {
-        for (const Field& f :
+        for (const RecordField& f :
              {number(r.mdR),           number(r.mdRSigma),     number(r.mdF),
               number(r.mdFSigma),      number(r.mdA),          number(r.mdASigma),
               number(r.mdReducedChi2), number(r.mdFraction),   number(r.mdFractionSigma),
@@ -60,6 +53,8 @@ std::vector<Field> Fields(const PairRecord& r, RecordParts parts) {
     }
     return fields;
 }
+
+namespace {
 
 // A field that holds the separator, a quote, a line break or blanks at its ends is quoted, so
 // that every reader takes it back whole.
@@ -146,7 +141,7 @@ std::string CsvHeader(RecordParts parts) {
 std::string CsvRecord(const PairRecord& r, RecordParts parts) {
     std::string line;
     bool first = true;
-    for (const Field& f : Fields(r, parts)) {
+    for (const RecordField& f : RecordFields(r, parts)) {
         if (!first) line += ',';
         first = false;
         if (f.isText) {
@@ -160,10 +155,10 @@ std::string CsvRecord(const PairRecord& r, RecordParts parts) {
 
 std::string JsonRecord(const PairRecord& r, RecordParts parts) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    const std::vector<Field> fields = Fields(r, parts);
+    const std::vector<RecordField> fields = RecordFields(r, parts);
     const std::vector<std::string> names = RecordColumns(parts);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Field& f = fields[i];
+        const RecordField& f = fields[i];
         if (f.isText) {
             j[names[i]] = *f.text;
         } else if (f.number && std::isfinite(*f.number)) {

@@ -61,6 +61,15 @@ struct RecordParts {
 // The column names, in the order of both formats.
 std::vector<std::string> RecordColumns(RecordParts parts = {});
 
+// One column's value: a text, or a number (absent where the pair did not reach it).
+struct RecordField {
+    std::optional<std::string> text;
+    std::optional<double> number;
+    bool isText = false;
+};
+// The record's values, in the order of RecordColumns.
+std::vector<RecordField> RecordFields(const PairRecord& r, RecordParts parts = {});
+
 // One CSV line (RFC 4180, ended by CR LF) and the header line.
 std::string CsvHeader(RecordParts parts = {});
 std::string CsvRecord(const PairRecord& r, RecordParts parts = {});

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <map>
 #include <thread>
 
 #include "batch/BatchRun.h"
+#include "batch/FiledNames.h"
 #include "batch/ScratchDirectory.h"
 
 namespace orivane {
@@ -40,8 +40,8 @@ std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
     }
     if (logPath) {
         // Filed as the command files them: a later omega scan of an earlier one's name fails.
-        std::map<std::string, std::string> filed;
-        RefuseSameNames(outcomes, filed);
+        FiledNames filed(outcomes.size(), nullptr);
+        RefuseSameNames(outcomes, 0, filed);
         FileOutcomes(outcomes, *logPath);
         return outcomes;
     }

@@ -3,20 +3,18 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "batch/AnalyzeCommandLine.h"
 #include "batch/BatchRun.h"
+#include "batch/OutputFolder.h"
 #include "batch/PairList.h"
 #include "batch/WindowDefaults.h"
 
 namespace orivane {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The output directory: the option, or the one the window's settings name, or here.
 std::string OutputDirectory(const std::string& given) {
@@ -32,27 +30,23 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
     batch.liveBar = &messages == &std::cerr && ::isatty(STDERR_FILENO) != 0;
 
     options.outputDir = OutputDirectory(c.out);
-    std::error_code ec;
-    fs::create_directories(options.outputDir, ec);
-    if (!fs::is_directory(options.outputDir, ec)) {
-        messages << "orivane analyze: the output directory " << options.outputDir
-                 << " cannot be made\n";
+    if (const std::string error = MakeRunFolder(options.outputDir, "output"); !error.empty()) {
+        messages << "orivane analyze: " << error << '\n';
         return 2;
     }
     if (!c.plots.empty()) {
         options.plotsDir = c.plots;
         options.plotsExtension = c.plotFormat;
-        fs::create_directories(options.plotsDir, ec);
-        if (!fs::is_directory(options.plotsDir, ec)) {
-            messages << "orivane analyze: the plots directory " << options.plotsDir
-                     << " cannot be made\n";
+        if (const std::string error = MakeRunFolder(options.plotsDir, "plots"); !error.empty()) {
+            messages << "orivane analyze: " << error << '\n';
             return 2;
         }
     }
-    batch.logPath = c.log.empty() ? (fs::path(options.outputDir) / "Orivane.Log").string() : c.log;
+    batch.logPath = c.log.empty() ? LogPathIn(options.outputDir) : c.log;
 
-    // A list is read through once for its errors and its length, then streamed to the run, so
-    // that it is never held whole and a bad row anywhere still stops the run before any pair.
+    // A list or a series is read through once for its errors and its length, then streamed to the
+    // run, so that it is never held whole and a bad row anywhere still stops the run before any
+    // pair.
     std::unique_ptr<PairSource> source;
     std::size_t count = 0;
     if (!c.files.empty()) {
@@ -67,13 +61,12 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
         }
         source = std::make_unique<PairListReader>(c.pairsFile);
     } else {
-        PairsRead read = SeriesPairs(c.seriesFirst);
-        if (!read.Ok()) {
-            messages << "orivane analyze: " << read.error << '\n';
+        const std::string error = CheckSeries(c.seriesFirst, count);
+        if (!error.empty()) {
+            messages << "orivane analyze: " << error << '\n';
             return 2;
         }
-        count = read.pairs.size();
-        source = std::make_unique<PairsOf>(std::move(read.pairs));
+        source = std::make_unique<SeriesSource>(c.seriesFirst);
     }
     ShardOf shard(*source, run.shard.index, run.shard.count);
     return RunBatch(shard, ShardSize(count, run.shard.index, run.shard.count), options, batch,
