@@ -157,7 +157,10 @@ def test_a_later_omega_scan_of_an_earlier_ones_name_fails_as_in_the_command(tmp_
 def test_a_log_that_cannot_be_written_fails_every_pair_and_leaves_no_result_file(tmp_path):
     out = tmp_path / "out"
     (out / "Orivane.Log").mkdir(parents=True)
-    results = orivane.analyze_many([(SAMPLE_PEAK, SAMPLE_ROCK)] * 12, jobs=4, out=out,
+    rocks = [tmp_path / f"rock{n}.xyp" for n in range(12)]
+    for rock in rocks:
+        rock.write_bytes(SAMPLE_ROCK.read_bytes())
+    results = orivane.analyze_many([(SAMPLE_PEAK, rock) for rock in rocks], jobs=4, out=out,
                                    **SAMPLE_OPTIONS)
     assert len(results) == 12 and not any(r.ok for r in results)
     log = f"the log {out / 'Orivane.Log'} could not be written (file error "

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "batch/FiledNames.h"
 #include "batch/PairList.h"
 #include "batch/PairRecord.h"
 #include "batch/PairRun.h"
@@ -196,20 +197,21 @@ class SharedLog {
 // The result files of a pair are named after its omega scan's file name without its extension,
 // in the one output folder: a later pair whose omega scan has the name of one filed before would
 // replace that pair's files while its record still names them. It fails instead, and its files
-// are discarded; `filed` holds the names taken, with the omega scan that took each.
-void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed) {
-    for (PairOutcome& o : group) {
+// are discarded.
+void RefuseSameNames(std::vector<PairOutcome>& group, std::size_t first, FiledNames& filed) {
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        PairOutcome& o = group[k];
         PairRecord& r = o.record;
         if (!r.ok) continue;
-        const std::string stem = fs::path(r.rock).stem().string();
-        const auto [at, added] = filed.emplace(stem, r.rock);
-        if (added) continue;
+        const std::optional<std::string> earlier = filed.Take(first + k, r.rock);
+        if (!earlier) continue;
+        const std::string stem = ResultName(r.rock);
         for (const HeldFile& h : o.files) DiscardHeld(h);
         o.files.clear();
         o.logLines.clear();
         r = FailedRecord({r.peak, r.rock, std::nullopt},
                          "its result files " + stem + ".* would replace those of the omega scan " +
-                             at->second +
+                             *earlier +
                              ": analyse omega scans of the same name into different output "
                              "folders");
     }
@@ -313,11 +315,12 @@ std::vector<Done> TakeGroup(Queue& queue, std::size_t first, std::size_t count,
 class Filing {
   public:
     Filing(const AnalysisOptions& options, const BatchSettings& settings, std::ostream& records,
-           Progress& progress)
+           Progress& progress, FiledNames names)
         : settings_(settings),
           parts_{options.uncertainty, options.fit},
           records_(records),
-          progress_(progress) {}
+          progress_(progress),
+          names_(std::move(names)) {}
 
     void Header() {
         if (Csv()) records_ << CsvHeader(parts_);
@@ -328,7 +331,7 @@ class Filing {
     std::string File(std::vector<Done>& group) {
         std::vector<PairOutcome> outcomes;
         for (Done& d : group) outcomes.push_back(std::move(d.outcome));
-        RefuseSameNames(outcomes, names_);
+        RefuseSameNames(outcomes, filed_, names_);
         std::string logFailure = FileOutcomes(outcomes, settings_.logPath);
         for (std::size_t k = 0; k < outcomes.size(); ++k) {
             const std::size_t index = filed_;
@@ -360,7 +363,7 @@ class Filing {
     Progress& progress_;
     std::size_t filed_ = 0, failed_ = 0;
     std::vector<SummaryPoint> summary_;
-    std::map<std::string, std::string> names_;
+    FiledNames names_;
 };
 
 // Draws the run's picture into the settings' summary file; false (said on `out`) when it cannot.
@@ -381,7 +384,7 @@ bool WriteSummary(const std::vector<SummaryPoint>& summary, const AnalysisOption
 int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progressOut) {
     Progress progress(progressOut, count, settings.liveBar, settings.quiet);
-    Filing filing(options, settings, records, progress);
+    Filing filing(options, settings, records, progress, FiledNames(count, &pairs));
     filing.Header();
 
     ScratchDirectory scratch;

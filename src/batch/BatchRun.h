@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -52,9 +51,10 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
 std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& logPath);
 
 // Fails each pair of the group whose omega scan has the file name of one filed before (its result
-// files would replace that pair's), discarding its files; `filed` holds the names taken, with the
-// omega scan that took each, across the groups of one run.
-void RefuseSameNames(std::vector<PairOutcome>& group, std::map<std::string, std::string>& filed);
+// files would replace that pair's), discarding its files; the group's pairs are from the `first`-th
+// of the run on, and `filed` holds the names the run took.
+class FiledNames;
+void RefuseSameNames(std::vector<PairOutcome>& group, std::size_t first, FiledNames& filed);
 
 // What filing a pair's log lines appends to a log of `length` bytes: a line end first when the
 // log's last line is unfinished, and the column header when the log is new, as the window's own

@@ -30,9 +30,25 @@ std::string Resolved(const fs::path& base, const std::string& path) {
 }  // namespace
 
 bool PairsOf::Next(PairInput& pair) {
-    if (next_ >= pairs_.size()) return false;
-    pair = std::move(pairs_[next_++]);
+    if (next_ >= pairs_->size()) return false;
+    pair = (*pairs_)[next_++];
     return true;
+}
+
+std::unique_ptr<PairSource> PairsOf::Reopen() const {
+    auto again = std::make_unique<PairsOf>(std::vector<PairInput>{});
+    again->pairs_ = pairs_;
+    return again;
+}
+
+std::unique_ptr<PairSource> PairListReader::Reopen() const {
+    return std::make_unique<PairListReader>(path_);
+}
+
+std::unique_ptr<PairSource> ShardOf::Reopen() const {
+    std::unique_ptr<PairSource> from = from_.Reopen();
+    if (!from) return nullptr;
+    return std::unique_ptr<PairSource>(new ShardOf(std::move(from), index_, count_));
 }
 
 PairListReader::PairListReader(std::string path)

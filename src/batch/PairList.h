@@ -33,6 +33,8 @@ class PairSource {
     virtual ~PairSource() = default;
     // The next pair; false at the end, or when the rest cannot be taken (Error() says why).
     virtual bool Next(PairInput& pair) = 0;
+    // The same pairs again from the first, while this source goes on (none when they cannot be).
+    virtual std::unique_ptr<PairSource> Reopen() const = 0;
     const std::string& Error() const { return error_; }
 
   protected:
@@ -42,11 +44,13 @@ class PairSource {
 // The pairs of a vector, in order.
 class PairsOf : public PairSource {
   public:
-    explicit PairsOf(std::vector<PairInput> pairs) : pairs_(std::move(pairs)) {}
+    explicit PairsOf(std::vector<PairInput> pairs)
+        : pairs_(std::make_shared<const std::vector<PairInput>>(std::move(pairs))) {}
     bool Next(PairInput& pair) override;
+    std::unique_ptr<PairSource> Reopen() const override;
 
   private:
-    std::vector<PairInput> pairs_;
+    std::shared_ptr<const std::vector<PairInput>> pairs_;
     std::size_t next_ = 0;
 };
 
@@ -66,6 +70,7 @@ class PairListReader : public PairSource {
     // a file that cannot be read further; Error() holds the reason of the last two.
     Taken Take(PairInput& pair);
     bool Next(PairInput& pair) override { return Take(pair) == Taken::Pair; }
+    std::unique_ptr<PairSource> Reopen() const override;
 
   private:
     bool Fill();
@@ -87,12 +92,37 @@ std::string CheckPairList(const std::string& path, std::size_t& count);
 // Reads a list of pairs whole (see PairListReader).
 PairsRead ReadPairList(const std::string& path);
 
+class HeadlessHost;
+class Session;
+
 // The pairs of a series, from its first peak on, as the window steps through it: a numbered
 // peak name is stepped by its arrows and its omega scan named by a double click on the peak
 // name; a time-stamped name (with "_") is stepped by the down arrow key and its omega scan found
 // by a double click on the omega-scan name. The series ends at the first peak that does not
-// exist.
-PairsRead SeriesPairs(const std::string& firstPeak);
+// exist. A step the window refuses ends the pairs with its reason (Error()).
+class SeriesSource : public PairSource {
+  public:
+    explicit SeriesSource(std::string firstPeak);
+    ~SeriesSource() override;
+    SeriesSource(const SeriesSource&) = delete;
+    SeriesSource& operator=(const SeriesSource&) = delete;
+    bool Next(PairInput& pair) override;
+    std::unique_ptr<PairSource> Reopen() const override;
+
+  private:
+    void Start();
+    bool Settled(bool running);
+
+    std::string firstPeak_, dir_;
+    AnalysisOptions noOptions_;  // the stepping session answers no question
+    std::unique_ptr<HeadlessHost> host_;
+    std::unique_ptr<Session> session_;
+    bool running_ = true, timeStamped_ = false;
+};
+
+// Steps a series through to its end without keeping its pairs: the number of pairs, or why it
+// cannot be stepped.
+std::string CheckSeries(const std::string& firstPeak, std::size_t& count);
 
 // Every `count`-th pair of `from` from the `index`-th (counted from 0): one shard of a run split
 // across machines.
@@ -100,8 +130,13 @@ class ShardOf : public PairSource {
   public:
     ShardOf(PairSource& from, int index, int count) : from_(from), index_(index), count_(count) {}
     bool Next(PairInput& pair) override;
+    std::unique_ptr<PairSource> Reopen() const override;
 
   private:
+    ShardOf(std::unique_ptr<PairSource> owned, int index, int count)
+        : owned_(std::move(owned)), from_(*owned_), index_(index), count_(count) {}
+
+    std::unique_ptr<PairSource> owned_;  // the source a reopened shard takes its pairs from
     PairSource& from_;
     int index_, count_;
     bool first_ = true;

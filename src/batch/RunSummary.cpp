@@ -127,8 +127,11 @@ SummaryPoint SummaryPointOf(const PairRecord& record, const std::optional<std::s
     p.rLo = record.mdRLo;
     p.rHi = record.mdRHi;
     p.comment = comment.value_or("");
-    p.name = record.peak + " + " + record.rock;
-    p.reason = record.reason;
+    // Only a failed pair is named, in the caption: a long run keeps little of each pair.
+    if (!record.ok) {
+        p.name = record.peak + " + " + record.rock;
+        p.reason = record.reason;
+    }
     return p;
 }
 

@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include "ui/InputCodes.h"
 #include "ui/Twips.h"
@@ -22,6 +24,35 @@ std::string ToModelText(const QString& widgetText) {
     text.replace(QChar(0x2029), QChar('\n'));  // paragraph separators of a selection
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return text.toStdString();
+}
+
+namespace {
+constexpr QChar WordJoiner(0x2060);
+
+bool Blank(QChar c) {
+    return c.isNull() || c.isSpace();
+}
+}  // namespace
+
+QString JoinWords(const QString& text, QChar after) {
+    QString joined;
+    joined.reserve(text.size() * 2);
+    QChar previous = after;
+    for (const QChar c : text) {
+        // A joiner never parts a surrogate pair or a mark from its letter.
+        if (!Blank(previous) && !Blank(c) && !previous.isHighSurrogate() && !c.isLowSurrogate() &&
+            !c.isMark()) {
+            joined += WordJoiner;
+        }
+        joined += c;
+        previous = c;
+    }
+    return joined;
+}
+
+QString WithoutJoiners(QString text) {
+    text.remove(WordJoiner);
+    return text;
 }
 
 bool TextBoxEvents::KeyPressed(const QKeyEvent& event) {
@@ -122,8 +153,10 @@ TextAreaView::TextAreaView(ViewContext& context, Window& window, Control& contro
       options_(options),
       events_(context, window, control) {
     setReadOnly(options.readOnly);
-    // A box on a plot is sized to its lines; the others break long lines at their width.
+    // A box on a plot is sized to its lines; the others break long lines at their width, a
+    // report only at its blanks.
     setLineWrapMode(options.frameless ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    joinsWords_ = options.readOnly && !options.frameless;
     setTabChangesFocus(true);
     if (options.readOnly) {
         // Selectable and copyable (Ctrl+C, Ctrl+A), without a caret, and never the focus target
@@ -162,15 +195,33 @@ void TextAreaView::Sync() {
     if (appended) {
         QTextCursor end(document());
         end.movePosition(QTextCursor::End);
-        end.insertText(ToWidgetText(text.substr(shown_.size())));
+        QString added = ToWidgetText(text.substr(shown_.size()));
+        if (joinsWords_) {
+            // Only whether the text ends in a blank matters, which its last byte tells.
+            const char last = shown_.back();
+            const bool blank = last == ' ' || last == '\t' || last == '\r' || last == '\n';
+            added = JoinWords(added, blank ? QChar() : QChar('x'));
+        }
+        end.insertText(added);
     } else {
-        setPlainText(ToWidgetText(text));
+        setPlainText(Shown(text));
     }
     shown_ = text;
     if (options_.followEnd) {
         moveCursor(QTextCursor::End);
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+}
+
+QString TextAreaView::Shown(const std::string& modelText) const {
+    const QString text = ToWidgetText(modelText);
+    return joinsWords_ ? JoinWords(text) : text;
+}
+
+QMimeData* TextAreaView::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(WithoutJoiners(textCursor().selection().toPlainText()));
+    return data;
 }
 
 void TextAreaView::focusInEvent(QFocusEvent* event) {

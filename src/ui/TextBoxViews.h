@@ -61,9 +61,12 @@ class TextAreaView : public QPlainTextEdit, public ControlView {
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
   private:
     void Typed();
+    QString Shown(const std::string& modelText) const;
+    bool joinsWords_ = false;  // a report wrapped at its blanks only
 
     ControlOptions options_;
     ControlLook look_{EditRoles};
@@ -74,5 +77,13 @@ class TextAreaView : public QPlainTextEdit, public ControlView {
 // Line ends between the model (CR LF) and the widgets (LF).
 QString ToWidgetText(const std::string& modelText);
 std::string ToModelText(const QString& widgetText);
+
+// A report read in a box that wraps its lines may break them at blanks only. Qt's line breaking
+// also breaks inside numbers and arrows (".|0057", "-|>"), which reads as another number: an
+// invisible word joiner between each two characters that are not blanks takes those breaks away.
+// `after` is the character the text follows (a blank or none: 0).
+QString JoinWords(const QString& text, QChar after = QChar());
+// The text as the user meant it, the joiners taken out again (a copy, a test's look).
+QString WithoutJoiners(QString text);
 
 }  // namespace orivane

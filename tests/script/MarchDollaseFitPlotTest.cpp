@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "commands/startup/Program.h"
+#include "script/ScriptInterpreter.h"
 #include "script/ScriptRunner.h"
+#include "script/TranscriptServices.h"
 #include "support/TestSession.h"
 
 namespace orivane {
@@ -46,6 +51,63 @@ TEST(MarchDollaseFitPlot, DrawsTheFitInItsOwnColourOnceHoweverOftenItIsPressed) 
     EXPECT_NE(once.find("128,0,128"), std::string::npos) << once.substr(0, 2000);
     EXPECT_NE(once.find("March-Dollase fit: r = "), std::string::npos);
     EXPECT_EQ(once, twice);
+}
+
+class MarchDollaseFitWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("ORIVANE_INSTALL_DIR", (std::string(ORIVANE_SOURCE_DIR) + "/data/").c_str(), 1);
+        WireEvents(session);
+    }
+    int Play(const std::string& script) {
+        std::istringstream in(script);
+        return ScriptInterpreter(session, services, out).Run(in);
+    }
+
+    testing::ScratchHome home;
+    std::ostringstream out;
+    TranscriptServices services{out};
+    Session session{services};
+};
+
+// The fitted curve rises above the overlap curves near 0°: the scale takes it in, rather than
+// the curve running along the frame's top. And the window stays where the user put it.
+TEST_F(MarchDollaseFitWindow, TheFitLiesWithinTheScaleInTheWindowWhereItIs) {
+    ASSERT_EQ(Play("answer " + home.Dir().Path() +
+                   "/config/orivane\npress OK\nstart\nclick ReadPeakFile\n"
+                   "mousedown PeakPlot right none 41.5 100\nclick ReadRockFile\n"
+                   "type SmoothNumBox 5\nanswer -0.021\nclick CorrectRockingCurve\n"),
+              0)
+        << out.str();
+    PlotWindow& ovl = session.windows.OvlPlot;
+    ovl.left = 1200;
+    ovl.top = 900;
+    ovl.width = 7000;
+    ovl.height = 5200;
+    ovl.windowState = WindowState::Maximized;
+    ASSERT_EQ(Play("click OvlPlot.FitMarchDollase\n"), 0) << out.str();
+
+    EXPECT_EQ(ovl.left, 1200);
+    EXPECT_EQ(ovl.top, 900);
+    EXPECT_EQ(ovl.width, 7000);
+    EXPECT_EQ(ovl.height, 5200);
+    EXPECT_EQ(ovl.windowState, WindowState::Maximized);
+
+    // The frame's top, in the plotted values, from the scale the graph set.
+    const double frameTop = -ovl.surface.scaleTop / (1 + session.state.PlotMarginY);
+    double fitTop = 0;
+    double curvesTop = 0;
+    for (const PlotColumn& column : ovl.data.columns) {
+        if (column.name == ovl.data.columns.front().name) continue;
+        double top = 0;
+        for (const double v : column.values) {
+            if (std::isfinite(v)) top = std::max(top, v);
+        }
+        (column.name == "March-Dollase fit" ? fitTop : curvesTop) =
+            std::max(column.name == "March-Dollase fit" ? fitTop : curvesTop, top);
+    }
+    ASSERT_GT(fitTop, curvesTop);
+    EXPECT_LT(fitTop, frameTop);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/FrameFixture.h"
 #include "ui/MainFrame.h"
 #include "ui/PlotWidget.h"
+#include "ui/TextBoxViews.h"
 
 namespace orivane {
 namespace {
@@ -160,12 +161,13 @@ TEST_F(Binding, ModelChangesShowWithoutFeedingBack) {
     EXPECT_EQ(read->text(), "Read It");
     EXPECT_EQ(read->palette().color(QPalette::Button), QColor(0, 192, 192));
     EXPECT_TRUE(Widget<QLineEdit>("DataFace", "ThicknessBox")->isHidden());
-    EXPECT_EQ(Widget<QPlainTextEdit>("DataFace", "BgdMessageBox")->toPlainText(),
+    EXPECT_EQ(WithoutJoiners(Widget<QPlainTextEdit>("DataFace", "BgdMessageBox")->toPlainText()),
               "line one\nline two");
     EXPECT_TRUE(Widget<QRadioButton>("DataFace", "ThinFilmOption")->isChecked());
     EXPECT_FALSE(Widget<QRadioButton>("DataFace", "BulkOption")->isChecked());
     EXPECT_TRUE(Widget<QCheckBox>("DataFace", "PointsOption")->isChecked());
-    EXPECT_EQ(Widget<QPlainTextEdit>("Output", "Text")->toPlainText(), "   first\n   second\n");
+    EXPECT_EQ(WithoutJoiners(Widget<QPlainTextEdit>("Output", "Text")->toPlainText()),
+              "   first\n   second\n");
     // Each change ran its handler once, from the model; the widgets' signals stayed out.
     EXPECT_EQ(nameChanges, 1);
     EXPECT_EQ(arrowChanges, 1);

@@ -44,8 +44,9 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
     }
     batch.logPath = c.log.empty() ? LogPathIn(options.outputDir) : c.log;
 
-    // A list is read through once for its errors and its length, then streamed to the run, so
-    // that it is never held whole and a bad row anywhere still stops the run before any pair.
+    // A list or a series is read through once for its errors and its length, then streamed to the
+    // run, so that it is never held whole and a bad row anywhere still stops the run before any
+    // pair.
     std::unique_ptr<PairSource> source;
     std::size_t count = 0;
     if (!c.files.empty()) {
@@ -60,13 +61,12 @@ int Run(const AnalyzeCommandLine& c, std::ostream& records, std::ostream& messag
         }
         source = std::make_unique<PairListReader>(c.pairsFile);
     } else {
-        PairsRead read = SeriesPairs(c.seriesFirst);
-        if (!read.Ok()) {
-            messages << "orivane analyze: " << read.error << '\n';
+        const std::string error = CheckSeries(c.seriesFirst, count);
+        if (!error.empty()) {
+            messages << "orivane analyze: " << error << '\n';
             return 2;
         }
-        count = read.pairs.size();
-        source = std::make_unique<PairsOf>(std::move(read.pairs));
+        source = std::make_unique<SeriesSource>(c.seriesFirst);
     }
     ShardOf shard(*source, run.shard.index, run.shard.count);
     return RunBatch(shard, ShardSize(count, run.shard.index, run.shard.count), options, batch,

@@ -26,15 +26,17 @@ PlotMargins SessionMargins(const Session& s) {
 
 }  // namespace
 
-void PreparePlotWindow(Session& s, PlotWindow& w) {
+void PreparePlotWindow(Session& s, PlotWindow& w, GraphPlace place) {
     const FrameWindow& frame = s.windows.MDIForm1;
     w.visible = true;
     s.windows.BringToFront(w);  // the window that holds the focus is the one in front
-    w.windowState = WindowState::Normal;
-    w.top = frame.top + 50;
-    w.height = 0.875 * frame.height;
-    w.left = 0.49 * frame.width;
-    w.width = 0.5 * frame.width;
+    if (place == GraphPlace::Standard) {
+        w.windowState = WindowState::Normal;
+        w.top = frame.top + 50;
+        w.height = 0.875 * frame.height;
+        w.left = 0.49 * frame.width;
+        w.width = 0.5 * frame.width;
+    }
     Cls(w.surface);
     s.windows.BringToFront(w);
     w.busy = true;
@@ -63,8 +65,8 @@ void PlotCurve(Session& s, PlotWindow& w, const PointPair& x, const PointPair& y
 void PlotGraph(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray& y1,
                const CurveArray& y2, const CurveArray& y3, const std::string& xCaption,
                const std::string& label1, const std::string& label2, const std::string& label3,
-               double yMax) {
-    PreparePlotWindow(s, w);
+               double yMax, GraphPlace place) {
+    PreparePlotWindow(s, w, place);
     const PlotPointerReset pointerReset(w);
     const Graph graph{x,      y1,     y2,     y3,   xCaption,
                       label1, label2, label3, yMax, s.DataFace().PointsOption.Value() != 0};

@@ -11,9 +11,13 @@ namespace orivane {
 
 // The plot engine (plot/Graph.h) on the plot windows of the session.
 
-// Readies a plot window for a new graph: shown, in front, normal state, laid out in the right
-// half of the frame window, cleared, with the hourglass over it.
-void PreparePlotWindow(Session& s, PlotWindow& w);
+// Where a new graph puts its window: at the plots' place, in the right half of the frame window
+// in normal state; or where the user has it (the same curves drawn again with more on them).
+enum class GraphPlace { Standard, Kept };
+
+// Readies a plot window for a new graph: shown, in front, at its place, cleared, with the
+// hourglass over it.
+void PreparePlotWindow(Session& s, PlotWindow& w, GraphPlace place = GraphPlace::Standard);
 
 // Moves the window n twips down and 1.2 n left and sends the main data window to the back, so
 // that several plot windows stay visible at once.
@@ -44,6 +48,6 @@ inline constexpr const char* PlotValueUnit = "cps";
 void PlotGraph(Session& s, PlotWindow& w, const CurveArray& x, const CurveArray& y1,
                const CurveArray& y2, const CurveArray& y3, const std::string& xCaption,
                const std::string& label1, const std::string& label2, const std::string& label3,
-               double yMax);
+               double yMax, GraphPlace place = GraphPlace::Standard);
 
 }  // namespace orivane

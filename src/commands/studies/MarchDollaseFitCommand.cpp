@@ -1,6 +1,8 @@
 #include "commands/studies/MarchDollaseFitCommand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "analysis/studies/MarchDollaseFit.h"
@@ -57,27 +59,57 @@ void PlaceResultsBox(Session& s, Control& box, const Control& button) {
     box.top = button.top + 1.6 * TextHeight(s, plot);
 }
 
-// The overlap plot anew, so that repeated fits do not pile up curves.
-void RedrawOverlap(Session& s) {
+// The fitted curve over the stretch of the overlap curves it is drawn on.
+struct FitCurve {
+    CurveArray model;
+    int last = 0;
+};
+
+FitCurve FittedCurve(const AnalysisState& st, const MarchDollaseFit& fit) {
+    FitCurve curve{MarchDollaseCurve(fit, st.Overlap.OvlOmega, st.Overlap.Count), 0};
+    while (curve.last < st.Overlap.Count &&
+           st.Overlap.OvlOmega(curve.last + 1) <= fit.psiMax + 1e-9) {
+        ++curve.last;
+    }
+    return curve;
+}
+
+// The overlap plot anew, so that repeated fits do not pile up curves, in the window where the
+// user has it. Its scale takes in the fitted curve where that rises above the three others,
+// which would otherwise run along the frame's top through the scale's label.
+void RedrawOverlap(Session& s, const FitCurve* fitted) {
     AnalysisState& st = s.state;
     const OverlapLegends legends =
         MakeOverlapLegends(st.Fwhm, st.Rock.RawRockFwhm, st.Rock.RockCentre, st.PlotCentre);
+    double yMax = 0;
+    if (fitted != nullptr) {
+        const auto top = [](const CurveArray& y, int first, int last) {
+            double m = -std::numeric_limits<double>::infinity();
+            for (int i = std::max(first, y.Lower()); i <= std::min(last, y.Upper()); ++i) {
+                if (std::isfinite(y(i))) m = std::max(m, y(i));
+            }
+            return m;
+        };
+        const OverlapCurves& o = st.Overlap;
+        const double curves = std::max(
+            {top(o.OvlMean, 1, o.Count), top(o.OvlNeg, 1, o.Count), top(o.OvlPos, 1, o.Count)});
+        const double fit = top(fitted->model, 1, fitted->last);
+        if (fit > curves) yMax = fit;
+    }
     PlotGraph(s, s.windows.OvlPlot, st.Overlap.OvlOmega, st.Overlap.OvlMean, st.Overlap.OvlNeg,
               st.Overlap.OvlPos, "Omega (\u00b0)", legends.Label1, legends.Label2, legends.Label3,
-              0);
+              yMax, GraphPlace::Kept);
 }
 
 // The fitted curve in its own colour and its legend under the three of the overlap curves.
-void DrawFit(Session& s, const MarchDollaseFit& fit) {
-    AnalysisState& st = s.state;
+void DrawFit(Session& s, const MarchDollaseFit& fit, const FitCurve& fitted) {
     PlotWindow& ovl = s.windows.OvlPlot;
     PlotSurface& surface = ovl.surface;
-    const CurveArray model = MarchDollaseCurve(fit, st.Overlap.OvlOmega, st.Overlap.Count);
-    int last = 0;
-    while (last < st.Overlap.Count && st.Overlap.OvlOmega(last + 1) <= fit.psiMax + 1e-9) ++last;
+    const CurveArray& model = fitted.model;
+    const int last = fitted.last;
     surface.foreColor = PaletteColor(FitColor);
     surface.drawWidth = 2;
-    PlotCurve(s, ovl, st.Overlap.OvlOmega, model, 0, last);
+    PlotCurve(s, ovl, s.state.Overlap.OvlOmega, model, 0, last);
     surface.drawWidth = 1;
     // The data export lists the fit over the stretch it is drawn on.
     CurveArray drawn(model.Lower(), std::min(last, model.Upper()));
@@ -132,9 +164,10 @@ void FitMarchDollaseClick(Session& s) {
         return;
     }
     BusyPointer busy(s);
-    RedrawOverlap(s);
     // A curve the data cannot tell from a flat one is not drawn as a texture.
-    if (fit.resolved) DrawFit(s, fit);
+    const FitCurve fitted = FittedCurve(st, fit);
+    RedrawOverlap(s, fit.resolved ? &fitted : nullptr);
+    if (fit.resolved) DrawFit(s, fit, fitted);
     PlotWindow& plot = s.windows.OvlPlot;
     Control& button = plot.Get("FitMarchDollase");
     Control& box = plot.Get("MDFitBox");
