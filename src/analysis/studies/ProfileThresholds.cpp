@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 
 #include "analysis/studies/MarchDollaseFit.h"
@@ -19,9 +20,7 @@ const double LowX = std::log(MarchDollaseFit::LowestR);
 const double HighX = std::log(MarchDollaseFit::HighestR);
 
 double Dot(const std::vector<double>& u, const std::vector<double>& v) {
-    double s = 0;
-    for (std::size_t i = 0; i < u.size(); ++i) s += u[i] * v[i];
-    return s;
+    return std::inner_product(u.begin(), u.end(), v.begin(), 0.0);
 }
 
 // chi^2 of the best A (f p + (1 - f) 1), A >= 0, from the same sums as TwoPartChi2.
