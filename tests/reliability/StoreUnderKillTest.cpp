@@ -242,7 +242,7 @@ void ExpectFullDiskLog(const StoreCase& c, const Reference& ref, const ScratchDi
     if (c.log.empty()) return;
     const auto log = InRun(dir, c.log);
     EXPECT_EQ(LogFault(log, ref.logLines), "");
-    if (log == logBefore && ref.logLines.size() > 0 && !someKept) {
+    if (log == logBefore && !ref.logLines.empty() && !someKept) {
         EXPECT_NE(end.output.find(dir.File(c.log)), std::string::npos) << end.output;
     }
 }
