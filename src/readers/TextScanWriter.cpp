@@ -1,9 +1,14 @@
 #include "readers/TextScanWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "readers/ScanSteps.h"
 #include "readers/VendorScan.h"
 #include "text/LineText.h"
+#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -34,6 +39,37 @@ std::string WriteTextScan(const XyScan& scan) {
     for (std::size_t i = 0; i < scan.x.size() && i < scan.y.size(); ++i)
         line(FixedText(scan.x[i]) + " " + FixedText(scan.y[i]));
     return out;
+}
+
+std::string UnwritableScanReason(const XyScan& scan) {
+    if (scan.x.empty()) return " holds no points";
+    // An angle beyond a full turn, or a count the file could only give as the largest number
+    // (or as none), is no instrument's reading: writing it would pass it on as data.
+    const auto beyond = [](double v, double limit) {
+        return !std::isfinite(v) || std::abs(v) >= limit;
+    };
+    const auto badAngle = std::find_if(scan.x.begin(), scan.x.end(),
+                                       [&](double v) { return beyond(v, 360.0 + 1e-9); });
+    if (badAngle != scan.x.end())
+        return ": point " + std::to_string(1 + (badAngle - scan.x.begin())) +
+               " holds an angle beyond a full turn (" + PlainNumberText(*badAngle) + ")";
+    const auto badCount = std::find_if(scan.y.begin(), scan.y.end(), [&](double v) {
+        return beyond(v, std::numeric_limits<double>::max());
+    });
+    if (badCount != scan.y.end())
+        return ": point " + std::to_string(1 + (badCount - scan.y.begin())) +
+               " holds a count beyond the range of numbers";
+    // The analysis reads only scans whose angles rise or fall at a fixed step: no other is
+    // written.
+    if (const int at = FirstIrregularStep(scan.x); at >= 0) {
+        const auto k = static_cast<std::size_t>(at);
+        return ": angles must rise or fall at a fixed step (" + PlainNumberText(scan.x[k - 1]) +
+               " is followed by " + PlainNumberText(scan.x[k]) + ")";
+    }
+    if (scan.x.size() > static_cast<std::size_t>(MaxScanLines))
+        return " has " + std::to_string(scan.x.size()) + " points, more than the " +
+               std::to_string(MaxScanLines) + " the program reads";
+    return "";
 }
 
 }  // namespace orivane

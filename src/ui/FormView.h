@@ -17,7 +17,6 @@ class FormView : public QWidget {
     void Sync();
 
   private:
-    Window& window_;
     std::unique_ptr<ControlSet> controls_;
 };
 

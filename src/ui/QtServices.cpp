@@ -112,7 +112,10 @@ std::string QtServices::InputBox(const InputRequest& request) {
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(QString::fromStdString(request.title));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setLabelText(ToWidgetText(request.prompt));
+    // Without a title bar the title stands above the prompt, as in a message box: the first-use
+    // question would otherwise not say what it is for.
+    dialog.setLabelText(
+        ToWidgetText(TitlesDrawn() ? request.prompt : request.title + "\r\n\r\n" + request.prompt));
     if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(QString::fromStdString(request.defaultText));
     if (request.leftTwips || request.topTwips) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -138,8 +139,9 @@ TEST(FileDialogs, TheSaveDialogSavesAndTellsTheChosenType) {
 }
 
 // Where no window manager draws the dialogs' titles (this test's screen has none), the title
-// of a file error, which names the file, stands in the box above the specified text.
-TEST_F(Binding, WithoutTitleBarsAFileErrorsTitleStandsInItsBox) {
+// of a file error, which names the file, stands in the box above the specified text; an input
+// box's title stands above its prompt.
+TEST_F(Binding, WithoutTitleBarsADialogsTitleStandsInItsBox) {
     ASSERT_LT(frame.geometry().top() - frame.frameGeometry().top(), 10) << "a title bar is drawn";
     QtServices qt;
     qt.SetDialogParent(&frame);
@@ -153,6 +155,20 @@ TEST_F(Binding, WithoutTitleBarsAFileErrorsTitleStandsInItsBox) {
     qt.MessageBox({"PATH NOT FOUND", "Error number 76 writing file /none/newrun/mysample.crc"});
     EXPECT_EQ(shown, QStringLiteral("Error number 76 writing file /none/newrun/mysample.crc\n\n"
                                     "PATH NOT FOUND"));
+
+    // An input box too: its prompt follows its title.
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->labelText();
+        dialog->accept();
+    });
+    InputRequest request;
+    request.prompt = "Enter the name of a folder";
+    request.title = "First use of program";
+    request.defaultText = "/home";
+    EXPECT_EQ(qt.InputBox(request), "/home");
+    EXPECT_EQ(shown, QStringLiteral("First use of program\n\nEnter the name of a folder"));
 }
 
 // A plot is maximised, the next plot opens, and Window > Data Interface brings the data window

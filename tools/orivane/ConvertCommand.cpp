@@ -1,11 +1,8 @@
 // orivane convert: instruments' data files written in the program's text format.
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +10,9 @@
 
 #include "Subcommands.h"
 #include "readers/ScanFormats.h"
-#include "readers/ScanSteps.h"
 #include "readers/TextScanWriter.h"
 #include "readers/VendorScan.h"
 #include "session/SafeFile.h"
-#include "text/NumberText.h"
 
 namespace orivane {
 
@@ -40,6 +35,35 @@ std::filesystem::path TargetOf(const std::filesystem::path& input, const std::st
     return (output.empty() ? input.parent_path() : std::filesystem::path(output)) / name;
 }
 
+void ListScans(const std::string& input, const ScanFileRead& read, std::ostream& out) {
+    for (std::size_t i = 0; i < read.scans.size(); ++i) {
+        const XyScan& scan = read.scans[i];
+        out << input << ": scan " << i + 1 << ": "
+            << (scan.info.format.empty() ? read.format : scan.info.format) << ": "
+            << DescribeScan(scan) << "\n";
+    }
+}
+
+// Commits a file's written scans as one group, or discards them all when one of them could not
+// be written; false when they did not all replace their targets (said on `err`).
+bool FinishSet(std::vector<HeldFile>& set, const std::vector<std::string>& failedTargets,
+               std::ostream& err) {
+    if (!failedTargets.empty()) {
+        for (const HeldFile& h : set) {
+            err << h.target << ": not written, as " << failedTargets.front()
+                << " of the same file could not be\n";
+        }
+        DiscardHeldSet(set);
+        return true;
+    }
+    if (set.empty()) return true;
+    if (const SetCommit c = CommitHeldGroup({set}).front(); c.error != 0) {
+        err << c.target << ": cannot be written (file error " << c.error << ")\n";
+        return false;
+    }
+    return true;
+}
+
 // Converts one input; false when it failed (said on `err`).
 bool ConvertOne(const ConvertRequest& request, const std::string& input, std::ostream& out,
                 std::ostream& err) {
@@ -55,12 +79,7 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
     }
     const std::size_t count = read.scans.size();
     if (request.list) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const XyScan& scan = read.scans[i];
-            out << input << ": scan " << i + 1 << ": "
-                << (scan.info.format.empty() ? read.format : scan.info.format) << ": "
-                << DescribeScan(scan) << "\n";
-        }
+        ListScans(input, read, out);
         return true;
     }
     // A file that yields no scan, or a scan without points, is no conversion: a damaged file
@@ -81,44 +100,8 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
     for (std::size_t i = 0; i < count; ++i) {
         if (request.scan != 0 && i + 1 != request.scan) continue;
         const XyScan& scan = read.scans[i];
-        if (scan.x.empty()) {
-            err << input << ": scan " << i + 1 << " holds no points\n";
-            ok = false;
-            continue;
-        }
-        // An angle beyond a full turn, or a count the file could only give as the largest number
-        // (or as none), is no instrument's reading: writing it would pass it on as data.
-        const auto beyond = [](double v, double limit) {
-            return !std::isfinite(v) || std::abs(v) >= limit;
-        };
-        const auto badAngle = std::find_if(scan.x.begin(), scan.x.end(),
-                                           [&](double v) { return beyond(v, 360.0 + 1e-9); });
-        const auto badCount = std::find_if(scan.y.begin(), scan.y.end(), [&](double v) {
-            return beyond(v, std::numeric_limits<double>::max());
-        });
-        if (badAngle != scan.x.end() || badCount != scan.y.end()) {
-            const bool angle = badAngle != scan.x.end();
-            err << input << ": scan " << i + 1 << ": point "
-                << 1 + (angle ? badAngle - scan.x.begin() : badCount - scan.y.begin()) << " holds "
-                << (angle ? "an angle beyond a full turn (" + PlainNumberText(*badAngle) + ")"
-                          : std::string("a count beyond the range of numbers"))
-                << "\n";
-            ok = false;
-            continue;
-        }
-        // The analysis reads only scans whose angles rise or fall at a fixed step: convert
-        // writes no other.
-        if (const int at = FirstIrregularStep(scan.x); at >= 0) {
-            const auto k = static_cast<std::size_t>(at);
-            err << input << ": scan " << i + 1 << ": angles must rise or fall at a fixed step ("
-                << PlainNumberText(scan.x[k - 1]) << " is followed by "
-                << PlainNumberText(scan.x[k]) << ")\n";
-            ok = false;
-            continue;
-        }
-        if (scan.x.size() > static_cast<std::size_t>(MaxScanLines)) {
-            err << input << ": scan " << i + 1 << " has " << scan.x.size()
-                << " points, more than the " << MaxScanLines << " the program reads\n";
+        if (const std::string why = UnwritableScanReason(scan); !why.empty()) {
+            err << input << ": scan " << i + 1 << why << "\n";
             ok = false;
             continue;
         }
@@ -150,19 +133,7 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
             set.push_back(held);
         }
     }
-    if (!failedTargets.empty()) {
-        for (const HeldFile& h : set) {
-            err << h.target << ": not written, as " << failedTargets.front()
-                << " of the same file could not be\n";
-        }
-        DiscardHeldSet(set);
-    } else if (!set.empty()) {
-        if (const SetCommit c = CommitHeldGroup({set}).front(); c.error != 0) {
-            err << c.target << ": cannot be written (file error " << c.error << ")\n";
-            ok = false;
-        }
-    }
-    return ok;
+    return FinishSet(set, failedTargets, err) && ok;
 }
 
 int RunConvert(const ConvertRequest& request, std::ostream& out, std::ostream& err) {

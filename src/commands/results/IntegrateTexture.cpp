@@ -36,6 +36,20 @@ const CurveArray& ChosenCurve(Session& s) {
     return s.state.Overlap.OvlNeg;
 }
 
+// What the integral plot's one curve is, for its data table: the integrand, whose unit is the
+// curve's (sin omega has none), and the overlap curve it was made from.
+void NameIntegrand(Session& s, PlotWindow& plot) {
+    if (plot.data.columns.size() < 2) return;
+    PlotWindow& ovl = s.windows.OvlPlot;
+    const char* curve = ovl.Get("OverlapOption").Selected() ? "mean intensity profile"
+                        : ovl.Get("AboveOption").Selected() ? "positive omega intensity profile"
+                                                            : "negative omega intensity profile";
+    PlotColumn& column = plot.data.columns[1];
+    column.name = "sin(omega) x intensity";
+    column.unit = PlotValueUnit;
+    column.legend = std::string("The integrand: sin(omega) times the ") + curve;
+}
+
 // The results box at the top right of the plot, "File Data" below its right end.
 void PlaceIntegralBox(Session& s, int lineCount) {
     PlotWindow& plot = s.windows.IRCPlot;
@@ -116,6 +130,7 @@ void IntegrateRockCurveClick(Session& s) {
 
     PlotWindow& plot = s.windows.IRCPlot;
     PlotGraph(s, plot, r.x, r.f, st.NoCurve, st.NoCurve, "Omega (\u00b0)", "", "", "", 0);
+    NameIntegrand(s, plot);
     plot.caption = "Omega Scan Integral: " + d.RockNameBox.Text();
     CascadeWindow(s, plot, 1050);
 

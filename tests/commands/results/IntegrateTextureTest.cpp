@@ -24,10 +24,12 @@ TEST_F(IntegrateTest, TheChosenCurveIsIntegratedShownReportedAndSummarised) {
     struct Case {
         const char* option;
         const CurveArray& curve;
+        const char* profile;  // the legend of the integrand's column ends so
     };
-    const Case cases[] = {{"OverlapOption", s.state.Overlap.OvlMean},
-                          {"BelowOption", s.state.Overlap.OvlNeg},
-                          {"AboveOption", s.state.Overlap.OvlPos}};
+    const Case cases[] = {
+        {"OverlapOption", s.state.Overlap.OvlMean, "the mean intensity profile"},
+        {"BelowOption", s.state.Overlap.OvlNeg, "the negative omega intensity profile"},
+        {"AboveOption", s.state.Overlap.OvlPos, "the positive omega intensity profile"}};
     for (const Case& c : cases) {
         ovl.Get(c.option).Select();
         services.QueueInput("5");
@@ -37,6 +39,11 @@ TEST_F(IntegrateTest, TheChosenCurveIsIntegratedShownReportedAndSummarised) {
         EXPECT_EQ(Plot().tag, IntegralSummary(expected)) << c.option;
         EXPECT_EQ(Plot().Get("Integral").Text(), IntegralBoxText(expected)) << c.option;
         EXPECT_TRUE(Output().ends_with(VolumeFractionText(expected))) << c.option;
+        // The data table names the integrand, not a "Curve 1".
+        ASSERT_EQ(Plot().data.columns.size(), 2u);
+        const PlotColumn& integrand = Plot().data.columns[1];
+        EXPECT_EQ(integrand.name + " [" + integrand.unit + "]", "sin(omega) x intensity [cps]");
+        EXPECT_EQ(integrand.legend, std::string("The integrand: sin(omega) times ") + c.profile);
     }
     // No option set: the negative side.
     for (const char* name : {"OverlapOption", "BelowOption", "AboveOption"}) {
