@@ -42,11 +42,21 @@ struct Value {
     std::optional<double> at, lo, hi;
 };
 
-// One panel: values (with their bars) against the pairs' places, crosses at the failed ones.
-void DrawPanel(PlotSurface& s, double top, const std::string& title,
-               const std::vector<SummaryPoint>& points, const std::vector<Value>& values,
-               bool labelled) {
-    const double x0 = Left, x1 = Width - Right, y0 = top + Top, y1 = top + PanelHeight - Bottom;
+// Where a panel draws: its frame in the picture, the range of its values and the pairs' places.
+struct Panel {
+    double x0 = Left, x1 = Width - Right, y0 = 0, y1 = 0;
+    double lo = 0, hi = 1;
+    std::size_t n = 0;
+    double X(std::size_t i) const {
+        return x0 + (static_cast<double>(i) + 0.5) / static_cast<double>(n) * (x1 - x0);
+    }
+    double Y(double v) const { return y1 - (v - lo) / (hi - lo) * (y1 - y0); }
+    // The width each pair has along the x axis.
+    double Slot() const { return (x1 - x0) / static_cast<double>(std::max<std::size_t>(n, 1)); }
+};
+
+// The finite values and their bars, widened where they are all one and padded on both sides.
+void SetRange(Panel& p, const std::vector<Value>& values) {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
     for (const Value& v : values) {
         for (const auto& e : {v.at, v.lo, v.hi}) {
@@ -56,50 +66,53 @@ void DrawPanel(PlotSurface& s, double top, const std::string& title,
     if (!(lo <= hi)) lo = 0, hi = 1;
     if (hi - lo < 1e-12 * std::max(1.0, std::abs(hi))) lo -= 1, hi += 1;
     const double pad = (hi - lo) * 0.08;
-    lo -= pad;
-    hi += pad;
-    const std::size_t n = points.size();
-    const auto px = [&](std::size_t i) {
-        return x0 + (static_cast<double>(i) + 0.5) / static_cast<double>(n) * (x1 - x0);
-    };
-    const auto py = [&](double v) { return y1 - (v - lo) / (hi - lo) * (y1 - y0); };
+    p.lo = lo - pad;
+    p.hi = hi + pad;
+}
 
-    s.items.AddText(x0, top + 12, colors::Black, 1, title, Font + 1);
-    // The frame, the y ticks with their numbers and light grid lines.
-    s.items.AddLine(x0, y0, x0, y1, colors::Black, 1);
-    s.items.AddLine(x0, y1, x1, y1, colors::Black, 1);
-    const double step = TickStep(lo, hi);
-    for (double t = std::ceil(lo / step) * step; t <= hi; t += step) {
-        const double y = py(t);
-        s.items.AddLine(x0 - 4, y, x0, y, colors::Black, 1);
-        s.items.AddLine(x0 + 1, y, x1, y, Grey, 1);
+// The frame, the y ticks with their numbers and light grid lines.
+void DrawYAxis(PlotSurface& s, const Panel& p) {
+    s.items.AddLine(p.x0, p.y0, p.x0, p.y1, colors::Black, 1);
+    s.items.AddLine(p.x0, p.y1, p.x1, p.y1, colors::Black, 1);
+    const double step = TickStep(p.lo, p.hi);
+    for (double t = std::ceil(p.lo / step) * step; t <= p.hi; t += step) {
+        const double y = p.Y(t);
+        s.items.AddLine(p.x0 - 4, y, p.x0, y, colors::Black, 1);
+        s.items.AddLine(p.x0 + 1, y, p.x1, y, Grey, 1);
         const std::string label = Number(std::abs(t) < step * 1e-9 ? 0 : t);
-        s.items.AddText(x0 - 8 - CharWidth * static_cast<double>(label.size()), y - 7,
+        s.items.AddText(p.x0 - 8 - CharWidth * static_cast<double>(label.size()), y - 7,
                         colors::Black, 1, label, Font);
     }
-    // The x labels, as many as fit side by side.
+}
+
+// The x labels, as many as fit side by side.
+void DrawXLabels(PlotSurface& s, const Panel& p, const std::vector<SummaryPoint>& points,
+                 bool labelled) {
     std::size_t longest = 1;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < p.n; ++i) {
         const std::size_t size = labelled ? points[i].comment.size() : std::to_string(i + 1).size();
         longest = std::max(longest, std::min<std::size_t>(size, 24));
     }
-    const double slot = (x1 - x0) / static_cast<double>(std::max<std::size_t>(n, 1));
     const std::size_t every = static_cast<std::size_t>(
-        std::ceil((CharWidth * static_cast<double>(longest) + 8) / std::max(slot, 1e-9)));
-    for (std::size_t i = 0; i < n; i += std::max<std::size_t>(every, 1)) {
+        std::ceil((CharWidth * static_cast<double>(longest) + 8) / std::max(p.Slot(), 1e-9)));
+    for (std::size_t i = 0; i < p.n; i += std::max<std::size_t>(every, 1)) {
         std::string label = labelled ? points[i].comment.substr(0, 24) : std::to_string(i + 1);
-        s.items.AddLine(px(i), y1, px(i), y1 + 4, colors::Black, 1);
-        s.items.AddText(px(i) - CharWidth * static_cast<double>(label.size()) / 2, y1 + 8,
+        s.items.AddLine(p.X(i), p.y1, p.X(i), p.y1 + 4, colors::Black, 1);
+        s.items.AddText(p.X(i) - CharWidth * static_cast<double>(label.size()) / 2, p.y1 + 8,
                         colors::Black, 1, label, Font);
     }
-    s.items.AddText((x0 + x1) / 2 - 60, y1 + 30, colors::Black, 1,
+    s.items.AddText((p.x0 + p.x1) / 2 - 60, p.y1 + 30, colors::Black, 1,
                     labelled ? "pair (its comment)" : "pair, in input order", Font);
-    // The pairs.
-    const double arm = std::clamp(slot / 3, 2.0, 5.0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = px(i);
+}
+
+// The pairs: a value with its bar, or a cross at a failed pair.
+void DrawPairs(PlotSurface& s, const Panel& p, const std::vector<SummaryPoint>& points,
+               const std::vector<Value>& values) {
+    const double arm = std::clamp(p.Slot() / 3, 2.0, 5.0);
+    for (std::size_t i = 0; i < p.n; ++i) {
+        const double x = p.X(i);
         if (!points[i].ok) {
-            const double y = (y0 + y1) / 2;
+            const double y = (p.y0 + p.y1) / 2;
             s.items.AddLine(x - arm, y - arm, x + arm, y + arm, colors::Red, 2);
             s.items.AddLine(x - arm, y + arm, x + arm, y - arm, colors::Red, 2);
             continue;
@@ -107,12 +120,27 @@ void DrawPanel(PlotSurface& s, double top, const std::string& title,
         const Value& v = values[i];
         if (!v.at || !std::isfinite(*v.at)) continue;
         if (v.lo && v.hi && std::isfinite(*v.lo) && std::isfinite(*v.hi)) {
-            s.items.AddLine(x, py(*v.lo), x, py(*v.hi), Blue, 1);
-            s.items.AddLine(x - arm, py(*v.lo), x + arm, py(*v.lo), Blue, 1);
-            s.items.AddLine(x - arm, py(*v.hi), x + arm, py(*v.hi), Blue, 1);
+            s.items.AddLine(x, p.Y(*v.lo), x, p.Y(*v.hi), Blue, 1);
+            s.items.AddLine(x - arm, p.Y(*v.lo), x + arm, p.Y(*v.lo), Blue, 1);
+            s.items.AddLine(x - arm, p.Y(*v.hi), x + arm, p.Y(*v.hi), Blue, 1);
         }
-        s.items.AddPoint(x, py(*v.at), colors::Black, 5);
+        s.items.AddPoint(x, p.Y(*v.at), colors::Black, 5);
     }
+}
+
+// One panel: values (with their bars) against the pairs' places, crosses at the failed ones.
+void DrawPanel(PlotSurface& s, double top, const std::string& title,
+               const std::vector<SummaryPoint>& points, const std::vector<Value>& values,
+               bool labelled) {
+    Panel p;
+    p.y0 = top + Top;
+    p.y1 = top + PanelHeight - Bottom;
+    p.n = points.size();
+    SetRange(p, values);
+    s.items.AddText(p.x0, top + 12, colors::Black, 1, title, Font + 1);
+    DrawYAxis(s, p);
+    DrawXLabels(s, p, points, labelled);
+    DrawPairs(s, p, points, values);
 }
 
 }  // namespace

@@ -49,6 +49,36 @@ struct Columns {
 // Bounds a view's column numbers, so that a file cannot make a row's index overflow.
 constexpr int kMaxColumns = 4096;
 
+// The axes a view's varying fields record, from its first column on.
+void VaryingColumns(const pugi::xml_node& view, int start, Columns& c) {
+    const pugi::xml_node varying = ChildNamed(view, "Varying");
+    int field = 0;
+    for (pugi::xml_node f = varying.first_child(); f; f = f.next_sibling()) {
+        if (LocalName(f) != "FieldDefinitions") continue;
+        // Some instruments name the axis only in the field's name.
+        std::string id = f.attribute("AxisId").value();
+        if (id.empty()) id = f.attribute("FieldName").value();
+        const std::string label = DriveLabel(id);
+        if (!label.empty()) c.axes.emplace_back(label, start + field);
+        ++field;
+    }
+}
+
+// The counter a view records, or the name of another recording, which is not read.
+void RecordingColumns(const pugi::xml_node& view, int start, Columns& c) {
+    const pugi::xml_node recording = ChildNamed(view, "Recording");
+    if (!recording) return;
+    const std::string category = recording.attribute("Category").value();
+    const std::string name = recording.attribute("LogicName").value();
+    if (c.counts < 0 && (category == "Count" || name.find("Counter") != std::string::npos)) {
+        c.counts = start;
+        c.channels = std::clamp(view.attribute("Length").as_int(1), 1, kMaxColumns);
+        c.blanking = ParseNumber(ChildText(recording, "BlankingValue")).value_or(c.blanking);
+    } else {
+        c.unread.push_back(name.empty() ? category : name);
+    }
+}
+
 Columns ColumnsOf(const pugi::xml_node& route) {
     Columns c;
     const pugi::xml_node views = ChildNamed(route, "DataViews");
@@ -59,31 +89,8 @@ Columns ColumnsOf(const pugi::xml_node& route) {
         const std::string logic = v.attribute("LogicName").value();
         if (logic == "MeasuredTime") c.time = start;
         if (logic == "AbsorptionFactor") c.absorption = start;
-        int field = 0;
-        if (const pugi::xml_node varying = ChildNamed(v, "Varying")) {
-            for (pugi::xml_node f = varying.first_child(); f; f = f.next_sibling()) {
-                if (LocalName(f) != "FieldDefinitions") continue;
-                // Some instruments name the axis only in the field's name.
-                std::string id = f.attribute("AxisId").value();
-                if (id.empty()) id = f.attribute("FieldName").value();
-                const std::string label = DriveLabel(id);
-                if (!label.empty()) c.axes.emplace_back(label, start + field);
-                ++field;
-            }
-        }
-        if (const pugi::xml_node recording = ChildNamed(v, "Recording")) {
-            const std::string category = recording.attribute("Category").value();
-            const std::string name = recording.attribute("LogicName").value();
-            if (c.counts < 0 &&
-                (category == "Count" || name.find("Counter") != std::string::npos)) {
-                c.counts = start;
-                c.channels = std::clamp(v.attribute("Length").as_int(1), 1, kMaxColumns);
-                c.blanking =
-                    ParseNumber(ChildText(recording, "BlankingValue")).value_or(c.blanking);
-            } else {
-                c.unread.push_back(name.empty() ? category : name);
-            }
-        }
+        VaryingColumns(v, start, c);
+        RecordingColumns(v, start, c);
     }
     return c;
 }
@@ -311,6 +318,46 @@ bool IsBrml(const std::vector<std::string>& entries) {
                        [](const std::string& e) { return IsRawDataEntry(e); });
 }
 
+namespace {
+
+// The measured routes of one RawData entry, each a scan; false with the reason.
+bool ReadEntry(const std::string& name, const std::string& xml, const ScanHeader& templateHeader,
+               ScanFileRead& read, std::string& error) {
+    const XmlParse parse = ParseXml(xml);
+    if (!parse.Ok()) {
+        error = name + ": " + parse.error;
+        return false;
+    }
+    const pugi::xml_node root = parse.document.document_element();
+    if (LocalName(root) != "RawData") {
+        error = name + ": the root element is not RawData";
+        return false;
+    }
+    const pugi::xml_node routes = ChildNamed(root, "DataRoutes");
+    std::size_t routeNumber = 0;
+    for (pugi::xml_node route = routes.first_child(); route; route = route.next_sibling()) {
+        if (LocalName(route) != "DataRoute") continue;
+        ++routeNumber;
+        const std::string flag = route.attribute("RouteFlag").value();
+        if (!flag.empty() && flag != "Measured") continue;
+        if (read.scans.size() >= MaxScansInFile) {
+            error = "more than " + std::to_string(MaxScansInFile) + " scans";
+            return false;
+        }
+        XyScan scan;
+        if (!RouteReader(root, route).Read(scan, error)) {
+            error.insert(0, name + ", data route " + std::to_string(routeNumber) + ": ");
+            return false;
+        }
+        scan.info.format = std::string(kFormat);
+        FinishVendorScan(scan, templateHeader);
+        read.scans.push_back(std::move(scan));
+    }
+    return true;
+}
+
+}  // namespace
+
 ScanFileRead ReadBrml(std::string_view bytes, const ScanHeader& templateHeader) {
     std::string error;
     const std::unique_ptr<ZipArchive> zip = ZipArchive::Open(bytes, error);
@@ -325,30 +372,8 @@ ScanFileRead ReadBrml(std::string_view bytes, const ScanHeader& templateHeader) 
     read.format = std::string(kFormat);
     for (const std::string& name : names) {
         std::string xml;
-        if (!zip->Read(name, xml, error)) return UnreadableFile(kFormat, error);
-        const XmlParse parse = ParseXml(xml);
-        if (!parse.Ok()) return UnreadableFile(kFormat, name + ": " + parse.error);
-        const pugi::xml_node root = parse.document.document_element();
-        if (LocalName(root) != "RawData")
-            return UnreadableFile(kFormat, name + ": the root element is not RawData");
-        const pugi::xml_node routes = ChildNamed(root, "DataRoutes");
-        std::size_t routeNumber = 0;
-        for (pugi::xml_node route = routes.first_child(); route; route = route.next_sibling()) {
-            if (LocalName(route) != "DataRoute") continue;
-            ++routeNumber;
-            const std::string flag = route.attribute("RouteFlag").value();
-            if (!flag.empty() && flag != "Measured") continue;
-            if (read.scans.size() >= MaxScansInFile)
-                return UnreadableFile(kFormat,
-                                      "more than " + std::to_string(MaxScansInFile) + " scans");
-            XyScan scan;
-            if (!RouteReader(root, route).Read(scan, error))
-                return UnreadableFile(
-                    kFormat, name + ", data route " + std::to_string(routeNumber) + ": " + error);
-            scan.info.format = std::string(kFormat);
-            FinishVendorScan(scan, templateHeader);
-            read.scans.push_back(std::move(scan));
-        }
+        if (!zip->Read(name, xml, error) || !ReadEntry(name, xml, templateHeader, read, error))
+            return UnreadableFile(kFormat, error);
     }
     if (read.scans.empty()) return UnreadableFile(kFormat, "the file holds no measured data route");
     return read;

@@ -10,6 +10,22 @@ bool IsDigit(char c) {
 }
 }  // namespace
 
+namespace {
+
+// Whether the exponent from `at` ("E", "D", either case, an optional sign and digits) runs to the
+// field's end.
+bool WholeExponent(std::string_view field, std::size_t at) {
+    const char mark = field[at];
+    if (mark != 'E' && mark != 'e' && mark != 'D' && mark != 'd') return false;
+    ++at;
+    if (at < field.size() && (field[at] == '+' || field[at] == '-')) ++at;
+    const std::size_t exponent = at;
+    while (at < field.size() && IsDigit(field[at])) ++at;
+    return at != exponent && at == field.size();
+}
+
+}  // namespace
+
 FieldKind DataFieldKind(std::string_view field) {
     const std::size_t first = field.find_first_not_of(" \t");
     if (first == std::string_view::npos) return FieldKind::Empty;
@@ -24,28 +40,19 @@ FieldKind DataFieldKind(std::string_view field) {
         const char c = field[at];
         if (c == '.' && !point) {
             point = true;
-        } else if (IsDigit(c)) {
-            ++digits;
-            if (c != '0') {
-                significant += pending + 1;
-                pending = 0;
-            } else if (significant > 0) {
-                ++pending;
-            }
-        } else {
-            break;
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        ++digits;
+        if (c != '0') {
+            significant += pending + 1;
+            pending = 0;
+        } else if (significant > 0) {
+            ++pending;
         }
     }
     if (digits == 0) return FieldKind::Text;
-    if (at < field.size()) {
-        const char mark = field[at];
-        if (mark != 'E' && mark != 'e' && mark != 'D' && mark != 'd') return FieldKind::Text;
-        ++at;
-        if (at < field.size() && (field[at] == '+' || field[at] == '-')) ++at;
-        const std::size_t exponent = at;
-        while (at < field.size() && IsDigit(field[at])) ++at;
-        if (at == exponent || at < field.size()) return FieldKind::Text;
-    }
+    if (at < field.size() && !WholeExponent(field, at)) return FieldKind::Text;
     return significant > MaxSignificantDigits ? FieldKind::TooManyDigits : FieldKind::Number;
 }
 

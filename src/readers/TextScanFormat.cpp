@@ -116,6 +116,24 @@ bool HoldsData(std::string_view line) {
     return AllNumbers(line) && line.find_first_of("0123456789") != std::string::npos;
 }
 
+// Where the number that starts at `i` ends: a sign, digits and points, and an exponent written
+// with E when digits follow it; `i` itself when no digit comes before the exponent.
+std::size_t NumberEnd(std::string_view rest, std::size_t i) {
+    std::size_t k = i;
+    if (rest[k] == '-' || rest[k] == '+') ++k;
+    std::size_t digits = 0;
+    for (; k < rest.size() && (IsDigitChar(rest[k]) || rest[k] == '.'); ++k) {
+        if (rest[k] != '.') ++digits;
+    }
+    if (digits == 0) return i;
+    if (k >= rest.size() || (rest[k] != 'e' && rest[k] != 'E')) return k;
+    std::size_t e = k + 1;
+    if (e < rest.size() && (rest[e] == '-' || rest[e] == '+')) ++e;
+    if (e >= rest.size() || !IsDigitChar(rest[e])) return k;
+    while (e < rest.size() && IsDigitChar(rest[e])) ++e;
+    return e;
+}
+
 // The number a keyword is given. A keyword followed (after blanks) by anything but a digit, a
 // point, "=" or ":" is not this keyword and leaves its slot alone. Otherwise, after an optional
 // "=" or ":" and more blanks or tabs, a number must start at once (a sign, a point, digits, and
@@ -131,21 +149,8 @@ std::optional<double> KeywordNumber(std::string_view rest) {
     } else if (!IsDigitChar(rest[i]) && rest[i] != '.') {
         return std::nullopt;
     }
-    std::size_t k = i;
-    if (rest[k] == '-' || rest[k] == '+') ++k;
-    std::size_t digits = 0;
-    for (; k < rest.size() && (IsDigitChar(rest[k]) || rest[k] == '.'); ++k) {
-        if (rest[k] != '.') ++digits;
-    }
-    if (digits == 0) return 0.0;
-    if (k < rest.size() && (rest[k] == 'e' || rest[k] == 'E')) {
-        std::size_t e = k + 1;
-        if (e < rest.size() && (rest[e] == '-' || rest[e] == '+')) ++e;
-        if (e < rest.size() && IsDigitChar(rest[e])) {
-            for (k = e; k < rest.size() && IsDigitChar(rest[k]); ++k) {
-            }
-        }
-    }
+    const std::size_t k = NumberEnd(rest, i);
+    if (k == i) return 0.0;
     return ReadLeadingNumber(rest.substr(i, k - i));
 }
 

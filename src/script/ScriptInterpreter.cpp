@@ -179,39 +179,43 @@ void ScriptInterpreter::Query(const ScriptCommand& c) {
         case ScriptVerb::Echo:
             out_ << c.text << '\n';
             break;
-        case ScriptVerb::Export: {
-            Window* w = session_.windows.Find(c.target);
-            if (w == nullptr || !w->isPlot) throw ScriptError(c.target + " is not a plot window");
-            const PlotWindow& plot = static_cast<const PlotWindow&>(*w);
-            // A .csv is the plot's data table, the bytes "Save Data As..." writes; it has no
-            // size.
-            if (IsDataTableName(c.text)) {
-                if (c.width > 0) throw ScriptError("a data table has no size: " + c.text);
-                bool saved = false;
-                if (recorder_ != nullptr) recorder_->BeginExport();
-                RunEvent(session_, [&] { saved = SavePlotData(session_, plot, c.text); });
-                if (recorder_ != nullptr) recorder_->EndDataExport(c.target, c.text);
-                if (saved) out_ << "EXPORT " << c.target << ' ' << c.text << '\n';
-                break;
-            }
-            std::optional<PictureSize> size;
-            if (c.width > 0) size = PictureSize{c.width, c.height};
-            const PictureSize shown = size.value_or(WindowPictureSize(plot));
-            bool written = false;
-            if (recorder_ != nullptr) recorder_->BeginExport();
-            RunEvent(session_, [&] { written = ExportPlot(session_, plot, c.text, size); });
-            if (recorder_ != nullptr) {
-                recorder_->EndExport(c.target, shown.width, shown.height, c.text);
-            }
-            if (written) {
-                out_ << "EXPORT " << c.target << ' ' << shown.width << 'x' << shown.height << ' '
-                     << c.text << '\n';
-            }
+        case ScriptVerb::Export:
+            Export(c);
             break;
-        }
         default:
             break;
     }
+}
+
+void ScriptInterpreter::Export(const ScriptCommand& c) {
+    Window* w = session_.windows.Find(c.target);
+    if (w == nullptr || !w->isPlot) throw ScriptError(c.target + " is not a plot window");
+    const PlotWindow& plot = static_cast<const PlotWindow&>(*w);
+    // A .csv is the plot's data table, the bytes "Save Data As..." writes; it has no size.
+    if (IsDataTableName(c.text)) {
+        ExportDataTable(c, plot);
+        return;
+    }
+    std::optional<PictureSize> size;
+    if (c.width > 0) size = PictureSize{c.width, c.height};
+    const PictureSize shown = size.value_or(WindowPictureSize(plot));
+    bool written = false;
+    if (recorder_ != nullptr) recorder_->BeginExport();
+    RunEvent(session_, [&] { written = ExportPlot(session_, plot, c.text, size); });
+    if (recorder_ != nullptr) recorder_->EndExport(c.target, shown.width, shown.height, c.text);
+    if (written) {
+        out_ << "EXPORT " << c.target << ' ' << shown.width << 'x' << shown.height << ' ' << c.text
+             << '\n';
+    }
+}
+
+void ScriptInterpreter::ExportDataTable(const ScriptCommand& c, const PlotWindow& plot) {
+    if (c.width > 0) throw ScriptError("a data table has no size: " + c.text);
+    bool saved = false;
+    if (recorder_ != nullptr) recorder_->BeginExport();
+    RunEvent(session_, [&] { saved = SavePlotData(session_, plot, c.text); });
+    if (recorder_ != nullptr) recorder_->EndDataExport(c.target, c.text);
+    if (saved) out_ << "EXPORT " << c.target << ' ' << c.text << '\n';
 }
 
 bool ScriptInterpreter::Gesture(const ScriptCommand& c) {

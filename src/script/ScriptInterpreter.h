@@ -41,6 +41,9 @@ class ScriptInterpreter {
     UserGesture WindowGesture(const ScriptCommand& c, Window& w);
     bool Carry(const UserGesture& g);
     void Query(const ScriptCommand& c);
+    // `export`: a plot's picture, or its data table for a .csv name.
+    void Export(const ScriptCommand& c);
+    void ExportDataTable(const ScriptCommand& c, const PlotWindow& plot);
     int Finish();
 
     Session& session_;

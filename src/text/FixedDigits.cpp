@@ -71,26 +71,16 @@ void AppendDigits(std::uint64_t v, std::string& out) {
     out.append(buffer, end);
 }
 
-}  // namespace
-
-bool FixedScaled(double magnitude, int significantDigits, long places, std::uint64_t& Q) {
-    const int D = significantDigits;
-    if (D < 1 || D > 17 || places < 0 || places > 9) return false;
-    if (magnitude == 0.0) {
-        Q = 0;
-        return true;
-    }
-    if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
-    if (ScaledClearOfHalf(magnitude, D, places, Q)) return true;
-
+// The value rounded to D significant digits, as M * 10^(E - D + 1) with 10^(D-1) <= M < 10^D;
+// false when it lies outside the exponents the tables reach.
+bool RoundedDigits(double magnitude, int D, std::uint64_t& M, int& E) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = biased - 1075;
 
     // The decimal exponent from the binary one, put right by the size of the rounded digits.
-    int E = static_cast<int>(((biased - 1023) * 1233) >> 12);
-    std::uint64_t M = 0;
+    E = static_cast<int>(((biased - 1023) * 1233) >> 12);
     for (int attempt = 0;; ++attempt) {
         if (attempt > 3 || E < LowestExponent - 1 || E > HighestExponent + 1) return false;
         const int k = D - 1 - E;
@@ -109,8 +99,11 @@ bool FixedScaled(double magnitude, int significantDigits, long places, std::uint
         M = Pow10[static_cast<std::size_t>(D - 1)];
         ++E;
     }
+    return true;
+}
 
-    // The value is M * 10^(E - D + 1); it is wanted as Q * 10^-places.
+// The value M * 10^(E - D + 1) as Q * 10^-places, rounded half up; false when Q overflows.
+bool ToPlaces(std::uint64_t M, int E, int D, long places, std::uint64_t& Q) {
     const long keep = E + 1 + places;
     if (keep < 0) {
         Q = 0;
@@ -125,8 +118,23 @@ bool FixedScaled(double magnitude, int significantDigits, long places, std::uint
     } else {
         return false;
     }
-
     return true;
+}
+
+}  // namespace
+
+bool FixedScaled(double magnitude, int significantDigits, long places, std::uint64_t& Q) {
+    const int D = significantDigits;
+    if (D < 1 || D > 17 || places < 0 || places > 9) return false;
+    if (magnitude == 0.0) {
+        Q = 0;
+        return true;
+    }
+    if (!(magnitude >= 1e-13 && magnitude < 1e15)) return false;
+    if (ScaledClearOfHalf(magnitude, D, places, Q)) return true;
+    std::uint64_t M = 0;
+    int E = 0;
+    return RoundedDigits(magnitude, D, M, E) && ToPlaces(M, E, D, places, Q);
 }
 
 bool FixedParts(double magnitude, int significantDigits, long places, std::uint64_t& whole,

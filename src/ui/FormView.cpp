@@ -17,8 +17,7 @@ QRect TwipsRect(const Control& c) {
 }
 }  // namespace
 
-FormView::FormView(ViewContext& context, Window& window, QWidget* parent)
-    : QWidget(parent), window_(window) {
+FormView::FormView(ViewContext& context, Window& window, QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(colors::ButtonFace));

@@ -141,5 +141,72 @@ TEST(DamagedInput, EachClassFailsItsPairWithTheReasonAndStoresNothing) {
     }
 }
 
+// Damaged copies of real instruments' files through `orivane convert`: a copy whose scans do not
+// agree with what the file states of itself fails with the file and the reason and writes
+// nothing; a copy only written in another form converts to the same text as the file itself.
+TEST(DamagedInput, ConvertRefusesVendorFilesThatAreNotWholeAndReadsOtherForms) {
+    const fs::path real = fs::path(ORIVANE_SOURCE_DIR) / ".." / "shared" / "realdata";
+    if (!fs::is_directory(real)) GTEST_SKIP() << "no real data files in " << real.string();
+    const std::string uxd = ReadWhole((real / "BT86_.UXD").string());
+    const std::string ras = ReadWhole((real / "inas_layer_radial_002_004.ras").string());
+    const std::string raw = ReadWhole((real / "BT86.raw").string());
+    const std::string xrdml = ReadWhole((real / "empyrean.xrdml").string());
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Copy {
+        std::string what, name, bytes;
+        std::string reason;  // empty: converted to the same text as `plain`
+        std::string plain;
+    };
+    std::string utf16 = "\xFF\xFE";
+    for (char c : uxd) utf16 += std::string{c, '\0'};
+    const std::size_t counts = xrdml.find('>', xrdml.find("<intensities")) + 1;
+    const std::string split = xrdml.substr(0, counts + 12) + "<![CDATA[" +
+                              xrdml.substr(counts + 12, 30) + "]]>" + xrdml.substr(counts + 42);
+    const std::vector<Copy> copies = {
+        {"a UXD file cut inside a number", "cut.uxd", uxd.substr(0, uxd.rfind("31\n40.00")),
+         "it may be cut short", ""},
+        {"a UXD step time that is no number", "time.uxd",
+         replaced(uxd, "_STEPTIME=0.500000", "_STEPTIME=nan"), "_STEPTIME \"nan\" is not a number",
+         ""},
+        {"a RAS file cut in its second block's header", "cut.ras",
+         ras.substr(0, ras.rfind("*MEAS_SCAN_START")), "ends after the header of block 2", ""},
+        {"a RAS attenuation factor of 1e308", "atten.ras",
+         replaced(ras, "26.5040 45.4986 1.0000", "26.5040 45.4986 1e308"),
+         "an attenuation factor of 1e+308", ""},
+        {"a RAW file whose version reads \"RAW \"", "old.raw", "RAW " + raw.substr(4),
+         "range 1 is cut short", ""},
+        {"a Rigaku ASC file of counts alone", "counts.asc",
+         "*TYPE\t=  Raw\n*START\t=  10.000\n*STEP\t=  0.020\n*COUNT\t=  4\n*BEGIN\n"
+         "  120  130  140  150\n*END\n",
+         "a Rigaku ASC file", ""},
+        {"a UXD file in UTF-16", "wide.uxd", utf16, "", uxd},
+        {"XRDML counts split by a CDATA section", "split.xrdml", split, "", xrdml},
+        {"XRDML with a document type of its own", "typed.xrdml",
+         replaced(xrdml, "?>", "?>\n<!DOCTYPE xrdMeasurements [<!ENTITY e \"x\">]>"), "", xrdml},
+    };
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(copy.what);
+        ScratchDir dir;
+        const std::string path = dir.Write(copy.name, copy.bytes);
+        const ProgramEnd end =
+            RunProgram({{ORIVANE_PROGRAM, "convert", "-o", "-", path}, dir.Path()});
+        if (!copy.reason.empty()) {
+            EXPECT_EQ(end.status, 1) << end.output;
+            EXPECT_EQ(end.output.find(path + ": "), 0U) << end.output;
+            EXPECT_NE(end.output.find(copy.reason), std::string::npos) << end.output;
+            continue;
+        }
+        const std::string plainPath =
+            dir.Write("plain" + fs::path(copy.name).extension().string(), copy.plain);
+        const ProgramEnd plain =
+            RunProgram({{ORIVANE_PROGRAM, "convert", "-o", "-", plainPath}, dir.Path()});
+        EXPECT_EQ(end.status, 0) << end.output;
+        EXPECT_EQ(plain.status, 0) << plain.output;
+        EXPECT_EQ(end.output, plain.output);
+    }
+}
+
 }  // namespace
 }  // namespace orivane::testing
