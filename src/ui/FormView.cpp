@@ -17,7 +17,8 @@ QRect TwipsRect(const Control& c) {
 }
 }  // namespace
 
-FormView::FormView(ViewContext& context, Window& window, QWidget* parent) : QWidget(parent) {
+FormView::FormView(ViewContext& context, Window& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(colors::ButtonFace));

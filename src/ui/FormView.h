@@ -19,6 +19,7 @@ class FormView : public QWidget {
     void Sync();
 
   private:
+    Window& window_;
     std::unique_ptr<ControlSet> controls_;
     std::vector<QLabel*> headings_;  // the data window's section names
 };
