@@ -131,23 +131,6 @@ def formats():
     return _orivane.formats()
 
 
-# The curves of a Result, by attribute name.
-_CURVES = (
-    "raw_omega",
-    "raw_intensity",
-    "corrected_omega",
-    "corrected_intensity",
-    "corrected_rough",
-    "overlap_offset",
-    "overlap_negative",
-    "overlap_positive",
-    "overlap_mean",
-    "integrand_offset",
-    "integrand",
-    "fitted_intensity",
-)
-
-
 class Result:
     """The analysis of one pair: the record of ``orivane analyze`` and the curves.
 
@@ -169,9 +152,9 @@ class Result:
     """
 
     def __init__(self, record, curves):
+        # The curves, by the names the docstring gives, become the attributes as they are.
+        self.__dict__.update(curves)
         self._record = record
-        for name in _CURVES:
-            setattr(self, name, curves[name])
 
     def __getattr__(self, name):
         record = self.__dict__.get("_record")

@@ -67,20 +67,21 @@ py::dict RecordDict(const PairRecord& r, RecordParts parts) {
     return d;
 }
 
-py::dict CurvesDict(const PairCurves& c) {
+// The curves as arrays that take over the outcome's buffers.
+py::dict CurvesDict(PairCurves&& c) {
     py::dict d;
-    d["raw_omega"] = Array(c.rawOmega);
-    d["raw_intensity"] = Array(c.rawIntensity);
-    d["corrected_omega"] = Array(c.correctedOmega);
-    d["corrected_intensity"] = Array(c.correctedIntensity);
-    d["corrected_rough"] = Array(c.correctedRough);
-    d["overlap_offset"] = Array(c.overlapOffset);
-    d["overlap_negative"] = Array(c.overlapNegative);
-    d["overlap_positive"] = Array(c.overlapPositive);
-    d["overlap_mean"] = Array(c.overlapMean);
-    d["integrand_offset"] = Array(c.integrandOffset);
-    d["integrand"] = Array(c.integrand);
-    d["fitted_intensity"] = Array(c.fittedIntensity);
+    d["raw_omega"] = Array(std::move(c.rawOmega));
+    d["raw_intensity"] = Array(std::move(c.rawIntensity));
+    d["corrected_omega"] = Array(std::move(c.correctedOmega));
+    d["corrected_intensity"] = Array(std::move(c.correctedIntensity));
+    d["corrected_rough"] = Array(std::move(c.correctedRough));
+    d["overlap_offset"] = Array(std::move(c.overlapOffset));
+    d["overlap_negative"] = Array(std::move(c.overlapNegative));
+    d["overlap_positive"] = Array(std::move(c.overlapPositive));
+    d["overlap_mean"] = Array(std::move(c.overlapMean));
+    d["integrand_offset"] = Array(std::move(c.integrandOffset));
+    d["integrand"] = Array(std::move(c.integrand));
+    d["fitted_intensity"] = Array(std::move(c.fittedIntensity));
     return d;
 }
 
@@ -109,8 +110,9 @@ py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::str
     }
     const RecordParts parts{options.uncertainty, options.fit};
     py::list results;
-    for (const PairOutcome& o : outcomes)
-        results.append(py::make_tuple(RecordDict(o.record, parts), CurvesDict(o.curves)));
+    for (PairOutcome& o : outcomes)
+        results.append(
+            py::make_tuple(RecordDict(o.record, parts), CurvesDict(std::move(o.curves))));
     return results;
 }
 

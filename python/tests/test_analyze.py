@@ -154,6 +154,24 @@ def test_a_later_omega_scan_of_an_earlier_ones_name_fails_as_in_the_command(tmp_
     assert "would replace those of the omega scan" in second.reason
 
 
+def test_a_log_that_cannot_be_written_fails_every_pair_and_leaves_no_result_file(tmp_path):
+    out = tmp_path / "out"
+    (out / "Orivane.Log").mkdir(parents=True)
+    rocks = [tmp_path / f"rock{n}.xyp" for n in range(12)]
+    for rock in rocks:
+        rock.write_bytes(SAMPLE_ROCK.read_bytes())
+    results = orivane.analyze_many([(SAMPLE_PEAK, rock) for rock in rocks], jobs=4, out=out,
+                                   **SAMPLE_OPTIONS)
+    assert len(results) == 12 and not any(r.ok for r in results)
+    log = f"the log {out / 'Orivane.Log'} could not be written (file error "
+    # The pairs being filed say why; the pairs after them, that the run stopped.
+    assert results[0].reason.startswith(log)
+    assert all(r.reason.startswith((log, "not filed: " + log)) for r in results)
+    assert any(r.reason.startswith("not filed: ") and "the run stops after" in r.reason
+               for r in results)
+    assert [p.name for p in out.iterdir()] == ["Orivane.Log"]
+
+
 def write_settings(path, radius):
     # Input and output directories, radius and divergence, peak and scan names.
     path.write_bytes(f"{path.parent},  {path.parent}\r\n{radius},  0.5\r\np.xyp,  r.xyp\r\n".encode())

@@ -22,6 +22,7 @@ def test_the_stub_holds_every_column_attribute_and_option():
     classes, functions = stub()
     result = orivane.analyze(SAMPLE_PEAK, SAMPLE_ROCK, smooth=5, centre=-0.021, top=14.5)
     assert set(result.as_dict()) <= annotated(classes["Result"])
+    assert set(vars(result)) - {"_record"} <= annotated(classes["Result"])
     assert set(orivane.Scan._FIELDS) == annotated(classes["Scan"])
     assert set(vars(orivane.read(SAMPLE_PEAK)[0])) == annotated(classes["Scan"])
     # help() documents every option the stub names.

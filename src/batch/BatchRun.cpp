@@ -25,6 +25,7 @@
 #include "commands/peak/PeakLog.h"
 #include "session/FileErrorNumber.h"
 #include "session/SafeFile.h"
+#include "session/SetJournal.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
 
@@ -334,8 +335,10 @@ class Filing {
         RefuseSameNames(outcomes, filed_, names_);
         std::string logFailure = FileOutcomes(outcomes, settings_.logPath);
         for (std::size_t k = 0; k < outcomes.size(); ++k) {
+            const std::size_t index = filed_;
             const PairRecord& r = outcomes[k].record;
-            records_ << (Csv() ? CsvRecord(r, parts_) : JsonRecord(r, parts_));
+            if (!settings_.filed)
+                records_ << (Csv() ? CsvRecord(r, parts_) : JsonRecord(r, parts_));
             if (!settings_.summaryPath.empty())
                 summary_.push_back(SummaryPointOf(r, group[k].comment));
             if (!r.ok) {
@@ -343,6 +346,7 @@ class Filing {
                 progress_.Note("analyze: failed " + r.peak + " + " + r.rock + ": " + r.reason);
             }
             progress_.Update(++filed_, failed_);
+            if (settings_.filed) settings_.filed(index, std::move(outcomes[k]));
         }
         records_.flush();
         return logFailure;
@@ -385,6 +389,7 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     filing.Header();
 
     ScratchDirectory scratch;
+    const JournalKeeping keepJournals;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     const std::size_t window = 2 * jobs;
     Queue queue(pairs, count, window);
@@ -395,7 +400,7 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
         std::size_t i = 0;
         PairInput pair;
         while (queue.Take(i, pair)) {
-            PairOutcome outcome = RunPairInFolder(dir, pair, options);
+            PairOutcome outcome = RunPairInFolder(dir, pair, options, settings.keepCurves);
             queue.Put(i, Done{std::move(outcome), std::move(pair.comment)});
         }
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "batch/AnalyzeOptions.h"
 
 namespace orivane {
+
+struct PairOutcome;
 
 struct BatchSettings {
     enum class Format { Csv, Jsonl };
@@ -16,6 +19,11 @@ struct BatchSettings {
     bool quiet = false;       // no progress and no failure lines
     bool liveBar = false;     // standard error is a terminal: one line redrawn in place
     std::string summaryPath;  // a picture of the run drawn at its end ("" none)
+    // For a caller that keeps the outcomes itself (the Python module): the pairs keep their
+    // curves, and each outcome, once filed, goes to `filed` with its place in the run instead of
+    // its record to the records' stream.
+    bool keepCurves = false;
+    std::function<void(std::size_t index, PairOutcome&& outcome)> filed;
 };
 
 class PairSource;
@@ -33,7 +41,6 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
 
 // Runs a pair in the scratch folder `dir`, emptied afterwards for the next pair; no folder
 // (empty), or an exception, fails the pair.
-struct PairOutcome;
 PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
                             const AnalysisOptions& options, bool keepCurves = false);
 

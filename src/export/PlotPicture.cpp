@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "export/CairoCalls.h"
+#include "plot/BoxPlacement.h"
 #include "plot/PixelMap.h"
 #include "plot/TextLayout.h"
 
@@ -85,9 +86,26 @@ LaidText PlaceText(TextLayout& layout, const PlotSurface& s, const DisplayList::
                         run.color != s.backColor);
 }
 
+void PaintText(const CairoCalls& c, cairo_t* cr, const LaidText& placed) {
+    c.set_font_size(cr, FontPixels(placed.points));
+    cairo_font_extents_t font;
+    c.font_extents(cr, &font);
+    double top = placed.box.y;
+    for (const std::string& line : placed.lines) {
+        if (!line.empty()) {
+            c.move_to(cr, placed.box.x, top + std::round(font.ascent));
+            c.show_text(cr, line.c_str());
+            c.new_path(cr);
+        }
+        top += placed.lineHeight;
+    }
+}
+
 // Paints the list as the plot window's widget does: each point and vertex on a whole pixel (the
 // widget rounds them so), lines through pixel centres so that a one-pixel frame stays sharp.
-void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width, double height) {
+// Gives the boxes of the texts it printed.
+std::vector<TextBox> Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width,
+                           double height) {
     const auto px = [&](const PlotPoint& p) {
         const PlotPoint at = ToPixel(s, p.x, p.y, width, height);
         return std::pair{std::round(at.x), std::round(at.y)};
@@ -133,24 +151,12 @@ void Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width,
                 c.stroke(cr);
                 break;
             }
-            case DrawItem::Kind::Text: {
-                const LaidText placed = PlaceText(layout, s, run, width, height);
-                c.set_font_size(cr, FontPixels(placed.points));
-                cairo_font_extents_t font;
-                c.font_extents(cr, &font);
-                double top = placed.box.y;
-                for (const std::string& line : placed.lines) {
-                    if (!line.empty()) {
-                        c.move_to(cr, placed.box.x, top + std::round(font.ascent));
-                        c.show_text(cr, line.c_str());
-                        c.new_path(cr);
-                    }
-                    top += placed.lineHeight;
-                }
+            case DrawItem::Kind::Text:
+                PaintText(c, cr, PlaceText(layout, s, run, width, height));
                 break;
-            }
         }
     }
+    return layout.Printed();
 }
 
 std::vector<std::string> BoxLines(const std::string& text) {
@@ -172,9 +178,11 @@ std::vector<std::string> BoxLines(const std::string& text) {
 // The boxes keep the window's font size, as the plot's texts do, and shrink their font only
 // where a picture is too small to hold them.
 void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double width, double height,
-                const std::vector<PictureBox>& boxes) {
+                const std::vector<PictureBox>& boxes, const std::vector<TextBox>& texts) {
     if (boxes.empty()) return;
-    PictureBoxPlacer placer(width, height, CurvePixels(s, width, height));
+    const std::vector<PlotPoint> curves = CurvePixels(s, width, height);
+    BoxPlacer placer(width, height, curves);
+    for (const TextBox& text : texts) placer.Avoid(text);
     const auto px = [&](double x, double y) {
         const PlotPoint at = ToPixel(s, x, y, width, height);
         return std::pair{at.x, at.y};
@@ -205,8 +213,11 @@ void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double w
         const auto [x2, y2] = px(box.left + box.width, box.top + box.height);
         const TextBox program{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
                               std::abs(y2 - y1)};
-        const TextBox at = placer.Place(program, std::ceil(wide + 2 * BoxPadding),
-                                        std::ceil(tall + 2 * BoxPadding));
+        // Its right edge kept where it stands in the right half of the plot, else its left edge.
+        const double boxWidth = std::ceil(wide + 2 * BoxPadding);
+        const bool right = program.x + program.width / 2 > width / 2;
+        const TextBox at = placer.Place({right ? program.x + program.width - boxWidth : program.x,
+                                         program.y, boxWidth, std::ceil(tall + 2 * BoxPadding)});
         SetColor(c, cr, box.backColor);
         c.rectangle(cr, at.x, at.y, at.width, at.height);
         c.fill(cr);
@@ -322,8 +333,8 @@ Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const Pictu
     {
         ContextPtr cr(c.create(target.get()), ContextDeleter{&c});
         c.scale(cr.get(), scale, scale);
-        Paint(c, cr.get(), surface, w, h);
-        PaintBoxes(c, cr.get(), surface, w, h, boxes);
+        const std::vector<TextBox> texts = Paint(c, cr.get(), surface, w, h);
+        PaintBoxes(c, cr.get(), surface, w, h, boxes, texts);
         if (const cairo_status_t st = c.status(cr.get()); st != CAIRO_STATUS_SUCCESS) {
             picture.failure = StatusText(c, st);
             picture.bytes.clear();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/BoxPlacement.h"
 #include "plot/PixelMap.h"
 #include "ui/ControlSet.h"
 
@@ -120,7 +121,7 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     // In a small window the results box may stand over the curve (the peak's top): it moves to
     // where it hides the least of it, and its button, placed under it, follows.
     if (HoldsLines(c) && c.visible) {
-        const QPointF away = AwayFromData(QPointF(left, top), size, area);
+        const QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
         left = away.x();
         top = away.y();
     }
@@ -150,38 +151,24 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     return rect;
 }
 
-const std::vector<QPoint>& PlotOverlays::Data() const {
-    static const std::vector<QPoint> none;
+const std::vector<PlotPoint>& PlotOverlays::Data() const {
+    static const std::vector<PlotPoint> none;
     if (data_ == nullptr) data_ = dataSource_ ? &dataSource_() : &none;
     return *data_;
 }
 
-QPointF PlotOverlays::AwayFromData(QPointF at, QSize size, QSize area) const {
-    const std::vector<QPoint>& data = Data();
-    const auto covered = [&data, size, area](QPointF p) {
-        const double x = std::clamp(p.x(), 0.0, std::max(0.0, double(area.width() - size.width())));
-        const double y =
-            std::clamp(p.y(), 0.0, std::max(0.0, double(area.height() - size.height())));
-        const QRect box = QRect(QPoint(int(x), int(y)), size).adjusted(-2, -2, 2, 2);
-        return std::count_if(data.begin(), data.end(),
-                             [&box](const QPoint& d) { return box.contains(d); });
-    };
-    long best = covered(at);
-    QPointF bestAt = at;
-    const double stepX = std::max(8.0, area.width() / 20.0);
-    const double stepY = std::max(8.0, area.height() / 20.0);
-    for (int down = 0; down <= 10 && best > 0; ++down) {
-        for (int leftward = 0; leftward <= 16 && best > 0; ++leftward) {
-            const QPointF p(at.x() - leftward * stepX, at.y() + down * stepY);
-            if (p.x() < 0 || p.y() + size.height() > area.height()) continue;
-            const long n = covered(p);
-            if (n < best) {
-                best = n;
-                bestAt = p;
-            }
-        }
+QPointF PlotOverlays::AwayFromData(const Control& c, QPointF at, QSize size, QSize area,
+                                   const PlotSurface& surface) const {
+    BoxPlacer placer(area.width(), area.height(), Data());
+    for (const TextBox& text : texts_) placer.Avoid(text);
+    for (const auto& [other, rect] : placedThisPass_) {
+        if (other == &c || !IsShown(*other, surface)) continue;
+        placer.Avoid({static_cast<double>(rect.x()), static_cast<double>(rect.y()),
+                      static_cast<double>(rect.width()), static_cast<double>(rect.height())});
     }
-    return bestAt;
+    const TextBox placed = placer.Place(
+        {at.x(), at.y(), static_cast<double>(size.width()), static_cast<double>(size.height())});
+    return {placed.x, placed.y};
 }
 
 bool PlotOverlays::IsShown(const Control& c, const PlotSurface& surface) const {

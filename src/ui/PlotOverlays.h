@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plot/DisplayList.h"
+#include "plot/TextLayout.h"
 #include "session/Control.h"
 
 class QWidget;
@@ -38,10 +39,14 @@ class PlotOverlays {
     // the pixels of the plotted curves, which a results box moves off where it would hide them;
     // it is asked only when a results box is placed (once a pass), since a pointer move over a
     // long plot should not walk all its points.
-    void StartPass(std::function<const std::vector<QPoint>&()> data = {}) {
+    // `texts` are the boxes of the plot's texts as last painted, which a results box leaves free
+    // where it can.
+    void StartPass(std::function<const std::vector<PlotPoint>&()> data = {},
+                   std::vector<TextBox> texts = {}) {
         placedThisPass_.clear();
         dataSource_ = std::move(data);
         data_ = nullptr;
+        texts_ = std::move(texts);
     }
 
     // Whether a read-out was written on the drawing the surface holds now. A new graph starts
@@ -82,14 +87,16 @@ class PlotOverlays {
         Drawing drawing;  // the drawing on which the program last wrote or moved it
     };
 
-    // Where a box of lines covers the fewest curve pixels, trying places to the left of and
-    // below the one the program gave (which wins when it covers none).
-    QPointF AwayFromData(QPointF at, QSize size, QSize area) const;
+    // Where a box of lines hides the least of the curves, the texts and the controls placed
+    // before it (the place the program gave wins when it hides none); see plot/BoxPlacement.
+    QPointF AwayFromData(const Control& c, QPointF at, QSize size, QSize area,
+                         const PlotSurface& surface) const;
 
     std::map<const Control*, Record> records_;
-    const std::vector<QPoint>& Data() const;
-    std::function<const std::vector<QPoint>&()> dataSource_;
-    mutable const std::vector<QPoint>* data_ = nullptr;
+    const std::vector<PlotPoint>& Data() const;
+    std::function<const std::vector<PlotPoint>&()> dataSource_;
+    mutable const std::vector<PlotPoint>* data_ = nullptr;
+    std::vector<TextBox> texts_;
     std::map<const Control*, QRect> placedThisPass_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/plot/PlotWindowDrawing.h"
+#include "plot/BoxPlacement.h"
 #include "plot/PixelMap.h"
 #include "session/UserGesture.h"
 #include "ui/ControlLook.h"
@@ -101,35 +102,38 @@ void PlotWidget::Sync() {
     if (!(now == drawn_)) update();
 }
 
-const std::vector<QPoint>& PlotWidget::CurvePixels() {
+const std::vector<PlotPoint>& PlotWidget::CurvePixels() {
     const std::pair<Drawn, QSize> now(Current(), size());
     if (curvePixelsOf_ == now) return curvePixels_;
-    // The curves' points, which a results box should not hide; the frame and axes are black.
-    std::vector<QPoint>& data = curvePixels_;
-    data.clear();
-    for (const DrawItem& item : window_.surface.items) {
-        if (item.kind == DrawItem::Kind::Text || item.color == colors::Black ||
-            item.color == window_.surface.backColor) {
-            continue;
-        }
-        const QPointF from = ToPixel(item.x1, item.y1);
-        data.push_back(from.toPoint());
-        if (item.kind != DrawItem::Kind::Line) continue;
-        // Along the line every few pixels, so that a long stroke between far points counts.
-        const QPointF to = ToPixel(item.x2, item.y2);
-        const int steps = std::clamp(static_cast<int>(QLineF(from, to).length() / 4), 1, 400);
-        for (int i = 1; i <= steps; ++i) {
-            data.push_back((from + (to - from) * (static_cast<double>(i) / steps)).toPoint());
-        }
-    }
+    curvePixels_ = orivane::CurvePixels(window_.surface, width(), height());
     curvePixelsOf_ = now;
     return curvePixels_;
+}
+
+const std::vector<LaidText>& PlotWidget::LaidTexts() {
+    const std::pair<Drawn, QSize> now(Current(), size());
+    if (laidTextsOf_ == now) return laidTexts_;
+    laidTexts_.clear();
+    TextLayout layout(width(), height(), FontSizer(ProgramFont(DefaultTextPoints)));
+    const DisplayList& list = window_.surface.items;
+    for (const DisplayList::Run& run : list.Runs()) {
+        if (run.kind != DrawItem::Kind::Text) continue;
+        const PlotPoint& first = list.Points()[run.first];
+        const QPointF at = ToPixel(first.x, first.y);
+        laidTexts_.push_back(layout.Place(list.Text(run), at.x(), at.y(), run.fontSize,
+                                          run.color != window_.surface.backColor));
+    }
+    laidTextsOf_ = now;
+    return laidTexts_;
 }
 
 void PlotWidget::PlaceControls() {
     const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
                           ClientHeightTwips(window_) / TwipsPerPixel);
-    overlays_.StartPass([this]() -> const std::vector<QPoint>& { return CurvePixels(); });
+    std::vector<TextBox> texts;
+    for (const LaidText& text : LaidTexts()) texts.push_back(text.box);
+    overlays_.StartPass([this]() -> const std::vector<PlotPoint>& { return CurvePixels(); },
+                        std::move(texts));
     controls_->Sync([this, measured](const Control& c) {
         const ControlView* view = controls_->Find(c.Name());
         const QSize content = view != nullptr ? ContentSize(*view->widget()) : QSize(1, 1);
@@ -150,8 +154,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
     const DisplayList& list = window_.surface.items;
     const std::vector<PlotPoint>& points = list.Points();
     QVector<QPoint> polyline;
-    TextLayout layout(width(), height(), FontSizer(ProgramFont(DefaultTextPoints)));
-    laidTexts_.clear();
+    const std::vector<LaidText>& laidTexts = LaidTexts();
+    std::size_t nextText = 0;
     for (const DisplayList::Run& run : list.Runs()) {
         const QColor color = ToQColor(run.color);
         const int penWidth = std::max(1, run.width);
@@ -186,9 +190,8 @@ void PlotWidget::paintEvent(QPaintEvent*) {
                 break;
             }
             case DrawItem::Kind::Text: {
-                const QPointF p1 = ToPixel(first->x, first->y);
-                const LaidText laid = layout.Place(list.Text(run), p1.x(), p1.y(), run.fontSize,
-                                                   run.color != window_.surface.backColor);
+                if (nextText >= laidTexts.size()) break;
+                const LaidText& laid = laidTexts[nextText++];
                 QFont font = ProgramFont(run.fontSize);
                 font.setPointSizeF(laid.points);
                 painter.setPen(color);
@@ -200,7 +203,6 @@ void PlotWidget::paintEvent(QPaintEvent*) {
                                      QString::fromStdString(line));
                     top += laid.lineHeight;
                 }
-                laidTexts_.push_back(laid);
                 break;
             }
         }

@@ -30,8 +30,9 @@ class PlotWidget : public QWidget {
     QPointF ToUser(QPointF pixel) const;
     QPointF ToPixel(double x, double y) const;
 
-    // The plot's texts as the last paint laid them out, in the order drawn.
-    const std::vector<LaidText>& LaidTexts() const { return laidTexts_; }
+    // The plot's texts laid out at the widget's size, in the order drawn; kept while the drawing
+    // and the size stay.
+    const std::vector<LaidText>& LaidTexts();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,15 +57,16 @@ class PlotWidget : public QWidget {
     // A pointer gesture on the window at the event's place in the user scale.
     UserGesture PointerGesture(GestureKind kind, const QMouseEvent& event, int buttons) const;
     // The pixels of the plotted curves, kept while the drawing and the widget's size stay.
-    const std::vector<QPoint>& CurvePixels();
+    const std::vector<PlotPoint>& CurvePixels();
 
     ViewContext& context_;
     Window& window_;
     std::unique_ptr<ControlSet> controls_;
     PlotOverlays overlays_;
     Drawn drawn_;
-    std::vector<QPoint> curvePixels_;
+    std::vector<PlotPoint> curvePixels_;
     std::vector<LaidText> laidTexts_;
+    std::optional<std::pair<Drawn, QSize>> laidTextsOf_;
     std::optional<std::pair<Drawn, QSize>> curvePixelsOf_;
     bool swallowRelease_ = false;
 };
