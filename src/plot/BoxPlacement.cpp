@@ -27,6 +27,17 @@ double Overlap(const TextBox& a, const TextBox& b) {
 
 }  // namespace
 
+double BoxFontPoints(double points, double wide, double tall, double width, double height) {
+    points = points > 0 ? points : DefaultTextPoints;
+    if (wide <= width && tall <= height) return points;
+    const double smallest = std::round(SmallestTextPoints / PointsPerPixel);
+    const double full = points / PointsPerPixel;
+    if (full <= smallest) return points;
+    const double shrink = std::min(width / std::max(1.0, wide), height / std::max(1.0, tall));
+    const double pixels = std::clamp(std::floor(full * shrink), smallest, std::ceil(full) - 1);
+    return pixels * PointsPerPixel;
+}
+
 std::vector<PlotPoint> CurvePixels(const PlotSurface& s, double width, double height) {
     const auto px = [&](const PlotPoint& p) { return ToPixel(s, p.x, p.y, width, height); };
     std::vector<PlotPoint> out;
@@ -114,15 +125,25 @@ TextBox BoxPlacer::Place(const TextBox& wanted) {
         SumCells();
         const TextBox start = best;
         double bestScore = Hidden(best, false);
-        // Places a whole number of steps from the program's, and at the edges.
-        const auto offsets = [](double from, double most) {
+        // Places a whole number of steps from the program's, at the edges, and right beside
+        // each text and box to leave free.
+        const auto offsets = [](double from, double most, std::vector<double> beside) {
             std::vector<double> at{0, most};
             for (double v = from; v >= 0; v -= Step) at.push_back(v);
             for (double v = from + Step; v <= most; v += Step) at.push_back(v);
+            for (const double v : beside) {
+                if (v >= 0 && v <= most) at.push_back(v);
+            }
             return at;
         };
-        const std::vector<double> xs = offsets(start.x, maxX);
-        for (const double y : offsets(start.y, maxY)) {
+        std::vector<double> besideX;
+        std::vector<double> besideY;
+        for (const TextBox& other : avoid_) {
+            besideX.insert(besideX.end(), {other.x + other.width, other.x - wanted.width});
+            besideY.insert(besideY.end(), {other.y + other.height, other.y - wanted.height});
+        }
+        const std::vector<double> xs = offsets(start.x, maxX, besideX);
+        for (const double y : offsets(start.y, maxY, besideY)) {
             for (const double x : xs) {
                 const TextBox p{x, y, wanted.width, wanted.height};
                 const double score =

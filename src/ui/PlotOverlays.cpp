@@ -1,5 +1,6 @@
 #include "ui/PlotOverlays.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -94,6 +95,11 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     // A control the program never sized takes the size it needs.
     const bool sized = c.width > 0 && c.height > 0;
     QSize size = sized ? r.placed.size().toSize().expandedTo(content) : content;
+    // A box of lines sized for a larger plot takes only what its text needs (in a font fitted to
+    // the plot) where that size would not fit.
+    if (HoldsLines(c) && (size.width() > area.width() || size.height() > area.height())) {
+        size = content;
+    }
     size = size.expandedTo(QSize(1, 1));
 
     const bool rightAnchored =
@@ -208,8 +214,13 @@ QSize ContentSize(const QWidget& widget) {
         const int frame = 2 * area->frameWidth();
         const qsizetype lines =
             std::max<qsizetype>(1, text.count(QChar('\n')) + (text.endsWith(QChar('\n')) ? 0 : 1));
-        return {WidestLine(metrics, text) + 2 * margin + frame + 4,
-                static_cast<int>(lines) * metrics.lineSpacing() + 2 * margin + frame};
+        // The text's layout sets its lines a font's height apart, unrounded; at small sizes that
+        // is more than the line spacing.
+        const double line =
+            std::max<double>(metrics.lineSpacing(), QFontMetricsF(widget.font()).height());
+        return {
+            WidestLine(metrics, text) + 2 * margin + frame + 4,
+            static_cast<int>(std::ceil(static_cast<double>(lines) * line)) + 2 * margin + frame};
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         return {WidestLine(metrics, button->text()) + 8, metrics.height() + 4};
