@@ -1,12 +1,14 @@
 // The coverage benchmark of the texture's uncertainties: rocking curves made by the program's own
 // simulation of a March-Dollase texture (r = 0.3, 0.5, 0.7, 1.0, 1.5; textured fraction 0.3 and
 // 0.8) on a calculated background, measured over +-10 degrees in steps of 0.1 with Poisson
-// counting at 1 s and 10 s a step, corrected and folded at smoothing 1 and 5, then integrated
-// with the Monte Carlo uncertainty and fitted with the curve's covariance, each draw seeded.
-// For each case it prints how often the stated 68 % and 95 % intervals hold the truth (r and f
-// from the fit's profile intervals, among the fits that resolve a texture; R from R +- sigma and
-// R +- 1.96 sigma, the truth being R of the noiseless curve), each with its standard error, the
-// rate of "texture not resolved", and the fit of the noiseless curve (its bias).
+// counting at 1 s and 10 s a step, corrected (by a Bragg peak counted 1 s a step, redrawn in each
+// draw and taken through the peak computation and the prediction) and folded at smoothing 1 and
+// 5, then integrated with the Monte Carlo uncertainty and fitted with the curve's covariance,
+// each draw seeded. For each case it prints how often the stated 68 % and 95 % intervals hold
+// the truth (r and f from the fit's profile intervals, among the fits that resolve a texture; R
+// from R +- sigma and R +- 1.96 sigma, the truth being R of the noiseless scan and peak), each
+// with its standard error, the rate of "texture not resolved", and the fit of the noiseless
+// curve (its bias).
 //
 //   orivane_texture_coverage [draws per case = 1000] [threads = 4] [Monte Carlo draws = 200]
 //                            [r values, e.g. 1,1.5 = all] [smoothing numbers, e.g. 5 = 1,5]
@@ -19,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "analysis/texture/GeometryModel.h"
 #include "analysis/texture/ThetaScanComputation.h"
 #include "analysis/uncertainty/CountingScatter.h"
+#include "analysis/uncertainty/PeakRedraw.h"
 #include "analysis/uncertainty/TexturePath.h"
 #include "analysis/uncertainty/VolumeFractionUncertainty.h"
 #include "numerics/Angles.h"
@@ -40,6 +45,8 @@ constexpr double ScanStep = 0.1;
 constexpr double PsiMax = 10;
 constexpr double BgdAtPeak = 40;
 constexpr double PeakMaxInt = 5000;
+constexpr double PeakSeconds = 1;  // the Bragg peak's counting time per step
+constexpr int PeakPoints = 201;    // 43..47 degrees two theta in steps of 0.02
 
 // A Gaussian Bragg peak at 45 degrees two theta, 0.3 degrees wide, on a 200 mm instrument with
 // 0.5 degree slits and a 20 mm specimen.
@@ -68,8 +75,45 @@ ThetaScanInput Instrument() {
     return in;
 }
 
+// The Bragg peak as counted: the Gaussian on a flat background of BgdAtPeak, with what the
+// redraws keep (the background line, the prediction's input).
+PeakSource Peak(const CurveArray& omega) {
+    PeakSource peak;
+    peak.rangeTwoTheta.Redim(1, PeakPoints);
+    peak.rangeCounts.Redim(1, PeakPoints);
+    const ThetaScanInput in = Instrument();
+    for (int i = 1; i <= PeakPoints; ++i) {
+        peak.rangeTwoTheta(i) = 43 + (i - 1) * 0.02;
+        peak.rangeCounts(i) = BgdAtPeak + in.Geometry.RangeInt(i);
+    }
+    peak.line.intercept = BgdAtPeak;
+    peak.step = 0.02;
+    peak.countingTime = PeakSeconds;
+    peak.scan = in;
+    peak.rockOmega = omega;
+    peak.rockCount = ScanPoints;
+    return peak;
+}
+
+// The path with the peak computed from `counts` and the scan `RockInt`: none when the peak
+// computation finds no peak there.
+std::optional<TexturePath> WithPeak(const TexturePath& path, const PeakSource& peak,
+                                    const CurveArray& counts, const CurveArray& RockInt) {
+    const std::optional<DrawnPeak> drawn = PeakThroughPrediction(peak, counts, RockInt, 0);
+    if (!drawn) return std::nullopt;
+    TexturePath p = path;
+    p.geo = drawn->geo;
+    p.PeakMaxInt = drawn->PeakMaxInt;
+    p.BgdAtPeak = drawn->BgdAtPeak;
+    auto source = std::make_shared<PeakSource>(peak);
+    source->rangeCounts = counts;
+    p.peak = std::move(source);
+    return p;
+}
+
 struct Pair {
     TexturePath path;
+    PeakSource peak;
     CurveArray truth;  // the scan's rates without noise
     double R = 0;      // of the noiseless scan
     MarchDollaseFit noiseless;
@@ -110,6 +154,9 @@ Pair MakePair(double r, double f, int smoothing) {
     p.path.RockStep = ScanStep;
     p.path.curve = OverlapChoice::Mean;
     p.path.psiMax = PsiMax;
+    p.peak = Peak(omega);
+    // The truth: the noiseless scan corrected by the noiseless peak, through the same computation.
+    p.path = WithPeak(p.path, p.peak, p.peak.rangeCounts, p.truth).value();
     const TexturePathResult clean = RunTexturePath(p.path, p.truth, CurveArray(0));
     p.R = clean.Raw;
     p.noiseless = FitMarchDollase(clean.psi, clean.curve, clean.last, PsiMax, CurveArray(0),
@@ -177,15 +224,24 @@ int main(int argc, char** argv) {
                         for (int k = from; k < draws; k += threads) {
                             std::mt19937_64 rng = DrawGenerator(caseSeed, k);
                             const CurveArray scan = DrawPoissonRates(pair.truth, seconds, rng);
+                            const CurveArray counts =
+                                DrawPoissonRates(pair.peak.rangeCounts, PeakSeconds, rng);
+                            const std::optional<TexturePath> path =
+                                WithPeak(pair.path, pair.peak, counts, scan);
+                            if (!path) {
+                                ++t.draws;
+                                ++t.failed;
+                                continue;
+                            }
                             UncertaintyOptions options;
                             options.countingTime = seconds;
                             options.draws = mcDraws;
                             options.seed = caseSeed + 7919ULL * static_cast<std::uint64_t>(k);
                             options.threads = 1;
                             const VolumeFractionUncertainty u = EstimateVolumeFractionUncertainty(
-                                pair.path, scan, CurveArray(0), options);
+                                *path, scan, CurveArray(0), options);
                             const TexturePathResult run =
-                                RunTexturePath(pair.path, scan, CurveArray(0));
+                                RunTexturePath(*path, scan, CurveArray(0));
                             ++t.draws;
                             if (!u.Ok() || !run.ok) {
                                 ++t.failed;

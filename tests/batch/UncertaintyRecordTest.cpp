@@ -83,10 +83,10 @@ TEST_F(UncertaintyRecord, TheSampleGivesTheWindowsNumbersAndFile) {
     EXPECT_EQ(f["counting_time"], "4");
     EXPECT_EQ(f["uncertainty_method"],
               "Monte Carlo, 200 draws of the scan and the peak, Poisson counts at 4 s per step");
-    near("md_r", 0.2130, 5e-5);
-    near("md_a", 121.77, 5e-3);
-    near("md_reduced_chi2", 159.66, 5e-3);
-    near("md_fraction", 0.6447, 5e-5);
+    near("md_r", 0.2046, 5e-5);
+    near("md_a", 94.49, 5e-3);
+    near("md_reduced_chi2", 95.26, 5e-3);
+    near("md_fraction", 0.6631, 5e-5);
     // f at its bound has no uncertainty.
     EXPECT_EQ(f["md_f"], "1");
     EXPECT_EQ(f["md_f_sigma"], "");

@@ -85,101 +85,127 @@ void ExpectSame(const std::vector<DrawItem>& want, const DisplayList& got, int s
 // as joined lines, dots, erasures in the background colour (of lines either way round, of
 // points, of places nothing covers), zero-length lines, -0 beside 0, not-a-number coordinates,
 // texts, a changed background colour and clearing.
+class RandomDrawing {
+  public:
+    // What a step did: drew an item the plain list is still to follow, changed both lists
+    // itself, or nothing.
+    enum class Outcome { Drawn, Followed, Skipped };
+
+    explicit RandomDrawing(std::mt19937& random) : random_(random) {}
+
+    Outcome Step(int step, DrawItem& item) {
+        const Rgb color = palette_[random_() % 4];
+        const int width = random_() % 5 == 0 ? 3 : 1;
+        surface.drawWidth = width;
+        item.color = color;
+        item.width = width;
+        switch (random_() % 10) {
+            case 0:
+            case 1:  // a dot
+                item.kind = Kind::Point;
+                item.x1 = Coordinate();
+                item.y1 = Coordinate();
+                PSet(surface, item.x1, item.y1, color);
+                return Outcome::Drawn;
+            case 2:
+            case 3:
+            case 4:
+            case 5:  // the next line of a curve from the current position
+                item.kind = Kind::Line;
+                item.x1 = surface.currentX;
+                item.y1 = surface.currentY;
+                item.x2 = Coordinate();
+                item.y2 = Coordinate();
+                Line(surface, item.x1, item.y1, item.x2, item.y2, color);
+                return Outcome::Drawn;
+            case 6:
+                return EraseAgain(item, width);
+            case 7:  // a line anywhere
+                item.kind = Kind::Line;
+                item.x1 = Coordinate();
+                item.y1 = Coordinate();
+                item.x2 = random_() % 8 == 0 ? item.x1 : Coordinate();
+                item.y2 = random_() % 8 == 0 ? item.y1 : Coordinate();
+                Line(surface, item.x1, item.y1, item.x2, item.y2, color);
+                return Outcome::Drawn;
+            case 8:
+                Text(step, item, width);
+                return Outcome::Followed;
+            default:
+                ClearOrChangeBack();
+                return Outcome::Followed;
+        }
+    }
+
+    PlotSurface surface;
+    PlainList plain;
+
+  private:
+    double Coordinate() {
+        const int v = static_cast<int>(random_() % 7);
+        if (v == 5) return -0.0;
+        if (v == 6 && random_() % 50 == 0) return std::nan("");
+        return static_cast<double>(v) * 0.5;
+    }
+
+    // A primitive drawn before, drawn again (a line perhaps the other way round) in the
+    // background colour.
+    Outcome EraseAgain(DrawItem& item, int width) {
+        if (plain.items.empty()) return Outcome::Skipped;
+        const DrawItem& old = plain.items[random_() % plain.items.size()];
+        if (old.kind == Kind::Text) return Outcome::Skipped;
+        item = old;
+        item.color = surface.backColor;
+        item.width = width;
+        if (old.kind == Kind::Line && random_() % 2 == 0) {
+            std::swap(item.x1, item.x2);
+            std::swap(item.y1, item.y2);
+        }
+        if (item.kind == Kind::Point) {
+            PSet(surface, item.x1, item.y1, item.color);
+        } else {
+            Line(surface, item.x1, item.y1, item.x2, item.y2, item.color);
+        }
+        return Outcome::Drawn;
+    }
+
+    void Text(int step, DrawItem& item, int width) {
+        item.kind = Kind::Text;
+        item.x1 = surface.currentX;
+        item.y1 = surface.currentY;
+        item.text = "t" + std::to_string(step);
+        item.color = surface.foreColor;
+        item.fontSize = surface.fontSize;
+        plain.items.push_back(item);
+        surface.items.AddText(item.x1, item.y1, item.color, width, item.text, item.fontSize);
+    }
+
+    void ClearOrChangeBack() {
+        if (random_() % 20 == 0) {
+            Cls(surface);
+            plain.items.clear();
+        } else if (random_() % 4 == 0) {
+            surface.backColor = palette_[random_() % 4];
+            plain.back = surface.backColor;
+        }
+    }
+
+    std::mt19937& random_;
+    const Rgb palette_[4] = {colors::Black, colors::LightRed, colors::White, PaletteColor(9)};
+};
+
 TEST(DisplayList, KeepsTheEraseRuleOfAPlainListThroughRunsAndIndex) {
     std::mt19937 random(20261215);
-    const Rgb palette[] = {colors::Black, colors::LightRed, colors::White, PaletteColor(9)};
     for (int round = 0; round < 40; ++round) {
-        PlotSurface surface;
-        PlainList plain;
-        const auto coordinate = [&] {
-            const int v = static_cast<int>(random() % 7);
-            if (v == 5) return -0.0;
-            if (v == 6 && random() % 50 == 0) return std::nan("");
-            return static_cast<double>(v) * 0.5;
-        };
+        RandomDrawing drawing(random);
         for (int step = 0; step < 600; ++step) {
-            const Rgb color = palette[random() % 4];
-            const int width = random() % 5 == 0 ? 3 : 1;
-            surface.drawWidth = width;
             DrawItem item;
-            item.color = color;
-            item.width = width;
-            switch (random() % 10) {
-                case 0:
-                case 1: {  // a dot
-                    item.kind = Kind::Point;
-                    item.x1 = coordinate();
-                    item.y1 = coordinate();
-                    PSet(surface, item.x1, item.y1, color);
-                    break;
-                }
-                case 2:
-                case 3:
-                case 4:
-                case 5: {  // the next line of a curve from the current position
-                    item.kind = Kind::Line;
-                    item.x1 = surface.currentX;
-                    item.y1 = surface.currentY;
-                    item.x2 = coordinate();
-                    item.y2 = coordinate();
-                    Line(surface, item.x1, item.y1, item.x2, item.y2, color);
-                    break;
-                }
-                case 6: {  // a line drawn again the other way round, in the background colour
-                    if (plain.items.empty()) continue;
-                    const DrawItem& old = plain.items[random() % plain.items.size()];
-                    if (old.kind == Kind::Text) continue;
-                    item = old;
-                    item.color = surface.backColor;
-                    item.width = width;
-                    if (old.kind == Kind::Line && random() % 2 == 0) {
-                        std::swap(item.x1, item.x2);
-                        std::swap(item.y1, item.y2);
-                    }
-                    if (item.kind == Kind::Point) {
-                        PSet(surface, item.x1, item.y1, item.color);
-                    } else {
-                        Line(surface, item.x1, item.y1, item.x2, item.y2, item.color);
-                    }
-                    break;
-                }
-                case 7: {  // a line anywhere
-                    item.kind = Kind::Line;
-                    item.x1 = coordinate();
-                    item.y1 = coordinate();
-                    item.x2 = random() % 8 == 0 ? item.x1 : coordinate();
-                    item.y2 = random() % 8 == 0 ? item.y1 : coordinate();
-                    Line(surface, item.x1, item.y1, item.x2, item.y2, color);
-                    break;
-                }
-                case 8: {
-                    item.kind = Kind::Text;
-                    item.x1 = surface.currentX;
-                    item.y1 = surface.currentY;
-                    item.text = "t" + std::to_string(step);
-                    item.color = surface.foreColor;
-                    item.fontSize = surface.fontSize;
-                    plain.items.push_back(item);
-                    surface.items.AddText(item.x1, item.y1, item.color, width, item.text,
-                                          item.fontSize);
-                    ExpectSame(plain.items, surface.items, step);
-                    continue;
-                }
-                default: {
-                    if (random() % 20 == 0) {
-                        Cls(surface);
-                        plain.items.clear();
-                    } else if (random() % 4 == 0) {
-                        surface.backColor = palette[random() % 4];
-                        plain.back = surface.backColor;
-                    }
-                    ExpectSame(plain.items, surface.items, step);
-                    continue;
-                }
-            }
-            plain.Emit(item);
-            ExpectSame(plain.items, surface.items, step);
-            if (::testing::Test::HasFatalFailure()) return;
+            const RandomDrawing::Outcome outcome = drawing.Step(step, item);
+            if (outcome == RandomDrawing::Outcome::Skipped) continue;
+            if (outcome == RandomDrawing::Outcome::Drawn) drawing.plain.Emit(item);
+            ExpectSame(drawing.plain.items, drawing.surface.items, step);
+            if (outcome == RandomDrawing::Outcome::Drawn && ::testing::Test::HasFatalFailure())
+                return;
         }
     }
 }

@@ -186,6 +186,67 @@ TEST_P(StoreUnderKill, EveryFileIsOldOrNewWhole) {
     EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
 }
 
+// After a run on a disk of `limit` bytes each target is whole, old or new, and none larger than
+// the disk is new; returns the targets that kept their old bytes.
+std::vector<std::string> FullDiskTargets(const StoreCase& c, const Reference& ref,
+                                         const ScratchDir& dir, long long limit) {
+    std::vector<std::string> kept;
+    for (const std::string& target : c.targets) {
+        const auto bytes = InRun(dir, target);
+        if (c.listsTheOthers == target) {
+            // It says which of the others were stored, so it differs from every whole run's.
+            EXPECT_TRUE(!bytes || bytes->ends_with("\r\n")) << target;
+        } else {
+            EXPECT_EQ(TargetFault(c, ref, dir, target), "");
+        }
+        if (ref.after.at(target).size() > static_cast<std::size_t>(limit)) {
+            EXPECT_NE(bytes, ref.after.at(target)) << target << " is larger than the disk";
+        }
+        if (bytes != ref.after.at(target)) kept.push_back(target);
+    }
+    return kept;
+}
+
+// A failed store is never silent. A batch pair stops at its first failure (which may be its
+// private log) and its record says why; elsewhere each file that kept its old bytes is named.
+void ExpectKeptFilesTold(const StoreCase& c, const ScratchDir& dir, const ProgramEnd& end,
+                         const std::vector<std::string>& kept) {
+    if (c.stopsAtFirstFailure) {
+        if (kept.empty()) return;
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.output.find(",failed,,"), std::string::npos) << end.output;
+        EXPECT_NE(end.output.find(",failed,"), std::string::npos) << end.output;
+        // Nor does its record name a result file, none of them stands.
+        for (const std::string& target : c.targets) {
+            EXPECT_EQ(end.output.find("," + dir.File(target)), std::string::npos) << end.output;
+        }
+        return;
+    }
+    std::vector<std::string> unnamed;
+    for (const std::string& target : kept) {
+        // The overlap file's line names the file without its folder, as it always has.
+        const std::string name = std::filesystem::path(target).filename().string();
+        if (end.output.find(dir.File(target)) == std::string::npos &&
+            end.output.find(name + " not stored") == std::string::npos) {
+            unnamed.push_back(target);
+        }
+    }
+    EXPECT_EQ(unnamed, std::vector<std::string>{}) << end.output;
+}
+
+// The log holds whole lines; one that could not be written to while every file was stored is
+// named.
+void ExpectFullDiskLog(const StoreCase& c, const Reference& ref, const ScratchDir& dir,
+                       const ProgramEnd& end, const std::optional<std::string>& logBefore,
+                       bool someKept) {
+    if (c.log.empty()) return;
+    const auto log = InRun(dir, c.log);
+    EXPECT_EQ(LogFault(log, ref.logLines), "");
+    if (log == logBefore && !ref.logLines.empty() && !someKept) {
+        EXPECT_NE(end.output.find(dir.File(c.log)), std::string::npos) << end.output;
+    }
+}
+
 // A disk that fills at any size keeps every old file whole, leaves no temporary, and each file
 // that could not be replaced is named in a message.
 TEST_P(StoreUnderKill, AFullDiskKeepsTheOldFilesAndSaysWhich) {
@@ -200,59 +261,14 @@ TEST_P(StoreUnderKill, AFullDiskKeepsTheOldFilesAndSaysWhich) {
         const ProgramEnd end = RunProgram({ArgsIn(c, dir), dir.Path(), limit});
         // The session goes on to its end; a command line says that some input failed.
         EXPECT_TRUE(end.status == 0 || end.status == 1) << end.status << end.output;
-        std::vector<std::string> kept;
-        for (const std::string& target : c.targets) {
-            const auto bytes = InRun(dir, target);
-            if (c.listsTheOthers == target) {
-                // It says which of the others were stored, so it differs from every whole run's.
-                EXPECT_TRUE(!bytes || bytes->ends_with("\r\n")) << target;
-            } else {
-                EXPECT_EQ(TargetFault(c, ref, dir, target), "");
-            }
-            if (ref.after.at(target).size() > static_cast<std::size_t>(limit)) {
-                EXPECT_NE(bytes, ref.after.at(target)) << target << " is larger than the disk";
-            }
-            if (bytes != ref.after.at(target)) kept.push_back(target);
-        }
-        // A failed store is never silent. A batch pair stops at its first failure (which may be
-        // its private log) and its record says why; elsewhere each file that kept its old bytes
-        // is named.
-        std::vector<std::string> unnamed;
-        for (const std::string& target : kept) {
-            // The overlap file's line names the file without its folder, as it always has.
-            const std::string name = std::filesystem::path(target).filename().string();
-            if (end.output.find(dir.File(target)) == std::string::npos &&
-                end.output.find(name + " not stored") == std::string::npos) {
-                unnamed.push_back(target);
-            }
-        }
-        if (c.stopsAtFirstFailure) {
-            if (!kept.empty()) {
-                EXPECT_EQ(end.status, 1);
-                EXPECT_EQ(end.output.find(",failed,,"), std::string::npos) << end.output;
-                EXPECT_NE(end.output.find(",failed,"), std::string::npos) << end.output;
-                // Nor does its record name a result file, none of them stands.
-                for (const std::string& target : c.targets) {
-                    EXPECT_EQ(end.output.find("," + dir.File(target)), std::string::npos)
-                        << end.output;
-                }
-            }
-        } else {
-            EXPECT_EQ(unnamed, std::vector<std::string>{}) << end.output;
-        }
+        const std::vector<std::string> kept = FullDiskTargets(c, ref, dir, limit);
+        ExpectKeptFilesTold(c, dir, end, kept);
         if (c.fullDiskTexts.contains(limit)) {
             for (const std::string& text : c.fullDiskTexts.at(limit)) {
                 EXPECT_NE(end.output.find(text), std::string::npos) << text << "\n" << end.output;
             }
         }
-        const bool someKept = !kept.empty();
-        if (!c.log.empty()) {
-            const auto log = InRun(dir, c.log);
-            EXPECT_EQ(LogFault(log, ref.logLines), "");
-            if (log == logBefore && ref.logLines.size() > 0 && !someKept) {
-                EXPECT_NE(end.output.find(dir.File(c.log)), std::string::npos) << end.output;
-            }
-        }
+        ExpectFullDiskLog(c, ref, dir, end, logBefore, !kept.empty());
         EXPECT_EQ(Temporaries(dir.Path()), std::vector<std::string>{});
     }
 }

@@ -68,6 +68,35 @@ std::pair<double, double> MinimiseOverLnR(const G& g, int grid, int bits) {
 
 }  // namespace
 
+double TwoPartChi2(double yy, double yo, double yp, double oo, double op, double pp) {
+    const auto chi2 = [&](double a, double b) {
+        return yy - 2 * a * yp - 2 * b * yo + a * a * pp + 2 * a * b * op + b * b * oo;
+    };
+    const double det = oo * pp - op * op;
+    if (std::abs(det) > 1e-13 * oo * pp) {
+        const double a = (oo * yp - op * yo) / det;
+        const double b = (pp * yo - op * yp) / det;
+        if (a >= 0 && b >= 0) return chi2(a, b);
+    }
+    const double a = pp > 0 ? std::max(0.0, yp / pp) : 0.0;
+    const double b = oo > 0 ? std::max(0.0, yo / oo) : 0.0;
+    return std::min(chi2(a, 0), chi2(0, b));
+}
+
+double RefinedLeast(const std::vector<double>& values) {
+    if (values.empty()) return std::numeric_limits<double>::infinity();
+    const auto best =
+        static_cast<std::size_t>(std::min_element(values.begin(), values.end()) - values.begin());
+    double least = values[best];
+    if (best > 0 && best + 1 < values.size()) {
+        const double y0 = values[best - 1];
+        const double y2 = values[best + 1];
+        const double curvature = y0 - 2 * least + y2;
+        if (curvature > 0) least -= (y0 - y2) * (y0 - y2) / (8 * curvature);
+    }
+    return least;
+}
+
 MarchDollaseChiSquare::MarchDollaseChiSquare(std::vector<double> psiRad, std::vector<double> c,
                                              const std::vector<double>& sigma,
                                              const std::vector<double>& covariance,
@@ -256,37 +285,11 @@ double MarchDollaseChiSquare::FlatT95(int replicates, std::uint64_t seed) const 
         for (std::size_t i = 0; i < n; ++i) c[i] = flat.b * one_[i] + spread * normal(rng);
         const double sc = Dot(one_, c), scc = Dot(c, c);
         const double flatChi2 = sc > 0 ? scc - sc * sc / sw : scc;
-        // chi^2 of the two-part model from its sums; the same constraints as Solve.
-        const auto quadratic = [&](double a, double b, double spc, const GridShape& g) {
-            return scc - 2 * a * spc - 2 * b * sc + a * a * g.spp + 2 * a * b * g.sp + b * b * sw;
-        };
-        int best = 0;
         for (int k = 0; k < BootstrapGrid; ++k) {
             const GridShape& g = shapes[static_cast<std::size_t>(k)];
-            const double spc = Dot(g.p, c);
-            const double det = sw * g.spp - g.sp * g.sp;
-            double value = std::numeric_limits<double>::infinity();
-            if (std::abs(det) > 1e-13 * sw * g.spp) {
-                const double a = (sw * spc - g.sp * sc) / det;
-                const double b = (g.spp * sc - g.sp * spc) / det;
-                if (a >= 0 && b >= 0) value = quadratic(a, b, spc, g);
-            }
-            if (!std::isfinite(value)) {
-                const double a = g.spp > 0 ? std::max(0.0, spc / g.spp) : 0.0;
-                const double b = std::max(0.0, sc / sw);
-                value = std::min(quadratic(a, 0, spc, g), quadratic(0, b, spc, g));
-            }
-            chi2[static_cast<std::size_t>(k)] = value;
-            if (value < chi2[static_cast<std::size_t>(best)]) best = k;
+            chi2[static_cast<std::size_t>(k)] = TwoPartChi2(scc, sc, Dot(g.p, c), sw, g.sp, g.spp);
         }
-        double least = chi2[static_cast<std::size_t>(best)];
-        if (best > 0 && best < BootstrapGrid - 1) {
-            // The parabola through the best grid point and its neighbours.
-            const double y0 = chi2[static_cast<std::size_t>(best - 1)];
-            const double y2 = chi2[static_cast<std::size_t>(best + 1)];
-            const double curvature = y0 - 2 * least + y2;
-            if (curvature > 0) least -= (y0 - y2) * (y0 - y2) / (8 * curvature);
-        }
+        double least = RefinedLeast(chi2);
         least = std::max(0.0, least);
         double T = std::max(0.0, flatChi2 - least);
         if (unit) {

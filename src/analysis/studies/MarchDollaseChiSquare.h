@@ -59,9 +59,13 @@ class MarchDollaseChiSquare {
     // L^-1 x: a column of the model's derivatives in the whitened space chi^2 is a sum in.
     std::vector<double> WhitenColumn(const std::vector<double>& x) const { return Whiten(x); }
 
+    // The whitened pieces chi^2 is made of, for the replicates drawn about a model.
+    std::vector<double> Shape(double r) const;               // whitened P(psi; r)
+    const std::vector<double>& One() const { return one_; }  // whitened 1
+    bool EqualWeights() const { return !full_ && sigma_.empty(); }
+
   private:
     std::vector<double> Whiten(const std::vector<double>& x) const;
-    std::vector<double> Shape(double r) const;  // whitened P(psi; r)
     Linear Solve(const std::vector<double>& p, const std::vector<double>& c) const;
 
     std::vector<double> psi_;
@@ -72,5 +76,13 @@ class MarchDollaseChiSquare {
     std::vector<double> one_;  // whitened 1
     std::vector<double> c_;    // whitened c
 };
+
+// chi^2 of the best a p + b 1 with a, b >= 0 (the constraints of AtR) from the sums of the
+// whitened vectors: yy = y.y, yo = y.1, yp = y.p, oo = 1.1, op = 1.p, pp = p.p.
+double TwoPartChi2(double yy, double yo, double yp, double oo, double op, double pp);
+
+// The least of values sampled on an even grid: the best sample, lowered to the vertex of the
+// parabola through it and its neighbours where it has both.
+double RefinedLeast(const std::vector<double>& values);
 
 }  // namespace orivane

@@ -5,6 +5,7 @@
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "analysis/studies/MarchDollase.h"
 #include "analysis/studies/MarchDollaseChiSquare.h"
+#include "analysis/studies/ProfileThresholds.h"
 #include "numerics/Angles.h"
 
 namespace orivane {
@@ -19,6 +21,10 @@ namespace orivane {
 namespace {
 
 constexpr int LeastPoints = 5;
+constexpr int SettleSteps = 3;
+// The chances of chi^2_1 within 1 and 4: the 68 % and 95 % intervals of the chi^2 rule.
+constexpr double Level68 = 0.682689492;
+constexpr double Level95 = 0.954499736;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 double DerivativeInR(double psiRad, double r) {
@@ -53,6 +59,7 @@ bool Invert3(const std::array<std::array<double, 3>, 3>& m,
 template <typename G>
 std::pair<double, bool> End(const G& g, double x0, double target, double bound, double first) {
     const double direction = bound > x0 ? 1 : -1;
+    if (!(g(x0) < target)) return {x0, false};
     double inside = x0;
     double step = first;
     for (int k = 0; k < 60; ++k) {
@@ -88,6 +95,41 @@ ProfileInterval IntervalAbout(const G& g, double x0, double target, double lo, d
     return in;
 }
 
+// A profile chi^2 and the threshold of its statistic at each value.
+struct Profile {
+    std::function<double(double)> chi2;
+    std::function<double(double)> threshold;
+};
+
+// The interval about x0 where the profile's statistic (chi^2 less the least, over `scale`)
+// stays within its threshold at each value. Each end starts from the chi^2 rule's (delta) and
+// moves to where the statistic meets the threshold of the end itself; the threshold changes
+// slowly with the value, so a few such steps settle it.
+ProfileInterval CalibratedInterval(const Profile& p, double x0, double least, double scale,
+                                   double delta, double lo, double hi) {
+    ProfileInterval in;
+    if (!(p.chi2(x0) < least + delta * scale)) {
+        in.lo = in.hi = x0;
+        return in;
+    }
+    const auto side = [&](double bound) -> std::pair<double, bool> {
+        double threshold = delta;
+        std::pair<double, bool> end = End(p.chi2, x0, least + threshold * scale, bound, 1e-4);
+        for (int k = 0; k < SettleSteps; ++k) {
+            const double next = p.threshold(end.first);
+            if (!std::isfinite(next)) break;
+            const bool settled = std::abs(next - threshold) <= 0.01 * (1 + threshold);
+            threshold = next;
+            end = End(p.chi2, x0, least + threshold * scale, bound, 1e-4);
+            if (settled) break;
+        }
+        return end;
+    };
+    std::tie(in.lo, in.openBelow) = x0 <= lo ? std::pair{lo, true} : side(lo);
+    std::tie(in.hi, in.openAbove) = x0 >= hi ? std::pair{hi, true} : side(hi);
+    return in;
+}
+
 ProfileInterval Exp(ProfileInterval in) {
     in.lo = std::exp(in.lo);
     in.hi = std::exp(in.hi);
@@ -107,19 +149,14 @@ ProfileInterval FractionOf(const ProfileInterval& r, double psiMax) {
 struct Selected {
     std::vector<double> psiRad, c, sigma, covariance;
     std::vector<int> index;
+    OverlapOperator op;  // the operator's rows of the points fitted, when it covers the curve
 };
 
-MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
-                    const CurveArray* sigma, const CurveCovariance* covariance,
-                    const OverlapOperator& smoothing) {
-    MarchDollaseFit fit;
-    if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
-        !C.Contains(last)) {
-        fit.failure = MarchDollaseFit::Failure::NoCurve;
-        return fit;
-    }
-    const double top = psiMax > 0 ? psiMax : psi(last);
-    fit.psiMax = std::min(top, psi(last));
+// The points within the top (finite ones only) and their weights: the covariance when it covers
+// them, else the sigmas when every point has one above 0, else none (equal weights).
+Selected SelectPoints(const CurveArray& psi, const CurveArray& C, int last, double top,
+                      const CurveArray* sigma, const CurveCovariance* covariance,
+                      MarchDollaseFit& fit) {
     Selected sel;
     for (int i = 0; i <= last && psi(i) <= top + 1e-9; ++i) {
         if (!std::isfinite(C(i)) || !std::isfinite(psi(i))) continue;
@@ -137,31 +174,79 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
             }
         }
         fit.weights = MarchDollaseFit::Weights::Covariance;
-    } else if (sigma) {
-        bool usable = n > 0;
-        for (int i : sel.index) {
-            if (!sigma->Contains(i) || !((*sigma)(i) > 0) || !std::isfinite((*sigma)(i))) {
-                usable = false;
-            }
-        }
+    } else if (sigma && n > 0) {
+        const bool usable = std::all_of(sel.index.begin(), sel.index.end(), [&](int i) {
+            return sigma->Contains(i) && (*sigma)(i) > 0 && std::isfinite((*sigma)(i));
+        });
         if (usable) {
             for (int i : sel.index) sel.sigma.push_back((*sigma)(i));
             fit.weights = MarchDollaseFit::Weights::PointSigma;
         }
     }
     fit.weighted = fit.weights != MarchDollaseFit::Weights::Equal;
-    if (fit.points < LeastPoints) {
-        fit.failure = MarchDollaseFit::Failure::TooFewPoints;
-        return fit;
+    return sel;
+}
+
+void SelectOperatorRows(const OverlapOperator& smoothing, Selected& sel, MarchDollaseFit& fit) {
+    if (smoothing.Empty() || sel.index.empty() ||
+        static_cast<int>(smoothing.rows.size()) <= sel.index.back()) {
+        return;
     }
-    // The operator's rows of the points fitted, when it covers the curve.
-    OverlapOperator op;
-    if (!smoothing.Empty() && static_cast<int>(smoothing.rows.size()) > sel.index.back()) {
-        op.tiltDeg = smoothing.tiltDeg;
-        for (int i : sel.index) op.rows.push_back(smoothing.rows[static_cast<std::size_t>(i)]);
-        fit.modelSmoothed = true;
+    sel.op.tiltDeg = smoothing.tiltDeg;
+    for (int i : sel.index) sel.op.rows.push_back(smoothing.rows[static_cast<std::size_t>(i)]);
+    fit.modelSmoothed = true;
+}
+
+// T against its 95 % point for a curve without texture.
+void TestTexture(const MarchDollaseChiSquare& chi, double scale, MarchDollaseFit& fit) {
+    const double gain = std::max(0.0, chi.Flat().chi2 - fit.chi2);
+    if (scale > 0) {
+        fit.textureT = gain / scale;
+    } else {
+        fit.textureT = gain > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    // A function of the tilt at the points fitted, through the smoothing when there is one.
+    fit.textureT95 = chi.FlatT95(MarchDollaseFit::NullReplicates, MarchDollaseFit::NullSeed);
+    fit.resolved = fit.textureT > fit.textureT95 && fit.f > 0;
+}
+
+// The 68 % and 95 % profile intervals of r, f and the March-Dollase fraction about x = ln r.
+void ProfileIntervals(const MarchDollaseChiSquare& chi, double x, double scale,
+                      MarchDollaseFit& fit) {
+    const double xLo = std::log(MarchDollaseFit::LowestR);
+    const double xHi = std::log(MarchDollaseFit::HighestR);
+    const auto profileR = [&chi](double t) { return chi.AtR(std::exp(t)).chi2; };
+    const auto profileF = [&chi](double f) { return chi.AtF(f).chi2; };
+    // The chi^2 rule's 68 % interval of ln r gives the scale the thresholds refit over.
+    const ProfileInterval rough = IntervalAbout(profileR, x, fit.chi2 + scale, xLo, xHi, 1e-4);
+    const double width = std::max(rough.hi - x, x - rough.lo);
+    const ProfileThresholds thresholds(chi, x, width, fit.chi2, MarchDollaseFit::NullReplicates,
+                                       MarchDollaseFit::NullSeed + 1);
+    // Equal weights on a curve whose scatter is below a millionth of its level: a noiseless
+    // curve, whose replicates would differ only by rounding. The chi^2 rule stands there.
+    const bool noiseless = !fit.weighted && !(fit.reducedChi2 > 1e-12 * fit.A * fit.A);
+    for (const auto& [delta, level, rIn, fIn] : {std::tuple{1.0, Level68, &fit.r68, &fit.f68},
+                                                 std::tuple{4.0, Level95, &fit.r95, &fit.f95}}) {
+        const Profile inR{profileR, [&, delta = delta, level = level](double t) {
+                              return noiseless ? delta : thresholds.ForR(std::exp(t), level);
+                          }};
+        const Profile inF{profileF, [&, delta = delta, level = level](double f) {
+                              return noiseless ? delta : thresholds.ForF(f, level);
+                          }};
+        *rIn = Exp(CalibratedInterval(inR, x, fit.chi2, scale, delta, xLo, xHi));
+        *fIn = CalibratedInterval(inF, fit.f, fit.chi2, scale, delta, 0.0, 1.0);
+    }
+    fit.fraction68 = FractionOf(fit.r68, fit.psiMax);
+    fit.fraction95 = FractionOf(fit.r95, fit.psiMax);
+}
+
+// Curvature of chi^2 in (A, f, r): J^T W J, J the model's derivatives at the points (through
+// the smoothing when there is one), whitened as the data are. A textured fraction held at a
+// bound (0 or 1) is no free parameter: it keeps no uncertainty, and the other two take theirs
+// from their own curvature.
+void CurvatureSigmas(const MarchDollaseChiSquare& chi, const Selected& sel, double scale,
+                     MarchDollaseFit& fit) {
+    const std::size_t n = sel.psiRad.size();
+    const OverlapOperator& op = sel.op;
     const auto atPoints = [&](const auto& g) {
         std::vector<double> out(n, 0.0);
         for (std::size_t i = 0; i < n; ++i) {
@@ -173,16 +258,61 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
                 out[i] += term.weight * g(Rad(op.tiltDeg[static_cast<std::size_t>(term.column)]));
             }
         }
-        return out;
+        return chi.WhitenColumn(out);
     };
-    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance, op);
+    std::array<std::vector<double>, 3> j;
+    j[0] = atPoints([&](double t) { return fit.f * MarchDollase(t, fit.r) + 1 - fit.f; });
+    j[1] = atPoints([&](double t) { return fit.A * (MarchDollase(t, fit.r) - 1); });
+    j[2] = atPoints([&](double t) { return fit.A * fit.f * DerivativeInR(t, fit.r); });
+    std::array<std::array<double, 3>, 3> m{};
+    for (int u = 0; u < 3; ++u) {
+        for (int v = 0; v < 3; ++v) {
+            for (std::size_t i = 0; i < n; ++i) m[u][v] += j[u][i] * j[v][i];
+        }
+    }
+    if (fit.fAtBound) {
+        for (int u = 0; u < 3; ++u) m[1][u] = m[u][1] = 0;
+        m[1][1] = 1;
+    }
+    std::array<std::array<double, 3>, 3> cov{};
+    if (!Invert3(m, cov)) {
+        fit.sA = fit.sF = fit.sR = fit.sFraction = NaN;
+        return;
+    }
+    fit.sA = std::sqrt(std::max(0.0, cov[0][0] * scale));
+    fit.sF = fit.fAtBound ? 0.0 : std::sqrt(std::max(0.0, cov[1][1] * scale));
+    fit.sR = std::sqrt(std::max(0.0, cov[2][2] * scale));
+    const double h = 1e-6 * fit.r;
+    const double slope = (MarchDollaseFraction(fit.r + h, fit.psiMax) -
+                          MarchDollaseFraction(fit.r - h, fit.psiMax)) /
+                         (2 * h);
+    fit.sFraction = std::abs(slope) * fit.sR;
+}
+
+MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double psiMax,
+                    const CurveArray* sigma, const CurveCovariance* covariance,
+                    const OverlapOperator& smoothing) {
+    MarchDollaseFit fit;
+    if (last < 0 || !psi.Contains(0) || !psi.Contains(last) || !C.Contains(0) ||
+        !C.Contains(last)) {
+        fit.failure = MarchDollaseFit::Failure::NoCurve;
+        return fit;
+    }
+    const double top = psiMax > 0 ? psiMax : psi(last);
+    fit.psiMax = std::min(top, psi(last));
+    Selected sel = SelectPoints(psi, C, last, top, sigma, covariance, fit);
+    if (fit.points < LeastPoints) {
+        fit.failure = MarchDollaseFit::Failure::TooFewPoints;
+        return fit;
+    }
+    SelectOperatorRows(smoothing, sel, fit);
+    const MarchDollaseChiSquare chi(sel.psiRad, sel.c, sel.sigma, sel.covariance, sel.op);
     if (fit.weights == MarchDollaseFit::Weights::Covariance && !chi.UsesFullCovariance()) {
         fit.weights = MarchDollaseFit::Weights::PointSigma;
     }
 
     const MarchDollaseChiSquare::Minimum best = chi.Best();
-    const double x = best.x;
-    fit.r = std::exp(x);
+    fit.r = std::exp(best.x);
     fit.A = best.at.a + best.at.b;
     // A curve nowhere above 0 leaves both parts at 0, and chi^2 the same for every r.
     if (!(fit.A > 0)) {
@@ -197,71 +327,22 @@ MarchDollaseFit Fit(const CurveArray& psi, const CurveArray& C, int last, double
 
     // Equal weights know the points' scatter only from the residuals.
     const double scale = fit.weighted ? 1.0 : fit.reducedChi2;
-    const double flatChi2 = chi.Flat().chi2;
-    const double gain = std::max(0.0, flatChi2 - fit.chi2);
-    if (scale > 0) {
-        fit.textureT = gain / scale;
-    } else {
-        fit.textureT = gain > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    fit.textureT95 = chi.FlatT95(MarchDollaseFit::NullReplicates, MarchDollaseFit::NullSeed);
-    fit.resolved = fit.textureT > fit.textureT95 && fit.f > 0;
+    TestTexture(chi, scale, fit);
     if (!fit.resolved) return fit;
 
     const double xLo = std::log(MarchDollaseFit::LowestR);
     const double xHi = std::log(MarchDollaseFit::HighestR);
     const double edge = 1e-6 * (xHi - xLo);
-    if (x <= xLo + edge) {
+    if (best.x <= xLo + edge) {
         fit.failure = MarchDollaseFit::Failure::RAtLowerBound;
         return fit;
     }
-    if (x >= xHi - edge) {
+    if (best.x >= xHi - edge) {
         fit.failure = MarchDollaseFit::Failure::RAtUpperBound;
         return fit;
     }
-
-    const auto profileR = [&chi](double t) { return chi.AtR(std::exp(t)).chi2; };
-    const auto profileF = [&chi](double f) { return chi.AtF(f).chi2; };
-    for (const auto& [delta, rIn, fIn] :
-         {std::tuple{1.0, &fit.r68, &fit.f68}, std::tuple{4.0, &fit.r95, &fit.f95}}) {
-        const double target = fit.chi2 + delta * scale;
-        *rIn = Exp(IntervalAbout(profileR, x, target, xLo, xHi, 1e-4));
-        *fIn = IntervalAbout(profileF, fit.f, target, 0.0, 1.0, 1e-4);
-    }
-    fit.fraction68 = FractionOf(fit.r68, fit.psiMax);
-    fit.fraction95 = FractionOf(fit.r95, fit.psiMax);
-
-    // Curvature of chi^2 in (A, f, r): J^T W J, J the model's derivatives, whitened as the data
-    // are. A textured fraction held at a bound (0 or 1) is no free parameter: it keeps no
-    // uncertainty, and the other two take theirs from their own curvature.
-    std::array<std::vector<double>, 3> j;
-    j[0] = atPoints([&](double t) { return fit.f * MarchDollase(t, fit.r) + 1 - fit.f; });
-    j[1] = atPoints([&](double t) { return fit.A * (MarchDollase(t, fit.r) - 1); });
-    j[2] = atPoints([&](double t) { return fit.A * fit.f * DerivativeInR(t, fit.r); });
-    for (auto& column : j) column = chi.WhitenColumn(column);
-    std::array<std::array<double, 3>, 3> m{};
-    for (int u = 0; u < 3; ++u) {
-        for (int v = 0; v < 3; ++v) {
-            for (std::size_t i = 0; i < n; ++i) m[u][v] += j[u][i] * j[v][i];
-        }
-    }
-    if (fit.fAtBound) {
-        for (int u = 0; u < 3; ++u) m[1][u] = m[u][1] = 0;
-        m[1][1] = 1;
-    }
-    std::array<std::array<double, 3>, 3> cov{};
-    if (!Invert3(m, cov)) {
-        fit.sA = fit.sF = fit.sR = fit.sFraction = NaN;
-        return fit;
-    }
-    fit.sA = std::sqrt(std::max(0.0, cov[0][0] * scale));
-    fit.sF = fit.fAtBound ? 0.0 : std::sqrt(std::max(0.0, cov[1][1] * scale));
-    fit.sR = std::sqrt(std::max(0.0, cov[2][2] * scale));
-    const double h = 1e-6 * fit.r;
-    const double slope = (MarchDollaseFraction(fit.r + h, fit.psiMax) -
-                          MarchDollaseFraction(fit.r - h, fit.psiMax)) /
-                         (2 * h);
-    fit.sFraction = std::abs(slope) * fit.sR;
+    ProfileIntervals(chi, best.x, scale, fit);
+    CurvatureSigmas(chi, sel, scale, fit);
     return fit;
 }
 
