@@ -42,6 +42,8 @@ class BoxPlacer {
     // Exactly at the program's place; on the cells of the search elsewhere.
     double Hidden(const TextBox& box, bool exact) const;
     long CurveIn(const TextBox& box) const;
+    // The place, among those tried, that hides least, with the distance from `start` weighed in.
+    TextBox Search(const TextBox& start, double maxX, double maxY);
     void SumCells();
 
     double width_, height_;
