@@ -32,8 +32,11 @@ mkdir -p "$pictures"
 runner_page=docs/runner.md
 if [ "$pictures" != "$(realpath -m docs/images)" ]; then runner_page=$pictures/runner.md; fi
 
-# A fixed place, so that the paths the pictures show do not change from one run to the next.
-scratch=${TMPDIR:-/tmp}/orivane-guide
+# A fixed place, so that the paths the pictures and the runner page's transcript show do not
+# change from one run to the next (nor with TMPDIR); a second run waits for the first.
+scratch=/tmp/orivane-guide
+exec 9>"$scratch.lock"
+flock 9
 rm -rf "$scratch"
 mkdir -p "$scratch"
 trap 'rm -rf "$scratch"' EXIT

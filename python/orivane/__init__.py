@@ -36,6 +36,7 @@ __all__ = [
     "read",
     "formats",
     "analyze",
+    "correct",
     "simulate_rocking_curve",
     "analyze_many",
     "march_dollase",
@@ -172,6 +173,8 @@ class Result:
         return self._record["status"] == "ok"
 
     def __repr__(self):
+        if self.ok and self._record["volume_fraction"] is None:
+            return f"<orivane.Result ok, corrected: overlap_centre={self._record['overlap_centre']}>"
         if self.ok:
             return f"<orivane.Result ok volume_fraction={self._record['volume_fraction']}>"
         return f"<orivane.Result failed: {self._record['reason']}>"
@@ -275,6 +278,61 @@ def analyze(peak, rock, settings=None, **options):
         AnalysisError: the pair did not go through; ``.result`` holds its record.
     """
     (result,) = analyze_many([(peak, rock)], jobs=1, settings=settings, **options)
+    if not result.ok:
+        raise AnalysisError(result)
+    return result
+
+
+# analyze's options that belong to the steps after the correction.
+_AFTER_CORRECTION = ("top", "curve", "uncertainty", "counting_time", "fit", "comment", "out", "clock")
+
+
+def correct(peak, rock, settings=None, **options):
+    """Runs the main path of ``orivane analyze`` on one pair as far as Correct Texture Scan: the
+    peak read and its proposed background accepted, the omega scan read, corrected for the
+    geometry and smoothed, and folded into the overlap curves, with the questions the correction
+    asks (the overlap centre, the two theta of an omega scan that gives none, the slits)
+    answered from the options as ``analyze`` answers them. Nothing is integrated and no file is
+    written.
+
+    Args:
+        peak: the Bragg peak file; rock: the omega scan taken at it (str or os.PathLike).
+        settings: a settings file (Orivane.ini) to start from; without it none is read.
+
+    Keyword options, as for ``analyze`` (the ones the correction uses):
+        radius: diffractometer radius, mm.
+        length: specimen length, mm.
+        divergence: incident beam divergence, degrees (fixed slits).
+        fixed_slits: True for fixed divergence slits.
+        illuminated_length: fixed illuminated length, mm (fixed area).
+        film: (thickness_nm, abs_coeff): a thin film, thickness in nm and absorption
+            coefficient in 1/um (bulk without).
+        smooth: smoothing number of the corrected curve, points (1 to 32767).
+        centre: omega at which the overlap curves are folded, degrees, or "auto".
+        two_theta: two theta of omega scans that do not give it, degrees.
+        displacement: specimen displacement, um.
+        nonlinear: (A, a, B, b): the detector non-linearity.
+        yes: True to take the proposed answer of every question.
+
+    Returns:
+        A ``Result`` whose record holds the peak's numbers, the raw and corrected widths, the
+        rocking curve's and the overlap centre (the integration's columns None), with the raw
+        and corrected curves and the overlap curves.
+
+    Raises:
+        OptionError: an unknown option, one of the steps after the correction (top, curve,
+            uncertainty, counting_time, fit, comment, out, clock) or a refused value.
+        AnalysisError: the pair did not get through the correction; ``.result`` holds its record.
+    """
+    later = [name for name in _AFTER_CORRECTION if name in options]
+    if later:
+        raise OptionError(f"correct takes no {later[0]}: it stops before the integration and "
+                          "the result files")
+    if settings is not None:
+        settings = os.fspath(settings)
+    record, curves = _orivane.correct_pair(os.fspath(peak), os.fspath(rock), _arguments(options),
+                                           settings)
+    result = Result(record, curves)
     if not result.ok:
         raise AnalysisError(result)
     return result

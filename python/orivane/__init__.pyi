@@ -117,6 +117,24 @@ def analyze_many(
     settings: _Path | None = None,
     **options: Any,
 ) -> list[Result]: ...
+def correct(
+    peak: _Path,
+    rock: _Path,
+    settings: _Path | None = None,
+    *,
+    radius: _Number | None = None,
+    length: _Number | None = None,
+    divergence: _Number | None = None,
+    fixed_slits: bool = False,
+    illuminated_length: _Number | None = None,
+    film: tuple[_Number, _Number] | None = None,
+    smooth: int | None = None,
+    centre: _Number | Literal["auto"] | None = None,
+    two_theta: _Number | None = None,
+    displacement: _Number | None = None,
+    nonlinear: tuple[_Number, _Number, _Number, _Number] | None = None,
+    yes: bool = False,
+) -> Result: ...
 def simulate_rocking_curve(
     peak: _Path,
     r: _Number,

@@ -116,6 +116,23 @@ py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::str
     return results;
 }
 
+// One pair through Correct Texture Scan: its record so far and its curves.
+py::tuple CorrectOnePair(const std::string& peak, const std::string& rock,
+                         const std::vector<std::string>& arguments,
+                         const std::optional<std::string>& settings) {
+    AnalyzeCommandLine c;
+    AnalysisOptions options = ParseOptions(arguments, c);
+    options.settingsFile = settings.value_or("");
+    PairOutcome outcome;
+    {
+        py::gil_scoped_release free;
+        ScratchDirectory scratch;
+        if (scratch.path().empty()) throw ModuleFailure("no scratch directory for the pair");
+        outcome = CorrectPair({peak, rock, std::nullopt}, options, scratch.path());
+    }
+    return py::make_tuple(RecordDict(outcome.record, {}), CurvesDict(std::move(outcome.curves)));
+}
+
 // The window's simulation from one peak: omega, intensity and the raw width, or the window's
 // reason as an orivane.Error.
 py::tuple SimulatePeakCurve(const std::string& peak, const std::string& r,
@@ -141,6 +158,8 @@ py::tuple SimulatePeakCurve(const std::string& peak, const std::string& r,
 void AddAnalysis(py::module_& m) {
     m.def("analyze_pairs", &AnalyzePairs, py::arg("pairs"), py::arg("arguments"),
           py::arg("settings"), py::arg("jobs"));
+    m.def("correct_pair", &CorrectOnePair, py::arg("peak"), py::arg("rock"), py::arg("arguments"),
+          py::arg("settings"));
     m.def("simulate_peak", &SimulatePeakCurve, py::arg("peak"), py::arg("r"), py::arg("arguments"),
           py::arg("settings"));
 }

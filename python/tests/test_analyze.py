@@ -121,6 +121,33 @@ def test_a_file_name_that_is_not_utf8_keeps_its_bytes_as_latin1_characters(tmp_p
     assert os.path.exists(bytes(tmp_path) + b"/out/rock\xe9.crc")
 
 
+def test_correct_is_the_main_path_as_far_as_the_correction(tmp_path):
+    whole = orivane.analyze(SAMPLE_PEAK, SAMPLE_ROCK, **SAMPLE_OPTIONS)
+    options = {k: v for k, v in SAMPLE_OPTIONS.items() if k not in ("top", "clock")}
+    corrected = orivane.correct(SAMPLE_PEAK, SAMPLE_ROCK, **options)
+    columns = list(whole.as_dict())
+    through = columns.index("overlap_centre") + 1
+    for column in columns[:through]:
+        assert getattr(corrected, column) == getattr(whole, column), column
+    assert corrected.ok and corrected.overlap_centre == pytest.approx(-0.021)
+    assert all(getattr(corrected, c) in (None, "") for c in columns[through:])
+    for curve in ("raw_omega", "raw_intensity", "corrected_omega", "corrected_intensity",
+                  "corrected_rough", "overlap_offset", "overlap_negative", "overlap_mean"):
+        np.testing.assert_array_equal(getattr(corrected, curve), getattr(whole, curve))
+    assert corrected.integrand.size == 0
+    # Nothing is written where the call runs, nor in the (sandbox's) home.
+    assert [p.relative_to(tmp_path) for p in tmp_path.rglob("*")] == [pathlib.Path("home")]
+
+    for later in (dict(top=14.5), dict(out=tmp_path / "out"), dict(fit=True)):
+        with pytest.raises(orivane.OptionError, match=f"correct takes no {next(iter(later))}"):
+            orivane.correct(SAMPLE_PEAK, SAMPLE_ROCK, **options, **later)
+    with pytest.raises(orivane.OptionError, match="--bogus"):
+        orivane.correct(SAMPLE_PEAK, SAMPLE_ROCK, bogus=1)
+    with pytest.raises(orivane.AnalysisError) as e:
+        orivane.correct(SAMPLE_PEAK, tmp_path / "missing.xyp", **options)
+    assert e.value.result.status == "failed" and e.value.result.raw_omega.size == 0
+
+
 def test_a_failed_pair_raises_from_analyze_and_is_recorded_by_analyze_many(tmp_path):
     with pytest.raises(orivane.AnalysisError) as e:
         orivane.analyze(tmp_path / "missing.xyp", SAMPLE_ROCK, **SAMPLE_OPTIONS)

@@ -26,7 +26,7 @@ def test_the_stub_holds_every_column_attribute_and_option():
     assert set(orivane.Scan._FIELDS) == annotated(classes["Scan"])
     assert set(vars(orivane.read(SAMPLE_PEAK)[0])) == annotated(classes["Scan"])
     # help() documents every option the stub names.
-    for function in ("analyze", "simulate_rocking_curve"):
+    for function in ("analyze", "correct", "simulate_rocking_curve"):
         options = [a.arg for a in functions[function].args.kwonlyargs]
         doc = inspect.getdoc(getattr(orivane, function))
         assert all(f"{name}:" in doc for name in options), [n for n in options if f"{n}:" not in doc]

@@ -25,6 +25,7 @@
 #include "commands/peak/PeakLog.h"
 #include "session/FileErrorNumber.h"
 #include "session/SafeFile.h"
+#include "session/SetJournal.h"
 #include "text/NewLine.h"
 #include "text/Utf8.h"
 
@@ -388,6 +389,7 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     filing.Header();
 
     ScratchDirectory scratch;
+    const JournalKeeping keepJournals;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
     const std::size_t window = 2 * jobs;
     Queue queue(pairs, count, window);

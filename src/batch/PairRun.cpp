@@ -365,10 +365,42 @@ void OpenSession(PairSession& p, const AnalysisOptions& options, const PairInput
     SetParameters(p, options);
 }
 
-}  // namespace
+// After the correction: the integration, the fit when asked, the results stored, and the
+// files and log lines they leave held for the batch's writer.
+void IntegrateAndStore(PairSession& p, const AnalysisOptions& options, const std::string& log,
+                       PairOutcome& out) {
+    Session& s = p.session();
+    PairRecord& r = out.record;
+    Integrate(p, options, r);
+    if (options.fit) FitTexture(p, r);
+    Store(p, r);
+    out.files = s.files.TakeHeldFiles();
+    if (!options.plotsDir.empty()) HoldPlots(p, options, out.files);
+    const std::string written = ReadWhole(log);
+    const std::size_t seed = std::char_traits<char>::length(LogSeed);
+    if (written.size() < seed) PairSession::Stop("the log of the pair was lost");
+    out.logLines = written.substr(seed);
+}
 
-PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
-                    const std::string& scratch, bool keepCurves) {
+// Leaves nothing of the pair behind: its record names no file and its files go.
+void DropFiles(Session& s, PairOutcome& out) {
+    PairRecord& r = out.record;
+    r.crcFile.clear();
+    r.ovlFile.clear();
+    r.infFile.clear();
+    r.uncFile.clear();
+    s.files.CloseAll();
+    for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
+    for (const HeldFile& h : out.files) DiscardHeld(h);
+    out.files.clear();
+    out.logLines.clear();
+}
+
+// How far a pair is taken along the main path.
+enum class PairSteps { Whole, ThroughCorrection };
+
+PairOutcome RunSteps(const PairInput& pair, const AnalysisOptions& options,
+                     const std::string& scratch, bool keepCurves, PairSteps steps) {
     PairOutcome out;
     PairRecord& r = out.record;
     r.peak = pair.peak;
@@ -383,33 +415,32 @@ PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
         ReadPeak(p, pair, r);
         out.peakLogName = StripExtension(s.DataFace().PeakNameBox.Text());
         ReadAndCorrectRock(p, pair, options, r);
-        Integrate(p, options, r);
-        if (options.fit) FitTexture(p, r);
-        Store(p, r);
-        out.files = s.files.TakeHeldFiles();
-        if (!options.plotsDir.empty()) HoldPlots(p, options, out.files);
-        const std::string written = ReadWhole(log);
-        const std::size_t seed = std::char_traits<char>::length(LogSeed);
-        if (written.size() < seed) PairSession::Stop("the log of the pair was lost");
-        out.logLines = written.substr(seed);
+        if (steps == PairSteps::Whole)
+            IntegrateAndStore(p, options, log, out);
+        else
+            DropFiles(s, out);
         r.ok = true;
     } catch (const PairFailed& f) {
         r.ok = false;
         r.reason = f.reason;
         // A pair that failed after its results were filed (a picture that could not be written)
         // discards them with the rest: its record must not name files that do not stand.
-        r.crcFile.clear();
-        r.ovlFile.clear();
-        r.infFile.clear();
-        r.uncFile.clear();
-        s.files.CloseAll();
-        for (const HeldFile& h : s.files.TakeHeldFiles()) DiscardHeld(h);
-        for (const HeldFile& h : out.files) DiscardHeld(h);
-        out.files.clear();
-        out.logLines.clear();
+        DropFiles(s, out);
     }
     if (keepCurves) KeepCurves(s.state, out.curves);
     return out;
+}
+
+}  // namespace
+
+PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
+                    const std::string& scratch, bool keepCurves) {
+    return RunSteps(pair, options, scratch, keepCurves, PairSteps::Whole);
+}
+
+PairOutcome CorrectPair(const PairInput& pair, const AnalysisOptions& options,
+                        const std::string& scratch) {
+    return RunSteps(pair, options, scratch, true, PairSteps::ThroughCorrection);
 }
 
 SimulatedRock SimulatePeak(const std::string& peak, const std::string& r,

@@ -41,6 +41,14 @@ struct PairOutcome {
 PairOutcome RunPair(const PairInput& pair, const AnalysisOptions& options,
                     const std::string& scratch, bool keepCurves = false);
 
+// The main path of one pair as far as Correct Texture Scan: the peak read and its background
+// accepted, the omega scan read and corrected, its questions (the overlap centre, an omega scan's
+// two theta, the slits) answered from the options as RunPair answers them. The record holds the
+// numbers up to the overlap centre and the outcome the curves up to the overlap curves; nothing
+// is integrated or filed.
+PairOutcome CorrectPair(const PairInput& pair, const AnalysisOptions& options,
+                        const std::string& scratch);
+
 // The rocking curve the window simulates for a March-Dollase texture of parameter `r` (the text
 // typed in its box) from one peak: the peak read and its background accepted, then Simulate mode,
 // r and Simulate, on the grid the simulation builds of its own. `reason` says why it did not go.

@@ -63,15 +63,28 @@ bool SweepOnce(const fs::path& folder) {
 // Syncs the data of held files that were completed without it, on a few threads at once: the
 // file system then commits many files' syncs together, and no sync waits for other programs'
 // writes as a sync of the whole file system would. Gives 0 or errno.
+// Held files kept open for their group's sync: a few hundred save opening each file again, and
+// more would near the limit on open files.
+constexpr int kHeldOpenMost = 256;
+std::atomic<int> heldOpen{0};
+
+void CloseHeld(const HeldFile& held) {
+    if (held.fd < 0) return;
+    (void)::close(held.fd);
+    --heldOpen;
+}
+
 int SyncData(const std::vector<const HeldFile*>& files) {
     const std::size_t threads = std::min<std::size_t>(16, 1 + files.size() / 16);
     std::atomic<int> failure{0};
     auto sync = [&](std::size_t first) {
         for (std::size_t k = first; k < files.size() && failure == 0; k += threads) {
-            const int fd = ::open(files[k]->temporary.c_str(), O_RDONLY | O_CLOEXEC);
+            const bool open = files[k]->fd >= 0;
+            const int fd =
+                open ? files[k]->fd : ::open(files[k]->temporary.c_str(), O_RDONLY | O_CLOEXEC);
             int error = fd < 0 ? errno : 0;
             if (fd >= 0 && ::fsync(fd) != 0) error = errno;
-            if (fd >= 0) (void)::close(fd);
+            if (fd >= 0 && !open) (void)::close(fd);
             if (error != 0) failure = error;
         }
     };
@@ -189,14 +202,23 @@ int SafeFile::Complete(HeldFile& held, bool sync) {
     if (fd_ < 0) return 0;
     int failure = failure_;
     if (failure == 0 && sync && ::fsync(fd_) != 0) failure = errno;
-    if (::close(fd_) != 0 && failure == 0) failure = errno;
+    const bool later = failure == 0 && !sync && !scratch_;
+    // The group's sync then finds the bytes written already.
+    if (later) (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    int fd = -1;
+    if (later && ++heldOpen <= kHeldOpenMost) {
+        fd = fd_;
+    } else {
+        if (later) --heldOpen;
+        if (::close(fd_) != 0 && failure == 0) failure = errno;
+    }
     fd_ = -1;
     if (failure != 0) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return ErrorOf(failure);
     }
-    held = {temporary_, target_, sync || scratch_};
+    held = {temporary_, target_, sync || scratch_, fd};
     temporary_.clear();
     return 0;
 }
@@ -207,11 +229,13 @@ int CommitHeld(const HeldFile& held) {
             DiscardHeld(held);
             return ErrorOf(failure);
         }
+        CloseHeld(held);
     }
     return RenameHeld(held, true);
 }
 
 void DiscardHeld(const HeldFile& held) {
+    CloseHeld(held);
     if (!held.temporary.empty()) ::unlink(held.temporary.c_str());
 }
 
@@ -278,6 +302,7 @@ std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>&
         renames.FailAll(ErrorOf(failure), results);
         return results;
     }
+    for (const HeldFile* h : unsynced) CloseHeld(*h);
     // One rename is atomic by itself; more need the journal.
     SetJournal journal;
     if (renames.files.size() > 1) {

@@ -12,6 +12,9 @@ struct HeldFile {
     std::string temporary;
     std::string target;
     bool synced = true;  // false: its bytes are synced with its group, when it is committed
+    // The temporary, still open for its group's sync (-1: closed): the group's commit or the
+    // file's discarding closes it, and nothing else may.
+    int fd = -1;
 };
 
 // A file that replaces its target only once it is complete: the bytes go to a fresh, hidden file
@@ -40,7 +43,8 @@ class SafeFile {
     // then gives with the target. Gives 0 or the error number; on failure nothing is held.
     int Finish(HeldFile& held);
     // As Finish, but leaves the syncing of the bytes to the commit of the file's group, which
-    // syncs many files at once.
+    // syncs many files at once; the bytes are on their way to the disk meanwhile, and the file
+    // stays open for that sync while few others are.
     int FinishUnsynced(HeldFile& held);
     // Drops what was written; the target stays as it was.
     void Discard();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -18,6 +21,16 @@
 #include "session/FolderSync.h"
 
 namespace orivane {
+
+// One journal file a folder keeps through the process's run, emptied between groups: creating
+// and removing a file for every group would cost the committing thread more than the group's
+// renames do (see JournalKeeping). One left by a kill is an ended writer's empty journal, which
+// the next write into the folder drops.
+struct KeptJournal {
+    int fd = -1;
+    std::string path;
+    bool busy = false;  // a commit is using it
+};
 
 namespace {
 namespace fs = std::filesystem;
@@ -36,6 +49,89 @@ std::set<std::string> TargetFolders(const std::vector<HeldFile>& renames) {
     for (const HeldFile& h : renames) folders.insert(FolderOf(h.target).string());
     return folders;
 }
+
+// Writes all of `bytes` at `offset`; false (with errno set) when it could not.
+bool WriteAt(int fd, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += n;
+    }
+    return true;
+}
+
+class KeptJournals {
+  public:
+    ~KeptJournals() { Drop(); }
+    void Keep() {
+        std::lock_guard lock(mutex_);
+        ++keepers_;
+    }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        if (--keepers_ == 0) Drop();
+    }
+    // The empty journal of `folder` for one commit, or none when another commit holds it or it
+    // cannot be made; `made` tells a file new in the folder, whose name must yet be synced.
+    KeptJournal* Take(const std::string& folder, const std::string& name, bool& made) {
+        std::lock_guard lock(mutex_);
+        if (keepers_ == 0) return nullptr;
+        KeptJournal& kept = kept_[folder];
+        if (kept.busy) return nullptr;
+        struct stat st {};
+        // A folder removed and made again since holds the journal no more.
+        if (kept.fd >= 0 && (::fstat(kept.fd, &st) != 0 || st.st_nlink == 0)) {
+            (void)::close(kept.fd);
+            kept.fd = -1;
+        }
+        made = kept.fd < 0;
+        if (made) {
+            kept.path = (fs::path(folder) / name).string();
+            kept.fd = ::open(kept.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (kept.fd < 0) return nullptr;
+        }
+        kept.busy = true;
+        return &kept;
+    }
+    // Empties the journal for the next commit.
+    void Give(KeptJournal* kept) {
+        std::lock_guard lock(mutex_);
+        if (::ftruncate(kept->fd, 0) != 0) {
+            // A journal that cannot be emptied must not stay: its renames are done.
+            (void)::close(kept->fd);
+            ::unlink(kept->path.c_str());
+            kept->fd = -1;
+        }
+        kept->busy = false;
+    }
+
+  private:
+    // Removes the journals no commit holds.
+    void Drop() {
+        for (auto it = kept_.begin(); it != kept_.end();) {
+            if (it->second.busy) {
+                ++it;
+                continue;
+            }
+            if (it->second.fd >= 0) {
+                (void)::close(it->second.fd);
+                ::unlink(it->second.path.c_str());
+            }
+            it = kept_.erase(it);
+        }
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, KeptJournal> kept_;
+    int keepers_ = 0;
+};
+
+KeptJournals keptJournals;
 
 // Writes `bytes` as the new file `path` and syncs it; false (with errno set) when it could not.
 bool WriteSynced(const fs::path& path, std::string_view bytes) {
@@ -104,6 +200,14 @@ SetJournal::~SetJournal() {
     Remove();
 }
 
+JournalKeeping::JournalKeeping() {
+    keptJournals.Keep();
+}
+
+JournalKeeping::~JournalKeeping() {
+    keptJournals.Release();
+}
+
 int SetJournal::Write(const std::vector<HeldFile>& renames) {
     Remove();
     std::string text(kHead);
@@ -117,23 +221,36 @@ int SetJournal::Write(const std::vector<HeldFile>& renames) {
     const std::string name = ".orivane-set." + std::to_string(::getpid()) + "-" +
                              std::to_string(journalCount++) + std::string(kSuffix);
     const std::set<std::string> folders = TargetFolders(renames);
+    bool madeAny = false;
     for (const std::string& folder : folders) {
-        const fs::path copy = fs::path(folder) / name;
-        if (!WriteSynced(copy, text)) {
-            const int failure = errno;
-            Remove();
-            return FileErrorNumber(failure, OpenMode::Write);
+        bool made = false;
+        if (KeptJournal* kept = keptJournals.Take(folder, name, made)) {
+            kept_.push_back(kept);
+            madeAny = madeAny || made;
+            if (WriteAt(kept->fd, text, 0) && ::fsync(kept->fd) == 0) continue;
+        } else {
+            const fs::path copy = fs::path(folder) / name;
+            madeAny = true;
+            if (WriteSynced(copy, text)) {
+                copies_.push_back(copy.string());
+                continue;
+            }
         }
-        copies_.push_back(copy.string());
+        const int failure = errno;
+        Remove();
+        return FileErrorNumber(failure, OpenMode::Write);
     }
     // The journal's names are durable before the first rename.
-    for (const std::string& folder : folders) SyncFolder(folder);
+    if (madeAny)
+        for (const std::string& folder : folders) SyncFolder(folder);
     return 0;
 }
 
 void SetJournal::Remove() {
     for (const std::string& copy : copies_) ::unlink(copy.c_str());
     copies_.clear();
+    for (KeptJournal* kept : kept_) keptJournals.Give(kept);
+    kept_.clear();
 }
 
 void CompleteJournals(const std::string& directory) {

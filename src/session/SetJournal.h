@@ -7,6 +7,8 @@
 
 namespace orivane {
 
+struct KeptJournal;
+
 // Several renames are not one atomic step: a kill between them would leave a set of files that
 // belong together (one analysis's results) part new, part old. Before the first rename the whole
 // list of temporary → target names is written down and synced, in every folder the renames
@@ -28,7 +30,19 @@ class SetJournal {
     void Remove();
 
   private:
-    std::vector<std::string> copies_;
+    std::vector<std::string> copies_;  // journals written for this group alone
+    std::vector<KeptJournal*> kept_;   // folders' kept journals this group writes
+};
+
+// While one lives, each folder keeps one journal file for all the groups committed into it, emptied
+// between them, instead of a new file for each group: for a run that commits many groups. The
+// files are removed when the last one ends.
+class JournalKeeping {
+  public:
+    JournalKeeping();
+    ~JournalKeeping();
+    JournalKeeping(const JournalKeeping&) = delete;
+    JournalKeeping& operator=(const JournalKeeping&) = delete;
 };
 
 // Completes the renames that the journals of ended writers in `directory` list, syncs the folders

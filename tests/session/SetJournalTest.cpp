@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,16 @@ void PutOld(const ScratchDir& dir) {
 }
 
 // A process that dies in the middle of a group's commit: it writes the journal, makes the first
-// `renames` renames and ends, as a kill would end it.
-void DieDuringCommit(const ScratchDir& dir, std::size_t renames) {
+// `renames` renames and ends, as a kill would end it. With `kept`, the folders keep their journals
+// across groups, and one group was committed through them before.
+void DieDuringCommit(const ScratchDir& dir, std::size_t renames, bool kept = false) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        std::optional<JournalKeeping> keeping;
+        if (kept) keeping.emplace();
+        if (kept && CommitHeldSet(HoldSet(dir, {"before.crc", "plots/before.png"}, "b")) != 0)
+            ::_exit(1);
         const std::vector<HeldFile> set = HoldSet(dir, kSet, "new");
         SetJournal journal;
         if (journal.Write(set) != 0) ::_exit(1);
@@ -77,15 +83,17 @@ void DieDuringCommit(const ScratchDir& dir, std::size_t renames) {
 }
 
 // Wherever a kill falls between the renames of a set, the next write into any folder of the set
-// completes it, and leaves neither the journal nor a temporary.
+// completes it, and leaves neither the journal nor a temporary, whether the folders kept their
+// journals across groups or not.
 TEST(SetJournalTest, ASetCutByAKillIsCompletedByTheNextWriteIntoItsFolder) {
     for (std::size_t renames = 0; renames <= kSet.size(); ++renames) {
-        for (const std::string folder : {"", "plots"}) {
+        for (const auto& [folder, kept] : {std::pair{"", false}, std::pair{"plots", false},
+                                           std::pair{"", true}, std::pair{"plots", true}}) {
             SCOPED_TRACE(std::to_string(renames) + " renames done, next write into '" + folder +
-                         "'");
+                         "'" + (kept ? ", journals kept" : ""));
             ScratchDir dir("orivane-journal");
             PutOld(dir);
-            DieDuringCommit(dir, renames);
+            DieDuringCommit(dir, renames, kept);
             const std::vector<std::string> between = Contents(dir, kSet);
             if (renames > 0 && renames < kSet.size()) {
                 EXPECT_NE(std::count(between.begin(), between.end(), "new"), 0);

@@ -1,11 +1,14 @@
 // orivane convert: instruments' data files written in the program's text format.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Subcommands.h"
@@ -64,6 +67,78 @@ bool FinishSet(std::vector<HeldFile>& set, const std::vector<std::string>& faile
     return true;
 }
 
+// What writing one scan gave: its file completed under a temporary name, or why not.
+struct ScanWrite {
+    std::string message;       // said on the error stream, in the scans' order ("" none)
+    std::string failedTarget;  // a target that could not be written: the file's set falls
+    std::optional<HeldFile> held;
+};
+
+ScanWrite WriteScan(const std::string& input, const XyScan& scan,
+                    const std::filesystem::path& target) {
+    ScanWrite w;
+    std::error_code ec;
+    if (std::filesystem::equivalent(target, input, ec)) {
+        w.message = input + ": converting it would overwrite it";
+        return w;
+    }
+    SafeFile file;
+    HeldFile held;
+    int error = file.Open(target.string());
+    if (error == 0) {
+        file.Write(WriteTextScan(scan));
+        error = file.FinishUnsynced(held);
+    }
+    if (error != 0) {
+        w.message =
+            target.string() + ": cannot be written (file error " + std::to_string(error) + ")";
+        w.failedTarget = target.string();
+    } else {
+        w.held = held;
+    }
+    return w;
+}
+
+// Writes the scans `numbers` (from 1) of `read` into their files, on a few threads when there are
+// many: creating each file costs the file system more than formatting it.
+std::vector<ScanWrite> WriteScans(const ConvertRequest& request, const std::string& input,
+                                  const ScanFileRead& read,
+                                  const std::vector<std::size_t>& numbers) {
+    std::vector<ScanWrite> writes(numbers.size());
+    const bool numbered = read.scans.size() > 1 && request.scan == 0;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k = next++; k < numbers.size(); k = next++) {
+            const std::size_t n = numbers[k];
+            writes[k] =
+                WriteScan(input, read.scans[n - 1], TargetOf(input, request.output, n, numbered));
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(8, 1 + numbers.size() / 32);
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return writes;
+}
+
+// The scans of `read` the request converts (from 1), each said on `err` when it cannot be
+// written as text; `ok` false then.
+std::vector<std::size_t> WritableScans(const ConvertRequest& request, const std::string& input,
+                                       const ScanFileRead& read, std::ostream& err, bool& ok) {
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < read.scans.size(); ++i) {
+        if (request.scan != 0 && i + 1 != request.scan) continue;
+        if (const std::string why = UnwritableScanReason(read.scans[i]); !why.empty()) {
+            err << input << ": scan " << i + 1 << why << "\n";
+            ok = false;
+            continue;
+        }
+        numbers.push_back(i + 1);
+    }
+    return numbers;
+}
+
 // Converts one input; false when it failed (said on `err`).
 bool ConvertOne(const ConvertRequest& request, const std::string& input, std::ostream& out,
                 std::ostream& err) {
@@ -92,46 +167,21 @@ bool ConvertOne(const ConvertRequest& request, const std::string& input, std::os
         err << input << ": holds no scan " << request.scan << " (it holds " << count << ")\n";
         return false;
     }
+    bool ok = true;
+    const std::vector<std::size_t> numbers = WritableScans(request, input, read, err, ok);
+    if (request.output == "-") {
+        for (const std::size_t n : numbers) out << WriteTextScan(read.scans[n - 1]);
+        return ok;
+    }
     // A file's scans stand together: each is completed under its temporary name, and they are
     // synced, renamed and their folder synced as one group, or none of them replaces its target.
-    bool ok = true;
     std::vector<HeldFile> set;
     std::vector<std::string> failedTargets;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (request.scan != 0 && i + 1 != request.scan) continue;
-        const XyScan& scan = read.scans[i];
-        if (const std::string why = UnwritableScanReason(scan); !why.empty()) {
-            err << input << ": scan " << i + 1 << why << "\n";
-            ok = false;
-            continue;
-        }
-        const std::string text = WriteTextScan(scan);
-        if (request.output == "-") {
-            out << text;
-            continue;
-        }
-        const std::filesystem::path target =
-            TargetOf(input, request.output, i + 1, count > 1 && request.scan == 0);
-        std::error_code ec;
-        if (std::filesystem::equivalent(target, input, ec)) {
-            err << input << ": converting it would overwrite it\n";
-            ok = false;
-            continue;
-        }
-        SafeFile file;
-        HeldFile held;
-        int error = file.Open(target.string());
-        if (error == 0) {
-            file.Write(text);
-            error = file.FinishUnsynced(held);
-        }
-        if (error != 0) {
-            err << target.string() << ": cannot be written (file error " << error << ")\n";
-            failedTargets.push_back(target.string());
-            ok = false;
-        } else {
-            set.push_back(held);
-        }
+    for (ScanWrite& w : WriteScans(request, input, read, numbers)) {
+        if (!w.message.empty()) err << w.message << "\n";
+        if (!w.failedTarget.empty()) failedTargets.push_back(w.failedTarget);
+        if (w.held) set.push_back(*w.held);
+        ok = ok && w.held.has_value();
     }
     return FinishSet(set, failedTargets, err) && ok;
 }
