@@ -135,8 +135,9 @@ std::vector<double> ProfileThresholds::ForF(double f0, const std::vector<double>
     const MarchDollaseChiSquare::AtFraction at = chi_.AtF(f0);
     const std::vector<double> t =
         Drawn({chi_.Shape(at.r), at.A * f0, at.A * (1 - f0)}, f0, std::log(at.r));
-    std::vector<double> out;
-    for (double level : q) out.push_back(Quantile(t, level));
+    std::vector<double> out(q.size());
+    std::transform(q.begin(), q.end(), out.begin(),
+                   [&t](double level) { return Quantile(t, level); });
     return out;
 }
 
