@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         fuzz::Check(again.Ok() && again.format == "text" && again.scans.size() == 1,
                     "a written scan reads back as one text scan");
         const XyScan& b = again.scans.front();
-        fuzz::Check(fuzz::SameValues(b.x, scan.x) && fuzz::SameValues(b.y, scan.y),
-                    "a written scan reads back to the same points");
+        // Equal as numbers: every value written is finite, and a count of -0 reads back as 0.
+        fuzz::Check(b.x == scan.x && b.y == scan.y, "a written scan reads back to the same points");
         fuzz::Check(b.header == scan.header, "a written scan reads back to the same header");
         fuzz::Check(b.dataLineCount == scan.dataLineCount,
                     "a written scan reads back to the same line count");

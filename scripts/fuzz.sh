@@ -17,8 +17,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 targets=(scan_file text_scan xrdml bruker_raw uxd ras rasx brml rasx_entries brml_entries
-         format_number number_texts leading_number file_names settings script_line pair_list
-         scenario_run)
+         convert_write_back format_number number_texts leading_number file_names settings
+         settings_values script_line pair_list scenario_run)
 if [ "${1:-}" = "--list" ]; then
     printf '%s\n' "${targets[@]}"
     exit 0
@@ -43,6 +43,7 @@ cmake --build build-fuzz -j2 --target "fuzz_$target"
 realdata=../shared/realdata
 declare -A seeds=(
     [scan_file]="empyrean.xrdml BT86.raw BT86_.UXD inas_layer_radial_002_004.ras RM20220915Si01.rasx MnPcTheta.txt"
+    [convert_write_back]="empyrean.xrdml BT86.raw BT86_.UXD inas_layer_radial_002_004.ras RM20220915Si01.rasx MnPcTheta.txt"
     [text_scan]="MnPcTheta.txt" [xrdml]="empyrean.xrdml" [bruker_raw]="BT86.raw" [uxd]="BT86_.UXD"
     [ras]="inas_layer_radial_002_004.ras" [rasx]="RM20220915Si01.rasx")
 work=build-fuzz/corpus/$target

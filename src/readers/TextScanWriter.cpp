@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "readers/DataField.h"
 #include "readers/ScanSteps.h"
 #include "readers/VendorScan.h"
 #include "text/LineText.h"
@@ -59,6 +60,14 @@ std::string UnwritableScanReason(const XyScan& scan) {
     if (badCount != scan.y.end())
         return ": point " + std::to_string(1 + (badCount - scan.y.begin())) +
                " holds a count beyond the range of numbers";
+    // Written out in full, a count from 1E+30 up has more digits than the text format reads.
+    const auto longCount = std::find_if(scan.y.begin(), scan.y.end(), [](double v) {
+        return DataFieldKind(FixedText(v)) == FieldKind::TooManyDigits;
+    });
+    if (longCount != scan.y.end())
+        return ": point " + std::to_string(1 + (longCount - scan.y.begin())) +
+               " holds a count of more than " + std::to_string(MaxSignificantDigits) +
+               " digits, beyond any instrument's reading";
     // The analysis reads only scans whose angles rise or fall at a fixed step: no other is
     // written.
     if (const int at = FirstIrregularStep(scan.x); at >= 0) {

@@ -17,7 +17,8 @@ std::string WriteTextScan(const XyScan& scan);
 // Why no text is written for a scan, in the words that follow "scan N" in a message (" holds no
 // points", ": angles must rise or fall at a fixed step (...)"); empty when the scan is one the
 // analysis reads — at least one point, angles within a full turn that run one way at a fixed
-// step, finite counts, at most MaxScanLines points — whose text reads back to the same points.
+// step, finite counts below 1E+30, at most MaxScanLines points — whose text reads back to the same
+// points.
 std::string UnwritableScanReason(const XyScan& scan);
 
 }  // namespace orivane

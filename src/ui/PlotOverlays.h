@@ -87,6 +87,13 @@ class PlotOverlays {
         Drawing drawing;  // the drawing on which the program last wrote or moved it
     };
 
+    // A control the program put right under another (the button under the results box) stays
+    // under it: its place moves with the other's.
+    void UnderItsControl(const Control& c, const PlotSurface& surface, QSize size, double& left,
+                         double& top) const;
+    // The top of `mine` moved down below the controls placed before it that it would cover.
+    double BelowTheControlsItCovers(const PlotSurface& surface, QRectF mine) const;
+
     // Where a box of lines hides the least of the curves, the texts and the controls placed
     // before it (the place the program gave wins when it hides none); see plot/BoxPlacement.
     QPointF AwayFromData(const Control& c, QPointF at, QSize size, QSize area,

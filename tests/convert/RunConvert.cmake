@@ -69,6 +69,9 @@ file(WRITE ${WORK}/huge.xyp "c huge\r\n10 1\r\n11 1e400\r\n12 3\r\n")
 expect(1 "" "far.xyp: scan 1: point 1 holds an angle beyond a full turn" ${WORK}/far.xyp -o -)
 expect(1 "" "huge.xyp: scan 1: point 2 holds a count beyond the range of numbers" ${WORK}/huge.xyp
        -o -)
+# Written out in full, a count of 1E+32 would have more digits than the text format reads back.
+file(WRITE ${WORK}/long.xyp "c long\r\n10 1\r\n11 1.4412945152574783E+32\r\n12 3\r\n")
+expect(1 "" "long.xyp: scan 1: point 2 holds a count of more than 30 digits" ${WORK}/long.xyp -o -)
 # Bad usage: no input, an unknown option, a scan number of 0, an output that is no directory.
 expect(2 "" "" )
 expect(2 "" "" --frobnicate "${peak}")

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,11 +20,6 @@ std::string BytesOf(const std::filesystem::path& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
 // Every scan `orivane convert` writes, read back through the format table as any data file is,
@@ -52,8 +46,9 @@ int CheckWriteBack(const std::string& name, const std::string& bytes) {
                 continue;
             }
             const XyScan& b = again.scans.front();
-            EXPECT_TRUE(SameBits(b.x, scan.x));
-            EXPECT_TRUE(SameBits(b.y, scan.y));
+            // Equal as numbers: every value written is finite, and a count of -0 reads back as 0.
+            EXPECT_EQ(b.x, scan.x);
+            EXPECT_EQ(b.y, scan.y);
             EXPECT_EQ(b.header, scan.header);
             EXPECT_EQ(b.dataLineCount, scan.dataLineCount);
             ++written;
@@ -63,14 +58,14 @@ int CheckWriteBack(const std::string& name, const std::string& bytes) {
     return written;
 }
 
-// The files the fuzz targets of the readers keep (every input that ever showed a fault), and the
-// real instruments' files.
+// The files the fuzz targets of the readers and of convert's write-back keep (every input that
+// ever showed a fault), and the real instruments' files.
 TEST(WriteBack, WhatConvertWritesReadsBackToTheSameScan) {
     const std::filesystem::path corpus =
         std::filesystem::path(ORIVANE_SOURCE_DIR) / "fuzz" / "corpus";
     int written = 0;
-    for (const char* target :
-         {"scan_file", "text_scan", "xrdml", "bruker_raw", "uxd", "brml", "ras", "rasx"}) {
+    for (const char* target : {"scan_file", "text_scan", "xrdml", "bruker_raw", "uxd", "brml",
+                               "ras", "rasx", "convert_write_back"}) {
         for (const auto& entry : std::filesystem::directory_iterator(corpus / target)) {
             const std::string name = std::string(target) + "/" + entry.path().filename().string();
             written += CheckWriteBack(name, BytesOf(entry.path()));
