@@ -166,13 +166,19 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     // frame over the legends: it moves to where it hides the least of them, and the controls
     // placed under it follow.
     if ((HoldsLines(c) || c.Kind() == ControlKind::Frame) && c.visible) {
-        const QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
+        QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
         if (c.Kind() == ControlKind::Frame) {
-            // From where it would have stood, inside the plot.
+            // From where it would have stood, inside the plot; a frame that hides nothing stays
+            // exactly there.
             const QPointF shown(
                 std::clamp(left, 0.0, std::max(0.0, double(area.width() - size.width()))),
                 std::clamp(top, 0.0, std::max(0.0, double(area.height() - size.height()))));
-            moves_.push_back({QRectF(left, top, size.width(), size.height()), away - shown});
+            const QPointF by = away - shown;
+            if (std::abs(by.x()) < 1 && std::abs(by.y()) < 1) {
+                away = QPointF(left, top);
+            } else {
+                moves_.push_back({QRectF(left, top, size.width(), size.height()), by});
+            }
         }
         left = away.x();
         top = away.y();
