@@ -89,15 +89,27 @@ def analysing(count, jobs, repeats, program):
                 assert all(r.ok for r in results)
             return run
 
-        rows = [("`orivane analyze --pairs` (result files and log)", best_of(command, repeats)),
-                ("`orivane.analyze_many(out=...)` (result files and log)",
-                 best_of(module(True), repeats)),
-                ("`orivane.analyze_many()` (no files)", best_of(module(False), repeats))]
-        print(f"\n{count} pairs, {jobs} jobs, median of {repeats} runs:\n")
+        runs = [("`orivane analyze --pairs` (result files and log)", command),
+                ("`orivane.analyze_many(out=...)` (result files and log)", module(True)),
+                ("`orivane.analyze_many()` (no files)", module(False))]
+        # Taken in turns, each round in the other order, so that a load that comes and goes
+        # falls on all of them alike.
+        times = {name: [] for name, _ in runs}
+        for round in range(repeats):
+            for name, run in runs if round % 2 == 0 else runs[::-1]:
+                start = time.perf_counter()
+                run()
+                times[name].append(time.perf_counter() - start)
+        print(f"\n{count} pairs, {jobs} jobs, median (best) of {repeats} runs taken in turns:\n")
         print("| run | seconds | pairs per second |")
         print("|---|---:|---:|")
-        for name, (median, _) in rows:
-            print(f"| {name} | {median:.3f} | {count / median:.0f} |")
+        for name, _ in runs:
+            median, best = statistics.median(times[name]), min(times[name])
+            print(f"| {name} | {median:.3f} ({best:.3f}) | {count / median:.0f} |")
+        command_median = statistics.median(times[runs[0][0]])
+        module_median = statistics.median(times[runs[1][0]])
+        print(f"\n`analyze_many(out=...)` takes {module_median / command_median:.2f} times the "
+              "command's time.")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -106,7 +118,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pairs", type=int, default=64)
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--repeats", type=int, default=9)
     parser.add_argument("--program", default=str(ROOT / "build" / "bin" / "orivane"))
     args = parser.parse_args()
     reading(args.repeats * 4)

@@ -11,6 +11,7 @@ The calls release the GIL while they compute and may be made from several thread
 """
 
 import os
+import textwrap
 from collections.abc import Iterable, Mapping
 
 from . import _orivane
@@ -180,6 +181,57 @@ class Result:
         return f"<orivane.Result failed: {self._record['reason']}>"
 
 
+# What each of analyze's options is, as the calls that take it document it.
+_OPTION_DOCS = {
+    "radius": "diffractometer radius, mm.",
+    "length": "specimen length, mm.",
+    "divergence": "incident beam divergence, degrees (fixed slits).",
+    "fixed_slits": "True for fixed divergence slits.",
+    "illuminated_length": "fixed illuminated length, mm (fixed area).",
+    "film": "(thickness_nm, abs_coeff): a thin film, thickness in nm and absorption coefficient "
+    "in 1/um (bulk without).",
+    "smooth": "smoothing number of the corrected curve, points (1 to 32767).",
+    "centre": 'omega at which the overlap curves are folded, degrees, or "auto".',
+    "top": 'top limit of the integration, degrees, or "auto" (the largest overlap offset).',
+    "curve": 'the overlap curve integrated: "mean", "negative" or "positive".',
+    "two_theta": "two theta of omega scans that do not give it, degrees.",
+    "displacement": "specimen displacement, um.",
+    "nonlinear": "(A, a, B, b): the detector non-linearity.",
+    "uncertainty": "True for the integrals' standard uncertainties (Monte Carlo).",
+    "counting_time": "counting time per step of the omega scan, s (with uncertainty).",
+    "fit": "True to fit the March-Dollase texture to the integrated curve.",
+    "comment": "the comment of the information file (default: the omega scan's own, else its "
+    "file name without extension).",
+    "out": "directory for the result files and the log Orivane.Log, made when missing; without "
+    "it no file is written and the record names none.",
+    "clock": '"YYYY-MM-DD hh:mm:ss", the time the information file gives.',
+    "yes": "True to take the proposed answer of every question.",
+}
+# The options of the geometry, which the simulation takes too.
+_GEOMETRY = ("radius", "length", "divergence", "fixed_slits", "illuminated_length", "film",
+             "displacement")
+# analyze's options that belong to the steps after the correction.
+_AFTER_CORRECTION = ("top", "curve", "uncertainty", "counting_time", "fit", "comment", "out", "clock")
+
+
+def _documents(*names):
+    """Gives the docstring of the call it decorates the lines of its options, where it says
+    {options}."""
+
+    def document(function):
+        if function.__doc__ is None:  # python -OO
+            return function
+        lines = "\n".join(
+            textwrap.fill(f"{name}: {_OPTION_DOCS[name]}", 96, initial_indent=" " * 8,
+                          subsequent_indent=" " * 12)
+            for name in names
+        )
+        function.__doc__ = function.__doc__.replace("        {options}", lines)
+        return function
+
+    return document
+
+
 def _arguments(options):
     """The keyword options as the command line of ``orivane analyze`` gives them."""
     arguments = []
@@ -233,6 +285,7 @@ def analyze_many(pairs, jobs=None, settings=None, **options):
     return [Result(record, curves) for record, curves in _orivane.analyze_pairs(pairs, arguments, settings, jobs)]
 
 
+@_documents(*_OPTION_DOCS)
 def analyze(peak, rock, settings=None, **options):
     """Runs the main path of ``orivane analyze`` on one pair: the peak, its background, the
     omega scan, the correction, the integration (and the uncertainty and fit when asked), in a
@@ -245,29 +298,7 @@ def analyze(peak, rock, settings=None, **options):
 
     Keyword options, by the names of ``orivane analyze``'s options (``--two-theta`` is
     ``two_theta``); a number may be given as a number or as its text:
-        radius: diffractometer radius, mm.
-        length: specimen length, mm.
-        divergence: incident beam divergence, degrees (fixed slits).
-        fixed_slits: True for fixed divergence slits.
-        illuminated_length: fixed illuminated length, mm (fixed area).
-        film: (thickness_nm, abs_coeff): a thin film, thickness in nm and absorption
-            coefficient in 1/um (bulk without).
-        smooth: smoothing number of the corrected curve, points (1 to 32767).
-        centre: omega at which the overlap curves are folded, degrees, or "auto".
-        top: top limit of the integration, degrees, or "auto" (the largest overlap offset).
-        curve: the overlap curve integrated: "mean", "negative" or "positive".
-        two_theta: two theta of omega scans that do not give it, degrees.
-        displacement: specimen displacement, um.
-        nonlinear: (A, a, B, b): the detector non-linearity.
-        uncertainty: True for the integrals' standard uncertainties (Monte Carlo).
-        counting_time: counting time per step of the omega scan, s (with uncertainty).
-        fit: True to fit the March-Dollase texture to the integrated curve.
-        comment: the comment of the information file (default: the omega scan's own, else its
-            file name without extension).
-        out: directory for the result files and the log Orivane.Log, made when missing;
-            without it no file is written and the record names none.
-        clock: "YYYY-MM-DD hh:mm:ss", the time the information file gives.
-        yes: True to take the proposed answer of every question.
+        {options}
 
     Returns:
         A ``Result``.
@@ -283,10 +314,7 @@ def analyze(peak, rock, settings=None, **options):
     return result
 
 
-# analyze's options that belong to the steps after the correction.
-_AFTER_CORRECTION = ("top", "curve", "uncertainty", "counting_time", "fit", "comment", "out", "clock")
-
-
+@_documents(*(name for name in _OPTION_DOCS if name not in _AFTER_CORRECTION))
 def correct(peak, rock, settings=None, **options):
     """Runs the main path of ``orivane analyze`` on one pair as far as Correct Texture Scan: the
     peak read and its proposed background accepted, the omega scan read, corrected for the
@@ -300,19 +328,7 @@ def correct(peak, rock, settings=None, **options):
         settings: a settings file (Orivane.ini) to start from; without it none is read.
 
     Keyword options, as for ``analyze`` (the ones the correction uses):
-        radius: diffractometer radius, mm.
-        length: specimen length, mm.
-        divergence: incident beam divergence, degrees (fixed slits).
-        fixed_slits: True for fixed divergence slits.
-        illuminated_length: fixed illuminated length, mm (fixed area).
-        film: (thickness_nm, abs_coeff): a thin film, thickness in nm and absorption
-            coefficient in 1/um (bulk without).
-        smooth: smoothing number of the corrected curve, points (1 to 32767).
-        centre: omega at which the overlap curves are folded, degrees, or "auto".
-        two_theta: two theta of omega scans that do not give it, degrees.
-        displacement: specimen displacement, um.
-        nonlinear: (A, a, B, b): the detector non-linearity.
-        yes: True to take the proposed answer of every question.
+        {options}
 
     Returns:
         A ``Result`` whose record holds the peak's numbers, the raw and corrected widths, the
@@ -338,6 +354,7 @@ def correct(peak, rock, settings=None, **options):
     return result
 
 
+@_documents(*_GEOMETRY)
 def simulate_rocking_curve(peak, r, settings=None, **options):
     """The rocking curve the window's Simulate gives for a March-Dollase texture from one peak:
     the peak read and its proposed background accepted, Simulate mode, r, Simulate; on the
@@ -352,14 +369,7 @@ def simulate_rocking_curve(peak, r, settings=None, **options):
             program's defaults stand.
 
     Keyword options, by the names of ``analyze``'s (the geometry the simulation uses):
-        radius: diffractometer radius, mm.
-        length: specimen length, mm.
-        divergence: incident beam divergence, degrees (fixed slits).
-        fixed_slits: True for fixed divergence slits.
-        illuminated_length: fixed illuminated length, mm (fixed area).
-        film: (thickness_nm, abs_coeff): a thin film, thickness in nm and absorption
-            coefficient in 1/um (bulk without).
-        displacement: specimen displacement, um.
+        {options}
 
     Returns:
         (omega, intensity, raw_fwhm): the angles, degrees, and the simulated intensity, counts,

@@ -48,6 +48,15 @@ AnalysisOptions ParseOptions(const std::vector<std::string>& arguments, AnalyzeC
     }
 }
 
+// A call's options, through the command's table; settings only from the file it names.
+AnalysisOptions CallOptions(const std::vector<std::string>& arguments,
+                            const std::optional<std::string>& settings) {
+    AnalyzeCommandLine c;
+    AnalysisOptions options = ParseOptions(arguments, c);
+    options.settingsFile = settings.value_or("");
+    return options;
+}
+
 // The record's columns in the command's order, by the command's names: its texts as the module
 // gives every text (a file name that is not UTF-8 keeps its bytes as Latin-1 characters), an
 // absent or unbounded number None, as the command's JSON has it null.
@@ -120,9 +129,7 @@ py::list AnalyzePairs(const std::vector<Pair>& pairs, const std::vector<std::str
 py::tuple CorrectOnePair(const std::string& peak, const std::string& rock,
                          const std::vector<std::string>& arguments,
                          const std::optional<std::string>& settings) {
-    AnalyzeCommandLine c;
-    AnalysisOptions options = ParseOptions(arguments, c);
-    options.settingsFile = settings.value_or("");
+    const AnalysisOptions options = CallOptions(arguments, settings);
     PairOutcome outcome;
     {
         py::gil_scoped_release free;
@@ -138,9 +145,7 @@ py::tuple CorrectOnePair(const std::string& peak, const std::string& rock,
 py::tuple SimulatePeakCurve(const std::string& peak, const std::string& r,
                             const std::vector<std::string>& arguments,
                             const std::optional<std::string>& settings) {
-    AnalyzeCommandLine c;
-    AnalysisOptions options = ParseOptions(arguments, c);
-    options.settingsFile = settings.value_or("");
+    const AnalysisOptions options = CallOptions(arguments, settings);
     SimulatedRock curve;
     {
         py::gil_scoped_release free;

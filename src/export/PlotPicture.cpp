@@ -19,8 +19,6 @@ namespace {
 constexpr const char* FontFamily = "sans-serif";
 // A results box's line height over its font's pixel size, as the window's font metrics give it.
 constexpr double LineFactor = 1.17;
-// The smallest font a box is set in where a picture is too small for it.
-constexpr double SmallestBoxPoints = 6;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -200,12 +198,12 @@ void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double w
             }
             return w;
         };
-        const double room = std::max(1.0, std::min(width, height) - 2 * BoxPadding);
         double wide = widest(pixels);
         double tall = std::ceil(pixels * LineFactor) * static_cast<double>(lines.size());
-        const double shrink = std::min({1.0, room / std::max(1.0, wide), room / tall});
-        if (shrink < 1) {
-            pixels = std::max(FontPixels(SmallestBoxPoints), pixels * shrink);
+        const double points = BoxFontPoints(box.fontSize, wide + 2 * BoxPadding,
+                                            tall + 2 * BoxPadding, width, height);
+        if (FontPixels(points) != pixels) {
+            pixels = FontPixels(points);
             wide = widest(pixels);
             tall = std::ceil(pixels * LineFactor) * static_cast<double>(lines.size());
         }

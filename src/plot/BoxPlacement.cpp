@@ -25,7 +25,30 @@ double Overlap(const TextBox& a, const TextBox& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+// Places a whole number of steps from `from` within 0..most, the edges, and the places right
+// beside each text and box to leave free.
+std::vector<double> Candidates(double from, double most, const std::vector<double>& beside) {
+    std::vector<double> at{0, most};
+    for (double v = from; v >= 0; v -= Step) at.push_back(v);
+    for (double v = from + Step; v <= most; v += Step) at.push_back(v);
+    for (const double v : beside) {
+        if (v >= 0 && v <= most) at.push_back(v);
+    }
+    return at;
+}
+
 }  // namespace
+
+double BoxFontPoints(double points, double wide, double tall, double width, double height) {
+    points = points > 0 ? points : DefaultTextPoints;
+    if (wide <= width && tall <= height) return points;
+    const double smallest = std::round(SmallestTextPoints / PointsPerPixel);
+    const double full = points / PointsPerPixel;
+    if (full <= smallest) return points;
+    const double shrink = std::min(width / std::max(1.0, wide), height / std::max(1.0, tall));
+    const double pixels = std::clamp(std::floor(full * shrink), smallest, std::ceil(full) - 1);
+    return pixels * PointsPerPixel;
+}
 
 std::vector<PlotPoint> CurvePixels(const PlotSurface& s, double width, double height) {
     const auto px = [&](const PlotPoint& p) { return ToPixel(s, p.x, p.y, width, height); };
@@ -105,35 +128,37 @@ double BoxPlacer::Hidden(const TextBox& box, bool exact) const {
     return hidden;
 }
 
+TextBox BoxPlacer::Search(const TextBox& start, double maxX, double maxY) {
+    SumCells();
+    std::vector<double> besideX;
+    std::vector<double> besideY;
+    for (const TextBox& other : avoid_) {
+        besideX.insert(besideX.end(), {other.x + other.width, other.x - start.width});
+        besideY.insert(besideY.end(), {other.y + other.height, other.y - start.height});
+    }
+    TextBox best = start;
+    double bestScore = Hidden(start, false);
+    const std::vector<double> xs = Candidates(start.x, maxX, besideX);
+    for (const double y : Candidates(start.y, maxY, besideY)) {
+        for (const double x : xs) {
+            const TextBox p{x, y, start.width, start.height};
+            const double score =
+                Hidden(p, false) + std::hypot(p.x - start.x, p.y - start.y) / DistancePerPixel;
+            if (score < bestScore) {
+                best = p;
+                bestScore = score;
+            }
+        }
+    }
+    return best;
+}
+
 TextBox BoxPlacer::Place(const TextBox& wanted) {
     const double maxX = std::max(0.0, width_ - wanted.width);
     const double maxY = std::max(0.0, height_ - wanted.height);
     TextBox best{std::clamp(wanted.x, 0.0, maxX), std::clamp(wanted.y, 0.0, maxY), wanted.width,
                  wanted.height};
-    if (Hidden(best, true) > 0) {
-        SumCells();
-        const TextBox start = best;
-        double bestScore = Hidden(best, false);
-        // Places a whole number of steps from the program's, and at the edges.
-        const auto offsets = [](double from, double most) {
-            std::vector<double> at{0, most};
-            for (double v = from; v >= 0; v -= Step) at.push_back(v);
-            for (double v = from + Step; v <= most; v += Step) at.push_back(v);
-            return at;
-        };
-        const std::vector<double> xs = offsets(start.x, maxX);
-        for (const double y : offsets(start.y, maxY)) {
-            for (const double x : xs) {
-                const TextBox p{x, y, wanted.width, wanted.height};
-                const double score =
-                    Hidden(p, false) + std::hypot(p.x - start.x, p.y - start.y) / DistancePerPixel;
-                if (score < bestScore) {
-                    best = p;
-                    bestScore = score;
-                }
-            }
-        }
-    }
+    if (Hidden(best, true) > 0) best = Search(best, maxX, maxY);
     // On whole pixels, so that a frame stays a sharp one-pixel line.
     best.x = std::clamp(std::round(best.x), 0.0, std::floor(maxX));
     best.y = std::clamp(std::round(best.y), 0.0, std::floor(maxY));

@@ -19,6 +19,11 @@ namespace orivane {
 // count.
 std::vector<PlotPoint> CurvePixels(const PlotSurface& surface, double width, double height);
 
+// The font size of a box whose contents take wide × tall pixels in a font of `points`, on a
+// drawing of width × height: its own where it fits, else the largest size on whole pixels that
+// fits, down to the smallest size of a plot's texts.
+double BoxFontPoints(double points, double wide, double tall, double width, double height);
+
 class BoxPlacer {
   public:
     // `curvePixels` must outlive the placer.
@@ -37,6 +42,8 @@ class BoxPlacer {
     // Exactly at the program's place; on the cells of the search elsewhere.
     double Hidden(const TextBox& box, bool exact) const;
     long CurveIn(const TextBox& box) const;
+    // The place, among those tried, that hides least, with the distance from `start` weighed in.
+    TextBox Search(const TextBox& start, double maxX, double maxY);
     void SumCells();
 
     double width_, height_;

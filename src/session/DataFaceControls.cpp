@@ -229,13 +229,158 @@ constexpr ControlRow Rows[] = {
     {"Quit", Button, "Bottom", "Quit", Cyan, ButtonAt(7090, 1200, BottomTop + 420)},
 };
 
+// The short form, for a screen too low for the rows above (800 x 600): the same controls in the
+// same columns, a closer row pitch, the directory boxes beside their section's name, the commands
+// of the other modes beside Correct and Integrate, and the buttons of OUTPUT and the bottom row at
+// the right of its rows, so that every control is on the screen without scrolling.
+constexpr double ShortPitch = 300;
+constexpr double ShortRow(double first, int i) {
+    return first + i * ShortPitch;
+}
+constexpr double ShortInput = 30;
+constexpr double ShortPeakTop = 360;
+constexpr double ShortPeakBox = ShortPeakTop + LabelHeight;
+constexpr double ShortRockTop = ShortPeakBox + 345;
+constexpr double ShortRockBox = ShortRockTop + LabelHeight;
+constexpr double ShortParameters = ShortRockBox + 345;
+constexpr double ShortModes = ShortRow(ShortParameters, 5);
+constexpr double ShortNonLin = ShortModes + 600;
+constexpr double ShortCommands = ShortNonLin + 315;
+constexpr double ShortIntegrate = ShortCommands + 420;
+constexpr double ShortUncertainty = ShortIntegrate + 405;
+constexpr double ShortSymmetry = ShortUncertainty + 315;
+constexpr double ShortStoring = ShortSymmetry + 375;
+constexpr double ShortOutput = ShortStoring + 270;
+constexpr double ShortOutputDir = ShortOutput + 285;
+constexpr double ShortOutputRow(int i) {
+    return ShortRow(ShortOutputDir + 315, i);
+}
+constexpr double ShortBottom = ShortOutputRow(4) + 30;
+constexpr double ShortNameWidth = 2400;
+constexpr double ShortArrowsLeft = Margin + ShortNameWidth + 30;
+constexpr double ShortReadLeft = ShortArrowsLeft + 330;
+constexpr double ShortBrowseLeft = 2280;  // on the label's line, right of its text
+constexpr double SideLeft = 4300;         // the commands beside Correct and Integrate
+constexpr double RightButtons = 4200;     // the buttons of OUTPUT's rows, one row high
+constexpr double BgdLeft = 3300;
+
+// A box a little lower than the full form's, so that boxes a pitch apart keep a gap.
+constexpr ControlRect ShortBoxAt(double left, double width, double top) {
+    return {left, top, width, ShortPitch - 15};
+}
+
+struct ShortPlace {
+    std::string_view name;
+    ControlRect rect;
+};
+constexpr ShortPlace ShortPlaces[] = {
+    {"InputDirBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortInput)},
+    // The name, its arrows and its buttons closer together, left of where the plots open: Browse
+    // on the line of the name's label.
+    {"PeakNameLabel", At(Margin, ShortPeakTop, ShortBrowseLeft - 60 - Margin, LabelHeight)},
+    {"PeakNameBox", ShortBoxAt(Margin, ShortNameWidth, ShortPeakBox)},
+    {"PeakArrows", At(ShortArrowsLeft, ShortPeakBox, 255, BoxHeight)},
+    {"ReadPeakFile", At(ShortReadLeft, ShortPeakBox, 1620, 330)},
+    {"PeakBrowse", At(ShortBrowseLeft, ShortPeakTop - 15, 1020, LabelHeight + 15)},
+    {"RockLabel", At(Margin, ShortRockTop, ShortBrowseLeft - 60 - Margin, LabelHeight)},
+    {"RockNameBox", ShortBoxAt(Margin, ShortNameWidth, ShortRockBox)},
+    {"RockArrows", At(ShortArrowsLeft, ShortRockBox, 255, BoxHeight)},
+    {"ReadRockFile", At(ShortReadLeft, ShortRockBox, 1620, 330)},
+    {"RockBrowse", At(ShortBrowseLeft, ShortRockTop - 15, 1020, LabelHeight + 15)},
+
+    {"DiffRadLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 0))},
+    {"DiffRadBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 0))},
+    {"SpecimenGeometryLabel", LabelAt(LabelLeft1, 1740, ShortRow(ShortParameters, 1))},
+    {"SpecimenLengthLabel", LabelAt(1860, 720, ShortRow(ShortParameters, 1))},
+    {"SpecimenLengthBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 1))},
+    {"DisplacementLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 2))},
+    {"DisplacementBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 2))},
+    {"TwoThetaLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 3))},
+    {"PeakTwoThetaBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 3))},
+    {"BeamDivLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 4))},
+    {"DivergenceLengthBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 4))},
+    {"ThicknessLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 0))},
+    {"ThicknessBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 0))},
+    {"AbsCoeffLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 1))},
+    {"AbsCoeffBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 1))},
+    {"ThetaOffsetLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 2))},
+    {"ThetaOffsetBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 2))},
+    {"TextureFactorLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 3))},
+    {"TextureFactorBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 3))},
+    {"CountingTimeLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 4))},
+    {"CountingTimeBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 4))},
+
+    {"BulkOption", OptionAt(Margin, 1050, ShortModes)},
+    {"ThinFilmOption", OptionAt(1230, 1250, ShortModes)},
+    {"FixedSlitsOption", OptionAt(2700, 1350, ShortModes)},
+    {"FixedAreaOption", OptionAt(4110, 1350, ShortModes)},
+    {"CorrectOption", OptionAt(Margin, 1050, ShortModes + 300)},
+    {"SimulateOption", OptionAt(1230, 1250, ShortModes + 300)},
+    {"OffsetPeakOption", OptionAt(2540, 1400, ShortModes + 300)},
+    {"PointsOption", OptionAt(4110, 1500, ShortModes + 300)},
+
+    {"NonLinLabel", LabelAt(Margin, 1860, ShortNonLin)},
+    {"NonLinParALabel", LabelAt(2040, 420, ShortNonLin)},
+    {"NonLinParA", ShortBoxAt(2490, 700, ShortNonLin)},
+    {"AExpLabel", LabelAt(3250, 540, ShortNonLin)},
+    {"AExp", ShortBoxAt(3820, 600, ShortNonLin)},
+    {"NonLinParBLabel", LabelAt(4560, 420, ShortNonLin)},
+    {"NonLinParB", ShortBoxAt(5010, 700, ShortNonLin)},
+    {"BExpLabel", LabelAt(5770, 540, ShortNonLin)},
+    {"BExp", ShortBoxAt(6340, 600, ShortNonLin)},
+
+    // The simulation and the comparison file belong to modes that never offer both.
+    {"CorrectRockingCurve", At(Margin, ShortCommands, 4080, 405)},
+    {"SmoothNumBox", ShortBoxAt(3540, 600, ShortCommands + 52)},
+    {"Simulate", ButtonAt(SideLeft, CommandWidth, ShortCommands)},
+    {"ReadCompFile", ButtonAt(SideLeft, CommandWidth, ShortCommands)},
+    {"OffsetPeak", ButtonAt(SideLeft, CommandWidth, ShortIntegrate)},
+    {"IntegrateRockCurve", ButtonAt(Margin, 2050, ShortIntegrate)},
+    {"IntegFrame", At(2250, ShortIntegrate - 15, 1000, 600)},
+    {"UncertaintyCheck", At(Margin, ShortUncertainty, 2050, 285)},
+    {"PeakSymmetry", ButtonAt(Margin, CommandWidth, ShortSymmetry)},
+    {"StoringResultsLabel", At(Margin, ShortStoring, CommandWidth, LabelHeight)},
+    // Below the commands beside it, down beside the output folder, whose box starts short.
+    {"BgdMessageBox",
+     At(BgdLeft, ShortUncertainty, 2550, ShortOutputRow(0) - 45 - ShortUncertainty)},
+
+    {"OutputDirBox", ShortBoxAt(Margin, ShortNameWidth, ShortOutputDir)},
+    {"CorrFileLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(0))},
+    {"CorrFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(0))},
+    {"OvlFileLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(1))},
+    {"OvlFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(1))},
+    {"InfoFileLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(2))},
+    {"InfoFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(2))},
+    {"OffsetPeakLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(3))},
+    {"OffsetPeakFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(3))},
+    {"OutNameBrowse", At(RightButtons, ShortOutputRow(0) - 7, 1080, ShortPitch)},
+    {"StoreResults", At(RightButtons, ShortOutputRow(1) - 7, 3100, ShortPitch)},
+    {"StoreOffsetPeak", At(RightButtons, ShortOutputRow(3) - 7, 2400, ShortPitch)},
+
+    {"IniFileLabel", LabelAt(Margin, 1500, ShortBottom)},
+    {"IniFileBox", ShortBoxAt(OutBoxLeft, 1800, ShortBottom)},
+    {"SaveIniFile", At(3540, ShortBottom - 22, 1440, 345)},
+    {"Quit", At(5040, ShortBottom - 22, 780, 345)},
+};
+
 }  // namespace
 
 std::span<const ControlRow> DataFaceControls() {
     return Rows;
 }
 
-std::vector<FormHeading> DataFaceHeadings() {
+std::optional<ControlRect> ShortFormPlace(std::string_view name) {
+    for (const ShortPlace& p : ShortPlaces) {
+        if (p.name == name) return p.rect;
+    }
+    return std::nullopt;
+}
+
+std::vector<FormHeading> DataFaceHeadings(FormLength length) {
+    if (length == FormLength::Short) {
+        return {{"INPUT", Margin, ShortInput + LabelDrop, 1500, LabelHeight},
+                {"OUTPUT", Margin, ShortOutput + LabelDrop, 1500, LabelHeight}};
+    }
     return {{"INPUT", Margin, InputTop, 1500, LabelHeight},
             {"OUTPUT", Margin, OutputTop, 1500, LabelHeight}};
 }

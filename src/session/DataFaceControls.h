@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "session/ControlRow.h"
@@ -23,7 +25,14 @@ struct FormHeading {
     double height = 0;
 };
 
+// The form at its full length, or short, for a screen too low for it (see DataFaceLayout).
+enum class FormLength { Full, Short };
+
 // The section names of the form, placed in the same coordinates.
-std::vector<FormHeading> DataFaceHeadings();
+std::vector<FormHeading> DataFaceHeadings(FormLength length = FormLength::Full);
+
+// Where the short form puts a control; nothing for one that stays where its row says (the
+// options of the integration's frame, in the frame's coordinates).
+std::optional<ControlRect> ShortFormPlace(std::string_view name);
 
 }  // namespace orivane

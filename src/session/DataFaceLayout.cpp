@@ -1,19 +1,45 @@
 #include "session/DataFaceLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 namespace orivane {
 
-void LayoutDataFace(DataFaceWindow& w) {
+void LayoutDataFace(DataFaceWindow& w, FormLength length) {
+    w.length = length;
     for (const ControlRow& row : DataFaceControls()) {
         Control& c = w.Get(std::string(row.name));
-        c.left = row.rect.left;
-        c.top = row.rect.top;
-        c.width = row.rect.width;
-        c.height = row.rect.height;
+        std::optional<ControlRect> place;
+        if (length == FormLength::Short) place = ShortFormPlace(row.name);
+        const ControlRect& rect = place ? *place : row.rect;
+        c.left = rect.left;
+        c.top = rect.top;
+        c.width = rect.width;
+        c.height = rect.height;
     }
+}
+
+void FitToForm(const DataFaceWindow& w, Control& c) {
+    if (w.length != FormLength::Short) return;
+    const std::optional<ControlRect> place = ShortFormPlace(c.Name());
+    if (!place) return;
+    c.left = place->left;
+    c.top = place->top;
+    c.width = std::min(c.width, place->width);
+    c.height = std::min(c.height, place->height);
+}
+
+FormLength FormLengthFor(double windowHeight) {
+    // A title bar, the window's borders and the form's margin below its lowest control.
+    constexpr double Frame = 600;
+    double bottom = 0;
+    for (const ControlRow& row : DataFaceControls()) {
+        bottom = std::max(bottom, row.rect.top + row.rect.height);
+    }
+    return bottom + Frame <= windowHeight ? FormLength::Full : FormLength::Short;
 }
 
 std::string DataFaceCaption() {

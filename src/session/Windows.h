@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/PlotData.h"
+#include "session/DataFaceControls.h"
 #include "session/Window.h"
 
 namespace orivane {
@@ -26,6 +27,9 @@ struct FileDialogModel {
 // (`Find("PeakNameBox")`) reach the same control.
 struct DataFaceWindow : Window {
     DataFaceWindow();
+
+    // The form the layout placed: full, or short for a low screen.
+    FormLength length = FormLength::Full;
 
     // INPUT
     Control& InputDirBox = Get("InputDirBox");

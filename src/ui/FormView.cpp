@@ -17,7 +17,8 @@ QRect TwipsRect(const Control& c) {
 }
 }  // namespace
 
-FormView::FormView(ViewContext& context, Window& window, QWidget* parent) : QWidget(parent) {
+FormView::FormView(ViewContext& context, Window& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(colors::ButtonFace));
@@ -28,8 +29,7 @@ FormView::FormView(ViewContext& context, Window& window, QWidget* parent) : QWid
             QFont bold = ProgramFont(8.25);
             bold.setBold(true);
             label->setFont(bold);
-            label->setGeometry(PixelsOf(h.left), PixelsOf(h.top), PixelsOf(h.width),
-                               PixelsOf(h.height));
+            headings_.push_back(label);
         }
     }
     controls_ = std::make_unique<ControlSet>(
@@ -44,6 +44,16 @@ FormView::FormView(ViewContext& context, Window& window, QWidget* parent) : QWid
 
 void FormView::Sync() {
     controls_->Sync(TwipsRect);
+    // The headings stand where the form's length puts them.
+    if (!headings_.empty()) {
+        const auto& face = static_cast<const DataFaceWindow&>(window_);
+        const std::vector<FormHeading> headings = DataFaceHeadings(face.length);
+        for (std::size_t i = 0; i < headings.size() && i < headings_.size(); ++i) {
+            const FormHeading& h = headings[i];
+            headings_[i]->setGeometry(PixelsOf(h.left), PixelsOf(h.top), PixelsOf(h.width),
+                                      PixelsOf(h.height));
+        }
+    }
     QRect extent;
     for (ControlView* view : controls_->views()) {
         if (view->widget()->parentWidget() == this) extent |= view->widget()->geometry();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "ui/ControlSet.h"
 
@@ -17,7 +19,9 @@ class FormView : public QWidget {
     void Sync();
 
   private:
+    Window& window_;
     std::unique_ptr<ControlSet> controls_;
+    std::vector<QLabel*> headings_;  // the data window's section names
 };
 
 // The text output window: its one box fills the window, the report's columns line up, and it

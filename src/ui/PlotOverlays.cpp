@@ -1,5 +1,6 @@
 #include "ui/PlotOverlays.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,6 +39,17 @@ int WidestLine(const QFontMetrics& metrics, const QString& text) {
     return widest;
 }
 
+// A control the program never sized takes the size it needs; a box of lines sized for a larger
+// plot takes only what its text needs (in a font fitted to the plot) where that would not fit.
+QSize ShownSize(const Control& c, QSize placed, QSize content, QSize area) {
+    const bool sized = c.width > 0 && c.height > 0;
+    QSize size = sized ? placed.expandedTo(content) : content;
+    if (HoldsLines(c) && (size.width() > area.width() || size.height() > area.height())) {
+        size = content;
+    }
+    return size.expandedTo(QSize(1, 1));
+}
+
 }  // namespace
 
 bool IsReadout(const Control& c) {
@@ -56,6 +68,53 @@ PlotOverlays::Drawing PlotOverlays::DrawingOf(const PlotSurface& surface) {
         d.text = first.text;
     }
     return d;
+}
+
+void PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface, QSize size,
+                                   double& left, double& top) const {
+    for (const auto& [other, rect] : placedThisPass_) {
+        if (!other->visible || other->width <= 0 || other->height <= 0) continue;
+        const double scaleH = surface.scaleHeight;
+        const double scaleW = surface.scaleWidth;
+        const bool under = Same(other->top + other->height, c.top, scaleH);
+        const bool overlaps = c.left < other->left + other->width && other->left < c.left + c.width;
+        if (!under || !overlaps) continue;
+        top = rect.bottom() + 1;
+        if (Same(other->left + other->width, c.left + c.width, scaleW)) {
+            left = rect.right() + 1 - size.width();
+        } else if (Same(other->left, c.left, scaleW)) {
+            left = rect.left();
+        }
+        break;
+    }
+}
+
+QPointF PlotOverlays::FollowedMove(const QRectF& mine) const {
+    for (const Move& move : moves_) {
+        const QRectF& from = move.from;
+        const bool beside = mine.left() < from.right() && from.left() < mine.right();
+        const bool under = mine.top() >= from.top() && mine.top() <= from.bottom() + mine.height();
+        if (beside && under) return move.by;
+    }
+    return {0, 0};
+}
+
+double PlotOverlays::BelowTheControlsItCovers(const PlotSurface& surface, QRectF mine) const {
+    // In a small window the program's places may come closer than the controls are high (the
+    // read-out over the results box): a control that would cover one placed before it moves
+    // down below it.
+    for (std::size_t pass = 0; pass < placedThisPass_.size(); ++pass) {
+        bool movedDown = false;
+        for (const auto& [other, rect] : placedThisPass_) {
+            if (!IsShown(*other, surface)) continue;
+            if (mine.intersects(QRectF(rect)) && mine.top() >= rect.top()) {
+                mine.moveTop(rect.bottom() + 1);
+                movedDown = true;
+            }
+        }
+        if (!movedDown) break;
+    }
+    return mine.top();
 }
 
 QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF measured, QSize area,
@@ -93,8 +152,7 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     const double sy = area.height() / std::max(1.0, r.measured.height());
     // A control the program never sized takes the size it needs.
     const bool sized = c.width > 0 && c.height > 0;
-    QSize size = sized ? r.placed.size().toSize().expandedTo(content) : content;
-    size = size.expandedTo(QSize(1, 1));
+    const QSize size = ShownSize(c, r.placed.size().toSize(), content, area);
 
     const bool rightAnchored =
         sized && r.placed.center().x() > r.measured.width() / 2 && c.Kind() != ControlKind::Frame;
@@ -102,45 +160,35 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     double top = r.placed.top() * sy;
 
     // Under another control the program placed it against: it stays there.
-    for (const auto& [other, rect] : placedThisPass_) {
-        if (!other->visible || other->width <= 0 || other->height <= 0) continue;
-        const double scaleH = surface.scaleHeight;
-        const double scaleW = surface.scaleWidth;
-        const bool under = Same(other->top + other->height, c.top, scaleH);
-        const bool overlaps = c.left < other->left + other->width && other->left < c.left + c.width;
-        if (!under || !overlaps) continue;
-        top = rect.bottom() + 1;
-        if (Same(other->left + other->width, c.left + c.width, scaleW)) {
-            left = rect.right() + 1 - size.width();
-        } else if (Same(other->left, c.left, scaleW)) {
-            left = rect.left();
-        }
-        break;
-    }
+    UnderItsControl(c, surface, size, left, top);
 
-    // In a small window the results box may stand over the curve (the peak's top): it moves to
-    // where it hides the least of it, and its button, placed under it, follows.
-    if (HoldsLines(c) && c.visible) {
-        const QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
-        left = away.x();
-        top = away.y();
-    }
-
-    // In a small window the program's places may come closer than the controls are high (the
-    // read-out over the results box): a control that would cover one placed before it moves
-    // down below it.
-    for (std::size_t pass = 0; pass < placedThisPass_.size(); ++pass) {
-        bool movedDown = false;
-        for (const auto& [other, rect] : placedThisPass_) {
-            if (!IsShown(*other, surface)) continue;
-            const QRectF mine(left, top, size.width(), size.height());
-            if (mine.intersects(QRectF(rect)) && top >= rect.top()) {
-                top = rect.bottom() + 1;
-                movedDown = true;
+    // In a small window the results box may stand over the curve (the peak's top), an option
+    // frame over the legends: it moves to where it hides the least of them, and the controls
+    // placed under it follow.
+    if ((HoldsLines(c) || c.Kind() == ControlKind::Frame) && c.visible) {
+        QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
+        if (c.Kind() == ControlKind::Frame) {
+            // From where it would have stood, inside the plot; a frame that hides nothing stays
+            // exactly there.
+            const QPointF shown(
+                std::clamp(left, 0.0, std::max(0.0, double(area.width() - size.width()))),
+                std::clamp(top, 0.0, std::max(0.0, double(area.height() - size.height()))));
+            const QPointF by = away - shown;
+            if (std::abs(by.x()) < 1 && std::abs(by.y()) < 1) {
+                away = QPointF(left, top);
+            } else {
+                moves_.push_back({QRectF(left, top, size.width(), size.height()), by});
             }
         }
-        if (!movedDown) break;
+        left = away.x();
+        top = away.y();
+    } else {
+        const QPointF shift = FollowedMove(QRectF(left, top, size.width(), size.height()));
+        left += shift.x();
+        top += shift.y();
     }
+
+    top = BelowTheControlsItCovers(surface, QRectF(left, top, size.width(), size.height()));
 
     const int x = static_cast<int>(std::lround(
         std::clamp(left, 0.0, std::max(0.0, static_cast<double>(area.width() - size.width())))));
@@ -208,8 +256,13 @@ QSize ContentSize(const QWidget& widget) {
         const int frame = 2 * area->frameWidth();
         const qsizetype lines =
             std::max<qsizetype>(1, text.count(QChar('\n')) + (text.endsWith(QChar('\n')) ? 0 : 1));
-        return {WidestLine(metrics, text) + 2 * margin + frame + 4,
-                static_cast<int>(lines) * metrics.lineSpacing() + 2 * margin + frame};
+        // The text's layout sets its lines a font's height apart, unrounded; at small sizes that
+        // is more than the line spacing.
+        const double line =
+            std::max<double>(metrics.lineSpacing(), QFontMetricsF(widget.font()).height());
+        return {
+            WidestLine(metrics, text) + 2 * margin + frame + 4,
+            static_cast<int>(std::ceil(static_cast<double>(lines) * line)) + 2 * margin + frame};
     }
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         return {WidestLine(metrics, button->text()) + 8, metrics.height() + 4};

@@ -127,6 +127,25 @@ const std::vector<LaidText>& PlotWidget::LaidTexts() {
     return laidTexts_;
 }
 
+void PlotWidget::FitBoxFont(const Control& c, QWidget& widget) {
+    const double points = c.fontSize > 0 ? c.fontSize : DefaultTextPoints;
+    BoxFit& last = boxFits_[&c];
+    if (last.text == c.Text() && last.area == size() && last.points == points &&
+        widget.font().pointSizeF() == last.fitted) {
+        return;
+    }
+    QFont font = widget.font();
+    font.setPointSizeF(points);
+    widget.setFont(font);
+    const QSize full = ContentSize(widget);
+    const double fitted = BoxFontPoints(points, full.width(), full.height(), width(), height());
+    if (fitted != points) {
+        font.setPointSizeF(fitted);
+        widget.setFont(font);
+    }
+    last = {c.Text(), size(), points, fitted};
+}
+
 void PlotWidget::PlaceControls() {
     const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
                           ClientHeightTwips(window_) / TwipsPerPixel);
@@ -136,6 +155,7 @@ void PlotWidget::PlaceControls() {
                         std::move(texts));
     controls_->Sync([this, measured](const Control& c) {
         const ControlView* view = controls_->Find(c.Name());
+        if (view != nullptr && HoldsLines(c)) FitBoxFont(c, *view->widget());
         const QSize content = view != nullptr ? ContentSize(*view->widget()) : QSize(1, 1);
         return overlays_.Place(c, window_.surface, measured, size(), content);
     });

@@ -2,8 +2,10 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,8 @@ class PlotWidget : public QWidget {
     };
     Drawn Current() const;
     void PlaceControls();
+    // A box of lines too large for the plot is set in a smaller font, by its pictures' rule.
+    void FitBoxFont(const Control& c, QWidget& widget);
     // A pointer gesture on the window at the event's place in the user scale.
     UserGesture PointerGesture(GestureKind kind, const QMouseEvent& event, int buttons) const;
     // The pixels of the plotted curves, kept while the drawing and the widget's size stay.
@@ -67,6 +71,14 @@ class PlotWidget : public QWidget {
     std::vector<PlotPoint> curvePixels_;
     std::vector<LaidText> laidTexts_;
     std::optional<std::pair<Drawn, QSize>> laidTextsOf_;
+    // What each box's font was last fitted to: its text, the plot's size and the program's font.
+    struct BoxFit {
+        std::string text;
+        QSize area;
+        double points = 0;
+        double fitted = 0;
+    };
+    std::map<const Control*, BoxFit> boxFits_;
     std::optional<std::pair<Drawn, QSize>> curvePixelsOf_;
     bool swallowRelease_ = false;
 };

@@ -41,7 +41,7 @@ TEST(BoxPlacement, ABoxGoesWhereItHidesLeastNearestWhereTheProgramPutIt) {
          {},
          {90, 10, 40, 30},
          {106, 10, 40, 30}},
-        {"off a text there", {{0, 0, 60, 12}}, {5, 5, 40, 30}, {5, 13, 40, 30}},
+        {"off a text there, right beside it", {{0, 0, 60, 12}}, {5, 5, 40, 30}, {5, 12, 40, 30}},
     };
     const std::vector<PlotPoint> curve = Wall();
     for (const Case& c : cases) {

@@ -109,6 +109,56 @@ TEST(WindowTables, NameEachControlOnceAndStartOneOptionOfAGroup) {
     }
 }
 
+// The short form, for a screen of 800 x 600: every control within the window the frame's height
+// gives (no scroll bar), none over another but the two commands of modes that never show
+// together, the sections in their order; the box the program places itself stays in its place.
+TEST(DataFaceLayout, TheShortFormFitsALowScreen) {
+    // An 800 x 600 screen below a window manager's title bar and the menu bar.
+    constexpr double FrameHeight = 560 * 15.0;
+    constexpr double WindowChrome = 24 * 15.0;  // the title bar and borders
+    constexpr double FormMargin = 8 * 15.0;
+    EXPECT_EQ(FormLengthFor(0.95 * FrameHeight), FormLength::Short);
+    EXPECT_EQ(FormLengthFor(0.95 * 980 * 15.0), FormLength::Full);  // 1600 x 1000
+    DataFaceWindow w;
+    LayoutDataFace(w, FormLength::Short);
+    EXPECT_EQ(w.length, FormLength::Short);
+    std::vector<const Control*> placed;
+    for (const auto& c : w.Controls()) {
+        if (InFrame(w, *c)) continue;
+        placed.push_back(c.get());
+        EXPECT_LE(c->top + c->height + FormMargin, FrameHeight - WindowChrome) << c->Name();
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Control& a = *placed[i];
+            const Control& b = *placed[j];
+            if ((a.Name() == "CorrectRockingCurve" && b.Name() == "SmoothNumBox") ||
+                (a.Name() == "Simulate" && b.Name() == "ReadCompFile")) {
+                continue;
+            }
+            EXPECT_FALSE(Overlap(BoxOf(a), BoxOf(b))) << a.Name() << " and " << b.Name();
+        }
+    }
+    for (const FormHeading& h : DataFaceHeadings(FormLength::Short)) {
+        for (const Control* c : placed) {
+            EXPECT_FALSE(Overlap({h.left, h.top, h.left + h.width, h.top + h.height}, BoxOf(*c)))
+                << h.text << " and " << c->Name();
+        }
+    }
+    // The background message box, sized by the full form's numbers, keeps the short one's place.
+    const Box before = BoxOf(w.BgdMessageBox);
+    w.BgdMessageBox.left = 3370;
+    w.BgdMessageBox.top = 6070;
+    w.BgdMessageBox.width = 3000;
+    w.BgdMessageBox.height = 2000;
+    FitToForm(w, w.BgdMessageBox);
+    const Box after = BoxOf(w.BgdMessageBox);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+}
+
 TEST(DataFaceCaption, CarriesTheBuildDate) {
     const std::string blanks(11, ' ');
     struct Case {

@@ -6,6 +6,7 @@
 #include "commands/plot/PlotWindowGraph.h"
 #include "numerics/ArrayCopy.h"
 #include "plot/PlotData.h"
+#include "session/DataFaceLayout.h"
 #include "text/LineText.h"
 #include "text/NewLine.h"
 #include "text/NumberText.h"
@@ -20,6 +21,7 @@ void ShowSelectionMessage(Session& s) {
     box.left = 3370;
     box.height = 2000;
     box.width = 3000;
+    FitToForm(s.DataFace(), box);
     box.SetText(std::string("OPTIONS  ==>") + NewLine + "1) Click on 2 points to set" + NewLine +
                 "range & background." + NewLine + "2) Right click on plot" + NewLine +
                 "to accept red line." + NewLine + " 3) Shift right-click to set" + NewLine +

@@ -12,6 +12,7 @@
 #include "commands/peak/ResultsBox.h"
 #include "commands/studies/PeakSymmetryCommand.h"
 #include "numerics/ArrayCopy.h"
+#include "session/DataFaceLayout.h"
 #include "session/FileAccess.h"
 #include "session/Tags.h"
 #include "text/NewLine.h"
@@ -30,6 +31,7 @@ void ShowResultsMessage(Session& s) {
     Control& box = s.DataFace().BgdMessageBox;
     box.top = 6100;
     box.height = 1300;
+    FitToForm(s.DataFace(), box);
     box.SetText(std::string("ON PLOT: Click to zoom.") + NewLine + "Double click to unzoom. =>" +
                 NewLine + "Right click to redefine  ==>" + NewLine + "background and range  =>");
 }

@@ -76,7 +76,11 @@ void LayOutAndSetDefaults(Session& s) {
     d.visible = true;
     d.width = 0.4 * frame.width;
     d.caption = DataFaceCaption();
-    LayoutDataFace(d);
+    // A screen too low for the whole form gets the short one, which the frame's whole height
+    // holds without a scroll bar (800 x 600).
+    const FormLength length = FormLengthFor(d.height);
+    if (length == FormLength::Short) d.height = frame.height;
+    LayoutDataFace(d, length);
     // 5
     w.PeakPlot.PeakXY.visible = false;
     w.PeakPlot.PeakData.visible = false;

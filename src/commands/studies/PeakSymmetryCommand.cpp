@@ -6,6 +6,7 @@
 #include "analysis/studies/PeakSymmetry.h"
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "session/DataFaceLayout.h"
 #include "session/Session.h"
 #include "session/Tags.h"
 #include "text/NewLine.h"
@@ -23,6 +24,7 @@ void ShowZoomHelp(Session& s) {
     box.width = 2500;
     box.top = 6100;
     box.left = 3500;
+    FitToForm(s.DataFace(), box);
     box.visible = true;
 }
 
