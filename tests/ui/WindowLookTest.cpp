@@ -21,9 +21,9 @@
 
 #include "commands/peak/ResultsBox.h"
 #include "commands/plot/PlotReadout.h"
-#include "commands/plot/PlotWindowDrawing.h"
 #include "commands/plot/PlotWindowEvents.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/studies/MarchDollaseFitCommand.h"
 #include "ui/ChildWindow.h"
 #include "ui/FileDialogLook.h"
 #include "ui/FrameFixture.h"
@@ -234,12 +234,7 @@ TEST_F(PlotLook, TheOptionFrameLeavesTheLegendsFreeAndTakesItsButtonAlong) {
     options.left = s.scaleLeft + 0.4 * s.scaleWidth;
     options.top = s.scaleTop + 0.02 * s.scaleHeight;
     options.visible = true;
-    Control& fit = plot.Get("FitMarchDollase");
-    fit.left = options.left;
-    fit.top = options.top + 5 * TextHeight(session, plot);
-    fit.width = 1.3 * TextWidth(session, plot, fit.caption);
-    fit.height = 1.6 * TextHeight(session, plot);
-    fit.visible = true;
+    PlaceFitButton(session, {options.top, options.left});
     session.NotifyModelChanged();
     QApplication::processEvents();
     frame.SyncAll();
