@@ -10,10 +10,10 @@
 namespace orivane {
 
 // Runs the pairs on `jobs` threads, each in a session of its own, and gives every outcome with
-// its curves, in input order. With a log path, the pairs' result files are made to stand and
-// their log lines appended, in input order, as the command files them; without one nothing is
-// left behind and no record names a file. For a caller that holds the outcomes itself (the
-// Python module); the command streams its records through RunBatch instead.
+// its curves, in input order. With a log path the pairs go through RunBatch, the command's own
+// run: their result files stand and their log lines are appended in input order, group by group
+// while the later pairs still run. Without one nothing is left behind and no record names a
+// file. For a caller that holds the outcomes itself (the Python module).
 std::vector<PairOutcome> AnalyzeInOrder(const std::vector<PairInput>& pairs,
                                         const AnalysisOptions& options, int jobs,
                                         const std::optional<std::string>& logPath);

@@ -135,36 +135,40 @@ std::optional<double> ShortDecimal(std::string_view field) {
     const double v = static_cast<double>(whole) / kPowers[static_cast<std::size_t>(decimals)];
     return negative ? -v : v;
 }
-}  // namespace
 
-NumberList ParseNumberList(std::string_view text, std::size_t limit) {
-    NumberList list;
-    // The values gather in a buffer each thread keeps, and the list gets them at their number:
-    // one allocation a list, however long.
-    thread_local std::vector<double> values;
-    values.clear();
+// The numbers of `text` appended to `values`: "" or why the list is refused.
+std::string GatherNumbers(std::string_view text, std::size_t limit, std::vector<double>& values) {
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsSpace(text[i])) ++i;
         if (i >= text.size()) break;
         std::size_t j = i;
         while (j < text.size() && !IsSpace(text[j])) ++j;
-        if (values.size() >= limit) {
-            list.error = "more than " + std::to_string(limit) + " values";
-            return list;
-        }
+        if (values.size() >= limit) return "more than " + std::to_string(limit) + " values";
         const std::string_view field = text.substr(i, j - i);
         std::optional<double> v = ShortDecimal(field);
         if (!v) v = ParseNumber(field);
         if (!v) {
-            list.error = "value " + std::to_string(values.size() + 1) + " (" + Quoted(field) +
-                         ") is not a number";
-            return list;
+            return "value " + std::to_string(values.size() + 1) + " (" + Quoted(field) +
+                   ") is not a number";
         }
         values.push_back(*v);
         i = j;
     }
-    list.values.assign(values.begin(), values.end());
+    return {};
+}
+}  // namespace
+
+NumberList ParseNumberList(std::string_view text, std::size_t limit) {
+    // The values gather in a buffer each thread keeps, and the list gets them at their number:
+    // one allocation a list, however long. A buffer grown by a rare long list is not kept.
+    constexpr std::size_t kKeptValues = std::size_t{1} << 16;
+    thread_local std::vector<double> values;
+    values.clear();
+    NumberList list;
+    list.error = GatherNumbers(text, limit, values);
+    if (list.Ok()) list.values.assign(values.begin(), values.end());
+    if (values.capacity() > kKeptValues) std::vector<double>().swap(values);
     return list;
 }
 

@@ -233,27 +233,27 @@ constexpr ControlRow Rows[] = {
 // same columns, a closer row pitch, the directory boxes beside their section's name, the commands
 // of the other modes beside Correct and Integrate, and the buttons of OUTPUT and the bottom row at
 // the right of its rows, so that every control is on the screen without scrolling.
-constexpr double ShortPitch = 315;
+constexpr double ShortPitch = 300;
 constexpr double ShortRow(double first, int i) {
     return first + i * ShortPitch;
 }
 constexpr double ShortInput = 30;
 constexpr double ShortPeakTop = 360;
 constexpr double ShortPeakBox = ShortPeakTop + LabelHeight;
-constexpr double ShortRockTop = ShortPeakBox + 375;
+constexpr double ShortRockTop = ShortPeakBox + 345;
 constexpr double ShortRockBox = ShortRockTop + LabelHeight;
-constexpr double ShortParameters = ShortRockBox + 375;
+constexpr double ShortParameters = ShortRockBox + 345;
 constexpr double ShortModes = ShortRow(ShortParameters, 5);
-constexpr double ShortNonLin = ShortModes + 615;
-constexpr double ShortCommands = ShortNonLin + 330;
-constexpr double ShortIntegrate = ShortCommands + 435;
+constexpr double ShortNonLin = ShortModes + 600;
+constexpr double ShortCommands = ShortNonLin + 315;
+constexpr double ShortIntegrate = ShortCommands + 420;
 constexpr double ShortUncertainty = ShortIntegrate + 405;
 constexpr double ShortSymmetry = ShortUncertainty + 315;
-constexpr double ShortStoring = ShortSymmetry + 390;
+constexpr double ShortStoring = ShortSymmetry + 375;
 constexpr double ShortOutput = ShortStoring + 270;
 constexpr double ShortOutputDir = ShortOutput + 285;
 constexpr double ShortOutputRow(int i) {
-    return ShortRow(ShortOutputDir + 345, i);
+    return ShortRow(ShortOutputDir + 315, i);
 }
 constexpr double ShortBottom = ShortOutputRow(4) + 30;
 constexpr double ShortNameWidth = 2400;
@@ -264,46 +264,51 @@ constexpr double SideLeft = 4300;         // the commands beside Correct and Int
 constexpr double RightButtons = 4200;     // the buttons of OUTPUT's rows, one row high
 constexpr double BgdLeft = 3300;
 
+// A box a little lower than the full form's, so that boxes a pitch apart keep a gap.
+constexpr ControlRect ShortBoxAt(double left, double width, double top) {
+    return {left, top, width, ShortPitch - 15};
+}
+
 struct ShortPlace {
     std::string_view name;
     ControlRect rect;
 };
 constexpr ShortPlace ShortPlaces[] = {
-    {"InputDirBox", BoxAt(OutBoxLeft, ShortNameWidth, ShortInput)},
+    {"InputDirBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortInput)},
     // The name, its arrows and its buttons closer together, left of where the plots open: Browse
     // on the line of the name's label.
     {"PeakNameLabel", At(Margin, ShortPeakTop, ShortBrowseLeft - 60 - Margin, LabelHeight)},
-    {"PeakNameBox", BoxAt(Margin, ShortNameWidth, ShortPeakBox)},
+    {"PeakNameBox", ShortBoxAt(Margin, ShortNameWidth, ShortPeakBox)},
     {"PeakArrows", At(ShortArrowsLeft, ShortPeakBox, 255, BoxHeight)},
-    {"ReadPeakFile", At(ShortReadLeft, ShortPeakBox, 1620, 345)},
+    {"ReadPeakFile", At(ShortReadLeft, ShortPeakBox, 1620, 330)},
     {"PeakBrowse", At(ShortBrowseLeft, ShortPeakTop - 15, 1020, LabelHeight + 15)},
     {"RockLabel", At(Margin, ShortRockTop, ShortBrowseLeft - 60 - Margin, LabelHeight)},
-    {"RockNameBox", BoxAt(Margin, ShortNameWidth, ShortRockBox)},
+    {"RockNameBox", ShortBoxAt(Margin, ShortNameWidth, ShortRockBox)},
     {"RockArrows", At(ShortArrowsLeft, ShortRockBox, 255, BoxHeight)},
-    {"ReadRockFile", At(ShortReadLeft, ShortRockBox, 1620, 345)},
+    {"ReadRockFile", At(ShortReadLeft, ShortRockBox, 1620, 330)},
     {"RockBrowse", At(ShortBrowseLeft, ShortRockTop - 15, 1020, LabelHeight + 15)},
 
     {"DiffRadLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 0))},
-    {"DiffRadBox", BoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 0))},
+    {"DiffRadBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 0))},
     {"SpecimenGeometryLabel", LabelAt(LabelLeft1, 1740, ShortRow(ShortParameters, 1))},
     {"SpecimenLengthLabel", LabelAt(1860, 720, ShortRow(ShortParameters, 1))},
-    {"SpecimenLengthBox", BoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 1))},
+    {"SpecimenLengthBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 1))},
     {"DisplacementLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 2))},
-    {"DisplacementBox", BoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 2))},
+    {"DisplacementBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 2))},
     {"TwoThetaLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 3))},
-    {"PeakTwoThetaBox", BoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 3))},
+    {"PeakTwoThetaBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 3))},
     {"BeamDivLabel", LabelAt(LabelLeft1, LabelWidth1, ShortRow(ShortParameters, 4))},
-    {"DivergenceLengthBox", BoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 4))},
+    {"DivergenceLengthBox", ShortBoxAt(BoxLeft1, ParameterWidth, ShortRow(ShortParameters, 4))},
     {"ThicknessLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 0))},
-    {"ThicknessBox", BoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 0))},
+    {"ThicknessBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 0))},
     {"AbsCoeffLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 1))},
-    {"AbsCoeffBox", BoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 1))},
+    {"AbsCoeffBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 1))},
     {"ThetaOffsetLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 2))},
-    {"ThetaOffsetBox", BoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 2))},
+    {"ThetaOffsetBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 2))},
     {"TextureFactorLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 3))},
-    {"TextureFactorBox", BoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 3))},
+    {"TextureFactorBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 3))},
     {"CountingTimeLabel", LabelAt(LabelLeft2, LabelWidth2, ShortRow(ShortParameters, 4))},
-    {"CountingTimeBox", BoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 4))},
+    {"CountingTimeBox", ShortBoxAt(BoxLeft2, ParameterWidth, ShortRow(ShortParameters, 4))},
 
     {"BulkOption", OptionAt(Margin, 1050, ShortModes)},
     {"ThinFilmOption", OptionAt(1230, 1250, ShortModes)},
@@ -316,22 +321,22 @@ constexpr ShortPlace ShortPlaces[] = {
 
     {"NonLinLabel", LabelAt(Margin, 1860, ShortNonLin)},
     {"NonLinParALabel", LabelAt(2040, 420, ShortNonLin)},
-    {"NonLinParA", BoxAt(2490, 700, ShortNonLin)},
+    {"NonLinParA", ShortBoxAt(2490, 700, ShortNonLin)},
     {"AExpLabel", LabelAt(3250, 540, ShortNonLin)},
-    {"AExp", BoxAt(3820, 600, ShortNonLin)},
+    {"AExp", ShortBoxAt(3820, 600, ShortNonLin)},
     {"NonLinParBLabel", LabelAt(4560, 420, ShortNonLin)},
-    {"NonLinParB", BoxAt(5010, 700, ShortNonLin)},
+    {"NonLinParB", ShortBoxAt(5010, 700, ShortNonLin)},
     {"BExpLabel", LabelAt(5770, 540, ShortNonLin)},
-    {"BExp", BoxAt(6340, 600, ShortNonLin)},
+    {"BExp", ShortBoxAt(6340, 600, ShortNonLin)},
 
     // The simulation and the comparison file belong to modes that never offer both.
     {"CorrectRockingCurve", At(Margin, ShortCommands, 4080, 405)},
-    {"SmoothNumBox", BoxAt(3540, 600, ShortCommands + 52)},
+    {"SmoothNumBox", ShortBoxAt(3540, 600, ShortCommands + 52)},
     {"Simulate", ButtonAt(SideLeft, CommandWidth, ShortCommands)},
     {"ReadCompFile", ButtonAt(SideLeft, CommandWidth, ShortCommands)},
     {"OffsetPeak", ButtonAt(SideLeft, CommandWidth, ShortIntegrate)},
     {"IntegrateRockCurve", ButtonAt(Margin, 2050, ShortIntegrate)},
-    {"IntegFrame", At(2250, ShortIntegrate - 30, 1000, 600)},
+    {"IntegFrame", At(2250, ShortIntegrate - 15, 1000, 600)},
     {"UncertaintyCheck", At(Margin, ShortUncertainty, 2050, 285)},
     {"PeakSymmetry", ButtonAt(Margin, CommandWidth, ShortSymmetry)},
     {"StoringResultsLabel", At(Margin, ShortStoring, CommandWidth, LabelHeight)},
@@ -339,21 +344,21 @@ constexpr ShortPlace ShortPlaces[] = {
     {"BgdMessageBox",
      At(BgdLeft, ShortUncertainty, 2550, ShortOutputRow(0) - 45 - ShortUncertainty)},
 
-    {"OutputDirBox", BoxAt(Margin, ShortNameWidth, ShortOutputDir)},
+    {"OutputDirBox", ShortBoxAt(Margin, ShortNameWidth, ShortOutputDir)},
     {"CorrFileLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(0))},
-    {"CorrFileBox", BoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(0))},
+    {"CorrFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(0))},
     {"OvlFileLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(1))},
-    {"OvlFileBox", BoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(1))},
+    {"OvlFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(1))},
     {"InfoFileLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(2))},
-    {"InfoFileBox", BoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(2))},
+    {"InfoFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(2))},
     {"OffsetPeakLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(3))},
-    {"OffsetPeakFileBox", BoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(3))},
+    {"OffsetPeakFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(3))},
     {"OutNameBrowse", At(RightButtons, ShortOutputRow(0) - 7, 1080, ShortPitch)},
     {"StoreResults", At(RightButtons, ShortOutputRow(1) - 7, 3100, ShortPitch)},
     {"StoreOffsetPeak", At(RightButtons, ShortOutputRow(3) - 7, 2400, ShortPitch)},
 
     {"IniFileLabel", LabelAt(Margin, 1500, ShortBottom)},
-    {"IniFileBox", BoxAt(OutBoxLeft, 1800, ShortBottom)},
+    {"IniFileBox", ShortBoxAt(OutBoxLeft, 1800, ShortBottom)},
     {"SaveIniFile", At(3540, ShortBottom - 22, 1440, 345)},
     {"Quit", At(5040, ShortBottom - 22, 780, 345)},
 };

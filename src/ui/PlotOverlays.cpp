@@ -89,6 +89,16 @@ void PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface,
     }
 }
 
+QPointF PlotOverlays::FollowedMove(const QRectF& mine) const {
+    for (const Move& move : moves_) {
+        const QRectF& from = move.from;
+        const bool beside = mine.left() < from.right() && from.left() < mine.right();
+        const bool under = mine.top() >= from.top() && mine.top() <= from.bottom() + mine.height();
+        if (beside && under) return move.by;
+    }
+    return {0, 0};
+}
+
 double PlotOverlays::BelowTheControlsItCovers(const PlotSurface& surface, QRectF mine) const {
     // In a small window the program's places may come closer than the controls are high (the
     // read-out over the results box): a control that would cover one placed before it moves
@@ -152,12 +162,30 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     // Under another control the program placed it against: it stays there.
     UnderItsControl(c, surface, size, left, top);
 
-    // In a small window the results box may stand over the curve (the peak's top): it moves to
-    // where it hides the least of it, and its button, placed under it, follows.
-    if (HoldsLines(c) && c.visible) {
-        const QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
+    // In a small window the results box may stand over the curve (the peak's top), an option
+    // frame over the legends: it moves to where it hides the least of them, and the controls
+    // placed under it follow.
+    if ((HoldsLines(c) || c.Kind() == ControlKind::Frame) && c.visible) {
+        QPointF away = AwayFromData(c, QPointF(left, top), size, area, surface);
+        if (c.Kind() == ControlKind::Frame) {
+            // From where it would have stood, inside the plot; a frame that hides nothing stays
+            // exactly there.
+            const QPointF shown(
+                std::clamp(left, 0.0, std::max(0.0, double(area.width() - size.width()))),
+                std::clamp(top, 0.0, std::max(0.0, double(area.height() - size.height()))));
+            const QPointF by = away - shown;
+            if (std::abs(by.x()) < 1 && std::abs(by.y()) < 1) {
+                away = QPointF(left, top);
+            } else {
+                moves_.push_back({QRectF(left, top, size.width(), size.height()), by});
+            }
+        }
         left = away.x();
         top = away.y();
+    } else {
+        const QPointF shift = FollowedMove(QRectF(left, top, size.width(), size.height()));
+        left += shift.x();
+        top += shift.y();
     }
 
     top = BelowTheControlsItCovers(surface, QRectF(left, top, size.width(), size.height()));

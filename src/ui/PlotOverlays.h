@@ -44,6 +44,7 @@ class PlotOverlays {
     void StartPass(std::function<const std::vector<PlotPoint>&()> data = {},
                    std::vector<TextBox> texts = {}) {
         placedThisPass_.clear();
+        moves_.clear();
         dataSource_ = std::move(data);
         data_ = nullptr;
         texts_ = std::move(texts);
@@ -91,6 +92,16 @@ class PlotOverlays {
     // under it: its place moves with the other's.
     void UnderItsControl(const Control& c, const PlotSurface& surface, QSize size, double& left,
                          double& top) const;
+    // An option frame moved off what it would hide takes the controls the program put under it
+    // (the Fit button under the overlap plot's frame) along: the move of the frame `mine` stands
+    // under, if any.
+    struct Move {
+        QRectF from;
+        QPointF by;
+    };
+    QPointF FollowedMove(const QRectF& mine) const;
+    std::vector<Move> moves_;
+
     // The top of `mine` moved down below the controls placed before it that it would cover.
     double BelowTheControlsItCovers(const PlotSurface& surface, QRectF mine) const;
 

@@ -113,7 +113,8 @@ TEST(WindowTables, NameEachControlOnceAndStartOneOptionOfAGroup) {
 // gives (no scroll bar), none over another but the two commands of modes that never show
 // together, the sections in their order; the box the program places itself stays in its place.
 TEST(DataFaceLayout, TheShortFormFitsALowScreen) {
-    constexpr double FrameHeight = 580 * 15.0;  // an 800 x 600 screen below the menu bar
+    // An 800 x 600 screen below a window manager's title bar and the menu bar.
+    constexpr double FrameHeight = 560 * 15.0;
     constexpr double WindowChrome = 24 * 15.0;  // the title bar and borders
     constexpr double FormMargin = 8 * 15.0;
     EXPECT_EQ(FormLengthFor(0.95 * FrameHeight), FormLength::Short);

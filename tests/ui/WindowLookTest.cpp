@@ -23,6 +23,7 @@
 #include "commands/plot/PlotReadout.h"
 #include "commands/plot/PlotWindowEvents.h"
 #include "commands/plot/PlotWindowGraph.h"
+#include "commands/studies/MarchDollaseFitCommand.h"
 #include "ui/ChildWindow.h"
 #include "ui/FileDialogLook.h"
 #include "ui/FrameFixture.h"
@@ -212,6 +213,44 @@ TEST_F(PlotLook, InASmallWindowTheResultsBoxMovesOffTheCurve) {
     EXPECT_EQ(covered, 0);
     EXPECT_TRUE(QRect(QPoint(0, 0), widget->size()).contains(box->geometry()));
     EXPECT_EQ(button->geometry().top(), box->geometry().bottom() + 1);
+}
+
+// The program puts the overlap plot's option frame by the curves alone; where that covers the
+// legends (a plot lower than the program reckoned with) it moves off them, and the Fit button the
+// program put under it stays under it.
+TEST_F(PlotLook, TheOptionFrameLeavesTheLegendsFreeAndTakesItsButtonAlong) {
+    PlotWindow& plot = session.windows.OvlPlot;
+    plot.visible = true;
+    session.windows.MDIForm1.width = 18000;
+    session.windows.MDIForm1.height = 7000;
+    const std::string gap(8, ' ');
+    PlotGraph(session, plot, Curve({0, 0.5, 1, 1.5, 2, 2.5}), Curve({100, 80, 45, 20, 8, 2}),
+              Curve({98, 83, 40, 22, 7, 1}), Curve({102, 77, 50, 18, 9, 3}), "Omega (\u00b0)",
+              "Mean intensity profile." + gap + "FWHM = 10.069\u00b0",
+              "Negative omega intensity profile." + gap + "Centre = -0.021\u00b0",
+              "Positive omega intensity profile." + gap + "Plotted with centre = -0.021\u00b0", 0);
+    const PlotSurface& s = plot.surface;
+    Control& options = plot.Get("OvlFrame");
+    options.left = s.scaleLeft + 0.4 * s.scaleWidth;
+    options.top = s.scaleTop + 0.02 * s.scaleHeight;
+    options.visible = true;
+    PlaceFitButton(session, {options.top, options.left});
+    session.NotifyModelChanged();
+    QApplication::processEvents();
+    frame.SyncAll();
+
+    const QRect box = Widget<QWidget>("OvlPlot", "OvlFrame")->geometry();
+    const QRect button = Widget<QPushButton>("OvlPlot", "FitMarchDollase")->geometry();
+    PlotWidget* widget = frame.Plot("OvlPlot");
+    ASSERT_GE(widget->LaidTexts().size(), 3u);
+    for (const LaidText& text : widget->LaidTexts()) {
+        const QRectF at(text.box.x, text.box.y, text.box.width, text.box.height);
+        EXPECT_FALSE(at.intersects(QRectF(box))) << text.lines.front();
+    }
+    EXPECT_TRUE(QRect(QPoint(0, 0), widget->size()).contains(box));
+    EXPECT_GE(button.top(), box.bottom());
+    EXPECT_LE(button.top(), box.bottom() + button.height());
+    EXPECT_TRUE(button.left() < box.right() && box.left() < button.right());
 }
 
 TEST_F(PlotLook, ReadoutsAndTheOutputAreDisplaysThatNeverTakeTheFocusThemselves) {

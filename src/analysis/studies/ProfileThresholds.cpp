@@ -128,12 +128,17 @@ double Statistic(double held, double least, bool unit, int n) {
 
 double ProfileThresholds::ForR(double r0, double q) const {
     const MarchDollaseChiSquare::Linear at = chi_.AtR(r0);
-    return Drawn({chi_.Shape(r0), at.a, at.b}, -1, q, std::log(r0));
+    return Quantile(Drawn({chi_.Shape(r0), at.a, at.b}, -1, std::log(r0)), q);
 }
 
-double ProfileThresholds::ForF(double f0, double q) const {
+std::vector<double> ProfileThresholds::ForF(double f0, const std::vector<double>& q) const {
     const MarchDollaseChiSquare::AtFraction at = chi_.AtF(f0);
-    return Drawn({chi_.Shape(at.r), at.A * f0, at.A * (1 - f0)}, f0, q, std::log(at.r));
+    const std::vector<double> t =
+        Drawn({chi_.Shape(at.r), at.A * f0, at.A * (1 - f0)}, f0, std::log(at.r));
+    std::vector<double> out(q.size());
+    std::transform(q.begin(), q.end(), out.begin(),
+                   [&t](double level) { return Quantile(t, level); });
+    return out;
 }
 
 ProfileThresholds::Grid ProfileThresholds::HeldGrid(const Null& null, double f, double x) const {
@@ -160,7 +165,7 @@ ProfileThresholds::Grid ProfileThresholds::HeldGrid(const Null& null, double f, 
     return MakeGrid(x - HeldHalf * step, step, 2 * HeldHalf + 1);
 }
 
-double ProfileThresholds::Drawn(const Null& null, double heldF, double q, double nullX) const {
+std::vector<double> ProfileThresholds::Drawn(const Null& null, double heldF, double nullX) const {
     const double qq = Dot(null.q, null.q), qo = Dot(null.q, chi_.One());
     std::vector<const Grid*> grids;
     for (const Grid& g : grids_) grids.push_back(&g);
@@ -191,7 +196,7 @@ double ProfileThresholds::Drawn(const Null& null, double heldF, double q, double
                                  FixedFractionChi2(sums.yy, sums.yo, yq, oo_, qo, qq, heldF));
         t[j] = Statistic(kept, free, unit_, n_);
     }
-    return Quantile(std::move(t), q);
+    return t;
 }
 
 }  // namespace orivane

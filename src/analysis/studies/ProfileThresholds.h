@@ -34,8 +34,8 @@ class ProfileThresholds {
     // The quantile q of chi^2_p(r0) - min chi^2 (over the reduced chi^2 for equal weights) for
     // curves drawn about the best model with r held at r0.
     double ForR(double r0, double q) const;
-    // The same for f held at f0 (the best r and A for that f drawn about).
-    double ForF(double f0, double q) const;
+    // The same for f held at f0 (the best r and A for that f drawn about), at each level of q.
+    std::vector<double> ForF(double f0, const std::vector<double>& q) const;
 
   private:
     struct Grid {
@@ -53,9 +53,9 @@ class ProfileThresholds {
         double yy = 0, yo = 0;
     };
     Grid MakeGrid(double x0, double step, int points) const;
-    // The quantile q of the statistic over the replicates drawn about `null`, with its r held
-    // (heldF < 0) or its f held at heldF.
-    double Drawn(const Null& null, double heldF, double q, double nullX) const;
+    // The statistic of each replicate drawn about `null`, with its r held (heldF < 0) or its f
+    // held at heldF.
+    std::vector<double> Drawn(const Null& null, double heldF, double nullX) const;
     // A grid of ln r about the null (at nullX) for refitting with f held.
     Grid HeldGrid(const Null& null, double f, double nullX) const;
     // The least chi^2 over the grids of one replicate, for the free model (f < 0) or f held;

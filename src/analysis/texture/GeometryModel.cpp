@@ -14,6 +14,8 @@ namespace {
 
 constexpr int RayIntervals = 40;
 constexpr int RayCount = RayIntervals + 1;
+// Below this absorption along the path the film factor is the ratio of its paths (to 1e-8).
+constexpr double ThinFilmLimit = 1e-8;
 
 double FiniteOrZero(double v) {
     return std::isfinite(v) ? v : 0.0;
@@ -173,6 +175,12 @@ bool WithoutSpecimenLength(const GeometryParams& g) {
 double FilmFactor(const GeometryParams& g, double ThetaR, double alpha) {
     const double Kc = KFac(2 * ThetaR, alpha);
     const double mut = g.AbsCoeff * g.FilmThickness;
+    // A film far thinner than its absorption length absorbs in proportion to its paths: the
+    // factor tends to their ratio, which does not underflow as 1 - exp(-x) does for a tiny x
+    // (a thickness of 1e-300 nm would otherwise give 0 / 0 and a curve of zeros).
+    if (mut > 0 && 2 * mut / std::sin(ThetaR) < ThinFilmLimit) {
+        return std::sin(ThetaR) / (Kc * std::sin(alpha));
+    }
     return (1 - std::exp(-mut / ((Kc / 2) * std::sin(alpha)))) /
            (1 - std::exp(-2 * mut / std::sin(ThetaR)));
 }

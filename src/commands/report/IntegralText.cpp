@@ -24,7 +24,10 @@ std::string VolumeFractionText(const TextureIntegral& r) {
 std::string OmegaScanLogLine(const std::string& nameWithoutExtension, double fwhm,
                              double rockCentre, const std::string& summary,
                              const std::string& comment80) {
-    return nameWithoutExtension + "   FWHM: " + FormatNumber(fwhm, "#0.00#  ") +
+    // A curve whose width could not be measured has none: the log says so as the output does.
+    const std::string width =
+        fwhm > 0 ? FormatNumber(fwhm, "#0.00#  ") : std::string("cannot be calculated");
+    return nameWithoutExtension + "   FWHM: " + width +
            "  MidOmega: " + FormatNumber(rockCentre, "#0.0##  ") + summary + "   " + comment80 +
            NewLine;
 }

@@ -54,10 +54,9 @@ TEST(ProfileThresholds, AreTheChiSquareRulesWhereItHoldsAndLowerNearTheBound) {
         const ProfileThresholds thresholds(chi, x, width, 0, 400, 7);
         for (const auto& [value, isR] : {std::pair{c.r, true}, std::pair{c.f, false}}) {
             SCOPED_TRACE(isR ? "r" : "f");
-            const double t68 =
-                isR ? thresholds.ForR(value, 0.6827) : thresholds.ForF(value, 0.6827);
-            const double t95 =
-                isR ? thresholds.ForR(value, 0.9545) : thresholds.ForF(value, 0.9545);
+            const std::vector<double> forF = thresholds.ForF(value, {0.6827, 0.9545});
+            const double t68 = isR ? thresholds.ForR(value, 0.6827) : forF[0];
+            const double t95 = isR ? thresholds.ForR(value, 0.9545) : forF[1];
             EXPECT_GE(t68, c.lo68);
             EXPECT_LE(t68, c.hi68);
             EXPECT_GE(t95, c.lo95);

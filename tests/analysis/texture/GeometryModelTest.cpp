@@ -232,6 +232,15 @@ TEST(TwoCircleDefocus, ThinFilmFactorIsOneAtTheSymmetricPosition) {
                         1e-12);
         }
     }
+    // A film so thin that 1 - exp(-x) underflows keeps the thin-film limit, not 0.
+    film.AbsCoeff = 0.0126;
+    film.FilmThickness = 1e-6;
+    const double limit = TwoCircleDefocus(film, 0.4, 0.15);
+    for (double t : {1e-9, 1e-300 / 1000}) {
+        film.FilmThickness = t;
+        EXPECT_GT(TwoCircleDefocus(film, 0.4, 0.15), 0);
+        EXPECT_NEAR(TwoCircleDefocus(film, 0.4, 0.15) / limit, 1.0, 1e-6) << t;
+    }
     // A film with no absorption has no factor: nothing, rather than 0/0.
     film.AbsCoeff = 0;
     EXPECT_EQ(TwoCircleDefocus(film, 0.4, 0.1), 0.0);

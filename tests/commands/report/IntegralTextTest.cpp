@@ -28,6 +28,10 @@ TEST(IntegralText, TextsOfTheBoxTheSummaryAndTheLog) {
     const std::string comment = "sample A" + std::string(72, ' ');
     EXPECT_EQ(OmegaScanLogLine("/d/scan7", 3.25, 45.1234, "  Integrals: x", comment),
               "/d/scan7   FWHM: 3.25    MidOmega: 45.123    Integrals: x   " + comment + "\r\n");
+    // A width that could not be measured is not logged as a width of 0.
+    EXPECT_EQ(OmegaScanLogLine("/d/flat", 0, 0, "  Integrals: x", comment),
+              "/d/flat   FWHM: cannot be calculated  MidOmega: 0.0    Integrals: x   " + comment +
+                  "\r\n");
 }
 
 }  // namespace
