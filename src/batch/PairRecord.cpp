@@ -51,6 +51,8 @@ std::vector<RecordField> RecordFields(const PairRecord& r, RecordParts parts) {
               number(r.mdTextureT),    number(r.mdResolved)})
             fields.push_back(f);
     }
+    // Added after every earlier column, so that a reader by position is not disturbed.
+    if (parts.uncertainty) fields.push_back(number(r.rawIntegralSigmaPeak));
     return fields;
 }
 
@@ -122,6 +124,7 @@ std::vector<std::string> RecordColumns(RecordParts parts) {
                               "md_resolved"})
             columns.emplace_back(c);
     }
+    if (parts.uncertainty) columns.emplace_back("raw_integral_sigma_peak");
     return columns;
 }
 

@@ -36,6 +36,9 @@ struct PairRecord {
     // time the draws used (0: unknown, the points' scatter stood in), the method in words and
     // the NAME.unc file.
     std::optional<double> rawIntegralSigma, netIntegralSigma, intOPSigma;
+    // The redrawn peak's share of rawIntegralSigma (its part of the quadrature); empty when the
+    // peak was not redrawn (a simulated scan).
+    std::optional<double> rawIntegralSigmaPeak;
     std::optional<double> countingTime;
     std::string uncertaintyMethod, uncFile;
 

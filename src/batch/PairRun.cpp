@@ -228,6 +228,7 @@ void Integrate(PairSession& p, const AnalysisOptions& o, PairRecord& r) {
         r.rawIntegralSigma = u->sRaw;
         r.netIntegralSigma = u->sNet;
         r.intOPSigma = u->sIntOP;
+        if (u->peakRedrawn) r.rawIntegralSigmaPeak = u->sRawPeak;
         r.countingTime = u->source == ScatterSource::Counting ? u->countingTime : 0.0;
         r.uncertaintyMethod = UncertaintyMethodText(*u);
     }

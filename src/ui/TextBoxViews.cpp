@@ -27,7 +27,10 @@ std::string ToModelText(const QString& widgetText) {
 }
 
 namespace {
-constexpr QChar WordJoiner(0x2060);
+// The zero-width no-break space, which joins as the word joiner (U+2060) does but, unlike it,
+// the common monospace fonts hold: a character the font lacks is drawn from a fallback font,
+// whose taller lines would space the report out.
+constexpr QChar WordJoiner(0xFEFF);
 
 bool Blank(QChar c) {
     return c.isNull() || c.isSpace();

@@ -79,6 +79,7 @@ TEST_F(UncertaintyRecord, TheSampleGivesTheWindowsNumbersAndFile) {
     near("raw_integral", 72.6371, 5e-5);
     near("raw_integral_sigma", 0.2999, 5e-4);
     near("volume_fraction_sigma", 0.2999, 5e-4);
+    near("raw_integral_sigma_peak", 0.2835, 5e-4);
     near("net_integral_sigma", 0.4525, 5e-5);
     EXPECT_EQ(f["counting_time"], "4");
     EXPECT_EQ(f["uncertainty_method"],

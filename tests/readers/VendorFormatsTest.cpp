@@ -13,6 +13,7 @@
 
 #include "readers/BrmlFormat.h"
 #include "readers/RasxFormat.h"
+#include "readers/RealDataFiles.h"
 #include "readers/ScanFormats.h"
 #include "readers/TextScanFormat.h"
 #include "readers/TextScanWriter.h"
@@ -681,6 +682,44 @@ TEST(VendorFormats, OtherFormsOfAFilesTextReadToTheSamePoints) {
         EXPECT_EQ(other.scans.front().x, plain.scans.front().x);
         EXPECT_EQ(other.scans.front().y, plain.scans.front().y);
         EXPECT_EQ(other.scans.front().y.size(), f.plain == uxd + "\n" ? 2U : 4U);
+    }
+}
+
+// The real RASX file packed again with a damaged entry: a profile cut short at a line end or
+// inside its last number, or conditions whose speed is no number.
+TEST(VendorFormats, ARealRasxPackedAgainDamagedIsRefused) {
+    REQUIRE_REAL_DATA();
+    std::string error, profile, conditions;
+    const std::string bytes = RealDataBytes("RM20220915Si01.rasx");
+    const std::unique_ptr<ZipArchive> zip = ZipArchive::Open(bytes, error);
+    ASSERT_NE(zip, nullptr) << error;
+    const std::string conditionsName = "Data0/MesurementConditions0.xml";
+    ASSERT_TRUE(zip->Read("Data0/Profile0.txt", profile, error)) << error;
+    ASSERT_TRUE(zip->Read(conditionsName, conditions, error)) << error;
+    const auto packed = [&](const std::string& p, const std::string& c) {
+        return Zip({{"Data0/Profile0.txt", p}, {conditionsName, c}});
+    };
+    const ScanFileRead whole = Read(packed(profile, conditions));
+    ASSERT_TRUE(whole.Ok()) << FailureText(whole.failure);
+    EXPECT_EQ(whole.scans.front().x.size(), 2151U);
+    const BadCase cases[] = {
+        {"the profile cut short at a line end",
+         packed(profile.substr(0, profile.find('\n', profile.size() / 6) + 1), conditions),
+         "Data0/Profile0.txt: the header declares 2151 points but 367 follow"},
+        {"the profile cut inside its last number",
+         packed(profile.substr(0, profile.size() - 5), conditions),
+         "line 2151: the last line has no line end"},
+        {"a speed that is no number",
+         packed(profile, std::regex_replace(conditions, std::regex("<Speed>[^<]*</Speed>"),
+                                            "<Speed>abc</Speed>")),
+         "the scan speed \"abc\" is not a number"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScanFileRead read = Read(c.bytes);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_NE(FailureText(read.failure).find(c.reason), std::string::npos)
+            << FailureText(read.failure);
     }
 }
 

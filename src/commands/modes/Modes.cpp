@@ -32,14 +32,17 @@ constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
 // Marks a refused entry (a light red ground, with what it must hold as its tooltip) and names
 // the first one in the status line; unmarks one that is no longer refused. The ground, not the
-// text colour, tells it from an entry that still waits for its value, whose text is red.
+// text colour, tells it from an entry that still waits for its value, whose text is red (and
+// whose ground stays white).
 bool Mark(Session& s, Control& box, const char* name, const EntryCheck& check) {
     if (check.state != EntryState::Refused) {
         box.toolTip.clear();
         box.backColor = colors::White;
         return true;
     }
-    box.backColor = colors::RefusedBack;
+    // A box the program has marked as waiting for its value (red text, such as the 0 of a slit
+    // mode never given one) keeps that look: it is not a value the user gave.
+    box.backColor = box.foreColor == colors::LightRed ? colors::White : colors::RefusedBack;
     box.toolTip = std::string(name) + " " + check.why;
     std::string& status = s.windows.DataFace.statusText;
     if (status.empty()) status = box.toolTip;

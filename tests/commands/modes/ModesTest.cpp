@@ -94,6 +94,8 @@ TEST(Modes, SlitModesKeepTheirOwnValues) {
     EXPECT_EQ(w.d.BeamDivLabel.caption, "  Illuminated   Area (mm)");
     EXPECT_EQ(w.d.DivergenceLengthBox.Text(), " 0");
     EXPECT_EQ(w.d.DivergenceLengthBox.foreColor, colors::LightRed);
+    // It waits for a value, which no one refused: no refused ground.
+    EXPECT_EQ(w.d.DivergenceLengthBox.backColor, colors::White);
     w.Type(w.d.DivergenceLengthBox, "12");
     w.Click(w.d.FixedSlitsOption);
     EXPECT_EQ(w.d.BeamDivLabel.caption, "   Beam   Divergence \u00b0");
