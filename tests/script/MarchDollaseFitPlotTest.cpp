@@ -56,7 +56,7 @@ TEST(MarchDollaseFitPlot, DrawsTheFitInItsOwnColourOnceHoweverOftenItIsPressed) 
 class MarchDollaseFitWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("ORIVANE_INSTALL_DIR", (std::string(ORIVANE_SOURCE_DIR) + "/data/").c_str(), 1);
+        setenv("ORIVANE_INSTALL_DIR", ORIVANE_SOURCE_DIR "/data/", 1);
         WireEvents(session);
     }
     int Play(const std::string& script) {

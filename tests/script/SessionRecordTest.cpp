@@ -51,7 +51,7 @@ class RecordedSession {
 class SessionRecord : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("ORIVANE_INSTALL_DIR", (std::string(ORIVANE_SOURCE_DIR) + "/data/").c_str(), 1);
+        setenv("ORIVANE_INSTALL_DIR", ORIVANE_SOURCE_DIR "/data/", 1);
         fs::create_directories(out);
         // First use is over: the recorded session starts as any later one does.
         std::istringstream firstUse("answer " + settings + "\npress OK\nstart\n");

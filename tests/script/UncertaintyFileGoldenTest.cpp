@@ -49,7 +49,7 @@ TEST(UncertaintyFileGolden, TheUncertaintyAddsItsFileAndChangesNoOther) {
 // another mode is chosen.
 TEST(UncertaintyFileGolden, TheBoxIsOfferedWithIntegrateTexture) {
     testing::ScratchHome home;
-    setenv("ORIVANE_INSTALL_DIR", (std::string(ORIVANE_SOURCE_DIR) + "/data/").c_str(), 1);
+    setenv("ORIVANE_INSTALL_DIR", ORIVANE_SOURCE_DIR "/data/", 1);
     const std::string sandbox = home.Dir().Path();
     const std::string both = "print IntegrateRockCurve.visible\nprint UncertaintyCheck.visible\n";
     const std::string script =

@@ -31,7 +31,7 @@ std::string ReadAll(const std::string& path) {
 class RecordingWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("ORIVANE_INSTALL_DIR", (std::string(ORIVANE_SOURCE_DIR) + "/data/").c_str(), 1);
+        setenv("ORIVANE_INSTALL_DIR", ORIVANE_SOURCE_DIR "/data/", 1);
         std::istringstream firstUse("answer " + home.ConfigDir() + "\npress OK\nstart\n");
         std::ostringstream ignored;
         ASSERT_EQ(RunScript(firstUse, ignored), 0) << ignored.str();

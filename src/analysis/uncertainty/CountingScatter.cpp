@@ -1,7 +1,9 @@
 #include "analysis/uncertainty/CountingScatter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace orivane {
 
@@ -77,6 +79,31 @@ CurveArray ResidualScatter(const CurveArray& rates) {
         sigma(i) = std::sqrt(sum / (b - a + 1));
     }
     return sigma;
+}
+
+double EffectiveCountingTime(const CurveArray& rates) {
+    constexpr double MedianOfChiSquare1 = 0.454936423119573;
+    constexpr int LeastPoints = 11;
+    // The five-point quadratic through each point and its neighbours (least squares): its
+    // weights, and the share of a point's variance its residual keeps, 1 - 17/35.
+    constexpr std::array<double, 5> Quadratic{-3.0 / 35, 12.0 / 35, 17.0 / 35, 12.0 / 35,
+                                              -3.0 / 35};
+    constexpr double Kept = 18.0 / 35;
+    std::vector<double> ratio;
+    for (int i = rates.Lower() + 2; i <= rates.Upper() - 2; ++i) {
+        if (!(rates(i) > 0) || !std::isfinite(rates(i))) continue;
+        double fitted = 0;
+        for (int j = 0; j < 5; ++j)
+            fitted += Quadratic[static_cast<std::size_t>(j)] * rates(i - 2 + j);
+        const double r = rates(i) - fitted;
+        // Residual^2 / rate estimates 1 / t; its inverse is taken after the median.
+        ratio.push_back(r * r / (Kept * rates(i)));
+    }
+    if (static_cast<int>(ratio.size()) < LeastPoints) return 0;
+    const auto middle = ratio.begin() + static_cast<std::ptrdiff_t>(ratio.size() / 2);
+    std::nth_element(ratio.begin(), middle, ratio.end());
+    const double perSecond = *middle / MedianOfChiSquare1;
+    return perSecond > 0 && std::isfinite(perSecond) ? 1 / perSecond : 0;
 }
 
 CurveArray DrawNormalRates(const CurveArray& rates, const CurveArray& sigma, std::mt19937_64& rng) {

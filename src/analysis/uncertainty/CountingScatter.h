@@ -22,6 +22,16 @@ CurveArray DrawPoissonRates(const CurveArray& rates, double countingTime, std::m
 // estimate: all zeros.
 CurveArray ResidualScatter(const CurveArray& rates);
 
+// The counting time per step a counted scan's scatter says it had, for a scan (a Bragg peak a
+// few steps wide) whose file and entries give none. Counting noise has the variance rate / t at
+// every point, so t follows from the residuals about the five-point least-squares quadratic
+// through each point: the median over the points above 0 of residual^2 / (rate (1 - 17/35)),
+// over the median of chi^2_1, is 1 / t. On a peak a few steps wide the residual about a running
+// mean is mostly the peak's curvature; the quadratic takes the curvature out, and the median
+// keeps the few points where higher terms remain from weighing: the background on either side,
+// counted alike, holds most of the points. 0 when fewer than eleven points are above 0.
+double EffectiveCountingTime(const CurveArray& rates);
+
 // Normal draws about each point with the given standard deviations (same indices).
 CurveArray DrawNormalRates(const CurveArray& rates, const CurveArray& sigma, std::mt19937_64& rng);
 

@@ -189,13 +189,16 @@ struct FailedDraw {
 struct PeakDraws {
     std::vector<Drawn> runs;
     int failed = 0;
+    double countingTime = 0;  // the peak's, or the one its scatter says; 0: neither
 };
 
 // The second set of draws: the scan held, the peak's counts redrawn and taken through the peak
 // computation and the prediction.
 PeakDraws RedrawPeak(const TexturePath& path, const CurveArray& RockInt, const CurveArray& SideBgd,
                      const UncertaintyOptions& options, int threads, const FailedDraw& failed) {
-    const PeakSource& peak = *path.peak;
+    PeakSource peak = *path.peak;
+    // A peak of unknown counting time is redrawn as counted at the time its scatter says.
+    if (!(peak.countingTime > 0)) peak.countingTime = EffectiveCountingTime(peak.rangeCounts);
     CurveArray scatter{0};
     if (!(peak.countingTime > 0)) scatter = ResidualScatter(peak.rangeCounts);
     PeakDraws out;
@@ -213,6 +216,7 @@ PeakDraws RedrawPeak(const TexturePath& path, const CurveArray& RockInt, const C
         return Through(p, RockInt, SideBgd);
     });
     out.failed = failed.Count(out.runs);
+    out.countingTime = peak.countingTime;
     return out;
 }
 
@@ -309,7 +313,7 @@ VolumeFractionUncertainty EstimateVolumeFractionUncertainty(const TexturePath& p
         u.peakHeightTyped = path.peak->height == PeakHeight::Typed;
         u.peakSource =
             path.peak->countingTime > 0 ? ScatterSource::Counting : ScatterSource::Residuals;
-        u.peakCountingTime = path.peak->countingTime > 0 ? path.peak->countingTime : 0;
+        u.peakCountingTime = peak.countingTime;
         u.sRawPeak = Deviation(peak.runs, &TexturePathResult::Raw, failed);
         u.sNetPeak = Deviation(peak.runs, &TexturePathResult::Net, failed);
         u.sIntOPPeak = Deviation(peak.runs, &TexturePathResult::IntOP, failed);

@@ -40,6 +40,10 @@ std::string PeakMethodText(const VolumeFractionUncertainty& u) {
     if (u.peakSource == ScatterSource::Counting) {
         return "the peak: Poisson counts at " + PlainNumberText(u.peakCountingTime) + " s per step";
     }
+    if (u.peakCountingTime > 0) {
+        return "the peak: Poisson counts at " + FormatNumber(u.peakCountingTime, "#0.0#") +
+               " s per step, the time its points' scatter says (counting time unknown)";
+    }
     return "the peak: its points' scatter about a running mean (counting time unknown)";
 }
 

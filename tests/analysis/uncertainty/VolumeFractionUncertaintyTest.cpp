@@ -201,6 +201,31 @@ TEST(ResidualScatter, FindsTheNoiseOfAScanAndNoneOnAStraightLine) {
     EXPECT_EQ(ResidualScatter(four), CurveArray(1, 4));
 }
 
+// A Bragg peak a few steps wide (FWHM 6 steps, 200 points, 70 cps background), counted at t:
+// the time its scatter says is t on average over 20 seeds (within 20 %: at 20 s the peak's
+// higher terms lower it a little), each within a factor 2.5 (a median over 200 points scatters by
+// about a fifth), where the scatter about a running mean put it at about a tenth of t.
+TEST(EffectiveCountingTime, ANarrowPeaksScatterGivesItsCountingTime) {
+    for (double t : {0.5, 4.0, 20.0}) {
+        double mean = 0;
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            CurveArray peak(1, 200);
+            for (int i = 1; i <= 200; ++i) {
+                const double x = (i - 100) / 6.0;
+                peak(i) = 70 + 12000 * std::exp(-4 * std::log(2.0) * x * x);
+            }
+            std::mt19937_64 rng(seed);
+            const double ratio = EffectiveCountingTime(DrawPoissonRates(peak, t, rng)) / t;
+            EXPECT_GT(ratio, 0.4) << t << " s, seed " << seed;
+            EXPECT_LT(ratio, 2.5) << t << " s, seed " << seed;
+            mean += ratio / 20;
+        }
+        EXPECT_NEAR(mean, 1.0, 0.2) << t << " s";
+    }
+    // Too few points above 0 to tell.
+    EXPECT_EQ(EffectiveCountingTime(CurveArray(1, 30)), 0);
+}
+
 TEST(VolumeFractionUncertainty, RefusesWhatItCannotEstimate) {
     Fixture f = MakeFixture();
     UncertaintyOptions options;
