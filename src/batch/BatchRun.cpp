@@ -284,6 +284,15 @@ PairOutcome RunPairInFolder(const std::string& dir, const PairInput& pair,
         outcome = PairOutcome{};
         outcome.record = FailedRecord(pair, std::string("internal error: ") + e.what());
     }
+    // The pair's files are synced here, all at once and beside the other workers' pairs, so that
+    // the one writer only renames them.
+    if (const int error = SyncHeldFiles(outcome.files); error != 0) {
+        DiscardHeldSet(outcome.files);
+        outcome.files.clear();
+        outcome.logLines.clear();
+        outcome.record =
+            FailedRecord(pair, "file error " + std::to_string(error) + " storing its result files");
+    }
     // A file that cannot be removed must not end the emptying: the next pair reuses the folder.
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {

@@ -305,7 +305,7 @@ void HoldPlots(PairSession& p, const AnalysisOptions& o, std::vector<HeldFile>& 
             PairSession::Stop("the plot " + path + " was not drawn: " + picture.failure);
         SafeFile file;
         HeldFile held;
-        if (file.Open(path) != 0 || !file.Write(picture.bytes) || file.Finish(held) != 0)
+        if (file.Open(path) != 0 || !file.Write(picture.bytes) || file.FinishUnsynced(held) != 0)
             PairSession::Stop("the plot " + path + " cannot be written");
         files.push_back(held);
     }

@@ -93,7 +93,7 @@ int FileChannels::Close(int channel) {
     if (it->second->mode == OpenMode::Write) {
         if (hold_) {
             HeldFile held;
-            error = it->second->replacement.Finish(held);
+            error = it->second->replacement.FinishUnsynced(held);
             if (error == 0 && !held.temporary.empty()) held_.push_back(std::move(held));
         } else {
             error = it->second->replacement.Commit();

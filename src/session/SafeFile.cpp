@@ -75,7 +75,7 @@ void CloseHeld(const HeldFile& held) {
 }
 
 int SyncData(const std::vector<const HeldFile*>& files) {
-    const std::size_t threads = std::min<std::size_t>(16, 1 + files.size() / 16);
+    const std::size_t threads = std::min<std::size_t>(16, files.size());
     std::atomic<int> failure{0};
     auto sync = [&](std::size_t first) {
         for (std::size_t k = first; k < files.size() && failure == 0; k += threads) {
@@ -232,6 +232,21 @@ int CommitHeld(const HeldFile& held) {
         CloseHeld(held);
     }
     return RenameHeld(held, true);
+}
+
+int SyncHeldFiles(std::vector<HeldFile>& files) {
+    std::vector<const HeldFile*> unsynced;
+    for (const HeldFile& h : files)
+        if (!h.synced) unsynced.push_back(&h);
+    if (unsynced.empty()) return 0;
+    if (const int failure = SyncData(unsynced); failure != 0) return ErrorOf(failure);
+    for (HeldFile& h : files) {
+        if (h.synced) continue;
+        CloseHeld(h);
+        h.fd = -1;
+        h.synced = true;
+    }
+    return 0;
 }
 
 void DiscardHeld(const HeldFile& held) {

@@ -68,6 +68,11 @@ class SafeFile {
 int CommitHeld(const HeldFile& held);
 void DiscardHeld(const HeldFile& held);
 
+// Syncs the held files not yet synced, on a few threads at once, so that their group's commit
+// only renames them: a thread that made a set syncs it itself, beside the other threads' sets.
+// Gives 0 or the error number (the files are then still held, for the caller to discard).
+int SyncHeldFiles(std::vector<HeldFile>& files);
+
 // How a set of a group fared: 0, or the error number and the file it met it at.
 struct SetCommit {
     int error = 0;

@@ -111,7 +111,7 @@ bool WriteUncertaintyFile(Session& s, const std::string& path, HeldFile& held) {
         return false;
     }
     file.Write(text);
-    if (const int error = file.Finish(held); error != 0) {
+    if (const int error = file.FinishUnsynced(held); error != 0) {
         ReportFileError(s, error, path, true, FileOperation::Writing);
         return false;
     }
