@@ -8,6 +8,10 @@
 
 namespace orivane {
 
+std::string CentreProposalText(double centre) {
+    return FormatNumber(centre, "#0.0##");
+}
+
 namespace {
 // The array 1..n in the opposite order.
 CurveArray Reversed(const CurveArray& a) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "numerics/CurveArray.h"
 #include "numerics/HalfMaximum.h"
 
@@ -28,6 +30,11 @@ struct CorrectedWidth {
 // in place. A height that is not positive (a curve with nothing above zero) leaves no half
 // height to cross and counts as not peaked. IMax is the index of the smoothed maximum. A scan
 // recorded from high to low omega is measured in ascending order: its width stays positive.
+// The centre the centre question proposes (and its opening names), as typed text: the measured
+// centre to three decimals. A run that finds the centre again takes this text's number, as an
+// answer taken from the proposal would.
+std::string CentreProposalText(double centre);
+
 CorrectedWidth MeasureCorrectedWidth(const CurveArray& x, const CurveArray& smooth, int SmoothBeg,
                                      int SmoothEnd, int IMax, double height, double previousCentre,
                                      double previousLeft, double previousRight);

@@ -39,7 +39,7 @@ TexturePathResult RunTexturePath(const TexturePath& path, const CurveArray& Rock
         const CorrectedWidth width =
             MeasureCorrectedWidth(path.geo.CorrOmega, smoothed.CorrSmooth, smoothed.SmoothBeg,
                                   smoothed.SmoothEnd, smoothed.IMax, height, path.PlotCentre, 0, 0);
-        centre = EntryNumber(FormatNumber(width.RockCentre, "#0.0##")).value_or(path.PlotCentre);
+        centre = EntryNumber(CentreProposalText(width.RockCentre)).value_or(path.PlotCentre);
     }
     OverlapCurves overlap =
         BuildOverlapCurves(centre, path.geo.CorrOmega, smoothed.CorrSmooth, N, path.RockStep,

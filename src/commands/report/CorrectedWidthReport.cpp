@@ -20,7 +20,7 @@ std::string CentreQuestionOpening(const CorrectedWidth& width) {
         case CorrectedWidth::Outcome::Measured:
             break;
     }
-    return "Center of rocking curve =" + FormatNumber(width.RockCentre, "#0.0##") + NewLine;
+    return "Center of rocking curve =" + CentreProposalText(width.RockCentre) + NewLine;
 }
 
 }  // namespace orivane

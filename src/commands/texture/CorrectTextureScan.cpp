@@ -146,7 +146,7 @@ std::optional<double> AskOverlapCentre(Session& s, const std::string& centreMess
               : "The smoothed scan leaves no room for overlap curves about any centre.";
     std::string prompt = centreMessage + "Enter center omega value for overlap plot:" + NewLine +
                          "Click Cancel for no overlap ";
-    std::string proposal = FormatNumber(st.Rock.RockCentre, "#0.0##");
+    std::string proposal = CentreProposalText(st.Rock.RockCentre);
     for (;;) {
         const std::string answer =
             s.Input(QuestionId::OverlapCentre, prompt, CentreTitle, proposal, 100, 4300);
