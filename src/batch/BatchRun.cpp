@@ -400,7 +400,10 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     ScratchDirectory scratch;
     const JournalKeeping keepJournals;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
-    const std::size_t window = 2 * jobs;
+    // Room for four outcomes a worker: the writer files what is ready in one group, and while it
+    // syncs one group the workers do not wait for it (at twice, they waited about a tenth of the
+    // time at -j 8).
+    const std::size_t window = 4 * jobs;
     Queue queue(pairs, count, window);
     // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
     // safe writer has met stay as few as the workers.
