@@ -47,6 +47,8 @@ class BoxPlacer {
     void SumCells();
 
     double width_, height_;
+    // How far apart the places tried are (set with the cells).
+    double step_ = 4;
     const std::vector<PlotPoint>& curve_;
     int columns_ = 0, rows_ = 0;
     // Curve pixels counted in cells of the search's step, summed from the top left: the count
