@@ -205,7 +205,7 @@ void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double w
                               std::abs(y2 - y1)};
         // Its right edge kept where it stands in the right half of the plot, else its left edge.
         const double boxWidth = std::ceil(wide + 2 * BoxPadding);
-        const bool right = program.x + program.width / 2 > width / 2;
+        const bool right = KeepsRightEdge(program.x, program.width, width);
         const TextBox at = placer.Place({right ? program.x + program.width - boxWidth : program.x,
                                          program.y, boxWidth, std::ceil(tall + 2 * BoxPadding)});
         SetColor(c, cr, box.backColor);
