@@ -19,20 +19,19 @@ TEST(PlotOverlays, AButtonUnderAMovedFrameStaysRightUnderIt) {
     std::vector<PlotPoint> curve;
     for (double x = 0; x < 200; x += 2) curve.push_back({x, 40});
 
+    // Placed by the program in the plot's scale, as its captions need.
+    const auto placed = [](Control& c, double top, double height) {
+        c.caption = "Curve";
+        c.left = 20;
+        c.top = top;
+        c.width = 60;
+        c.height = height;
+        c.visible = true;
+    };
     Control frame("Frame", ControlKind::Frame);
-    frame.caption = "Curve";
-    frame.left = 20;
-    frame.top = 20;
-    frame.width = 60;
-    frame.height = 40;
-    frame.visible = true;
+    placed(frame, 20, 40);
     Control button("Fit", ControlKind::CommandButton);
-    button.caption = "Fit";
-    button.left = 20;
-    button.top = 60;
-    button.width = 60;
-    button.height = 30;
-    button.visible = true;
+    placed(button, 60, 30);
 
     PlotOverlays overlays;
     overlays.StartPass([&curve]() -> const std::vector<PlotPoint>& { return curve; });
