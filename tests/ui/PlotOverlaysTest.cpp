@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plot/PlotDrawing.h"
+#include "session/Control.h"
+#include "ui/PlotOverlays.h"
+
+namespace orivane {
+namespace {
+
+// An option frame over a curve moves off it a little (less than the button under it is high);
+// the button the program put right under the frame stands right under the frame's new place,
+// not moved by the frame's move once more.
+TEST(PlotOverlays, AButtonUnderAMovedFrameStaysRightUnderIt) {
+    PlotSurface surface;
+    SetScale(surface, 0, 0, 200, 200);  // one unit a pixel
+    PSet(surface, 0, 0);
+    std::vector<PlotPoint> curve;
+    for (double x = 0; x < 200; x += 2) curve.push_back({x, 40});
+
+    Control frame("Frame", ControlKind::Frame);
+    frame.caption = "Curve";
+    frame.left = 20;
+    frame.top = 20;
+    frame.width = 60;
+    frame.height = 40;
+    frame.visible = true;
+    Control button("Fit", ControlKind::CommandButton);
+    button.caption = "Fit";
+    button.left = 20;
+    button.top = 60;
+    button.width = 60;
+    button.height = 30;
+    button.visible = true;
+
+    PlotOverlays overlays;
+    overlays.StartPass([&curve]() -> const std::vector<PlotPoint>& { return curve; });
+    const QSizeF measured(200, 200);
+    const QSize area(200, 200);
+    const QRect f = overlays.Place(frame, surface, measured, area, QSize(60, 40));
+    const QRect b = overlays.Place(button, surface, measured, area, QSize(60, 30));
+    ASSERT_GT(f.top(), 20) << "the frame should have moved off the curve";
+    EXPECT_LT(f.top() - 20, 30);
+    EXPECT_EQ(b.top(), f.bottom() + 1);
+    EXPECT_EQ(b.left(), f.left());
+}
+
+}  // namespace
+}  // namespace orivane
