@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "numerics/CurveArray.h"
+#include "plot/BoxPlacement.h"
 #include "plot/Graph.h"
 #include "plot/PlotDrawing.h"
 
@@ -82,5 +84,21 @@ void BM_EraseOverNothing(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.items.size());
 }
 BENCHMARK(BM_EraseOverNothing)->Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767);
+
+// A results box put over a curve on a square drawing of n pixels a side, so that it must be
+// moved: the search's cost and memory should stay about flat as the drawing grows (a picture
+// may be saved at up to 16384 pixels a side).
+void BM_PlaceBoxOverCurve(benchmark::State& state) {
+    const double n = static_cast<double>(state.range(0));
+    std::vector<orivane::PlotPoint> curve;
+    for (double y = 0; y < n; y += 4) curve.push_back({n / 2, y});
+    for (double x = 0; x < n; x += 4) curve.push_back({x, n / 3});
+    for (auto _ : state) {
+        orivane::BoxPlacer placer(n, n, curve);
+        placer.Avoid({0, 0, n / 4, 40});
+        benchmark::DoNotOptimize(placer.Place({n / 2 - 100, n / 3 - 50, 200, 100}));
+    }
+}
+BENCHMARK(BM_PlaceBoxOverCurve)->Arg(512)->Arg(4096)->Arg(16384)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -210,11 +210,12 @@ void RefuseSameNames(std::vector<PairOutcome>& group, std::size_t first, FiledNa
         for (const HeldFile& h : o.files) DiscardHeld(h);
         o.files.clear();
         o.logLines.clear();
-        r = FailedRecord({r.peak, r.rock, std::nullopt},
-                         "its result files " + stem + ".* would replace those of the omega scan " +
-                             *earlier +
-                             ": analyse omega scans of the same name into different output "
-                             "folders");
+        std::string reason = "its result files " + stem + ".* would replace those of ";
+        reason += earlier->empty() ? "an earlier pair of the same name (the pairs could not be "
+                                     "read again to name it)"
+                                   : "the omega scan " + *earlier;
+        reason += ": analyse omega scans of the same name into different output folders";
+        r = FailedRecord({r.peak, r.rock, std::nullopt}, reason);
     }
 }
 
@@ -400,7 +401,10 @@ int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& option
     ScratchDirectory scratch;
     const JournalKeeping keepJournals;
     const std::size_t jobs = static_cast<std::size_t>(std::max(1, settings.jobs));
-    const std::size_t window = 2 * jobs;
+    // Room for four outcomes a worker: the writer files what is ready in one group, and while it
+    // syncs one group the workers do not wait for it (at twice, they waited about a tenth of the
+    // time at -j 8).
+    const std::size_t window = 4 * jobs;
     Queue queue(pairs, count, window);
     // Each worker reuses one scratch folder, emptied between its pairs, so that the folders the
     // safe writer has met stay as few as the workers.

@@ -32,10 +32,10 @@ class PairSource;
 // its own, and files them in input order from this thread alone: the pair's result files take their
 // names, its log lines are appended to the shared log, and its record is written to `records` — so
 // the output and the files are the same for any number of threads. Pairs are taken from `pairs`
-// only as the workers need them and at most twice `jobs` pairs wait to be filed, so memory does not
-// grow with the number of pairs. Progress and failures go to `progress`. Gives the exit status: 0
-// when every pair went through, 1 when some failed, 2 when `pairs` broke off (its reason on
-// `progress`).
+// only as the workers need them and at most four times `jobs` pairs wait to be filed, so memory
+// does not grow with the number of pairs. Progress and failures go to `progress`. Gives the exit
+// status: 0 when every pair went through, 1 when some failed, 2 when `pairs` broke off (its reason
+// on `progress`).
 int RunBatch(PairSource& pairs, std::size_t count, const AnalysisOptions& options,
              const BatchSettings& settings, std::ostream& records, std::ostream& progress);
 

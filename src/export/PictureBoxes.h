@@ -23,11 +23,6 @@ struct PictureBox {
     Rgb backColor = colors::White;
 };
 
-// Pixels of a font size in points on a screen of 96 pixels an inch, as the window shows it.
-inline double FontPixels(double points) {
-    return (points > 0 ? points : DefaultTextPoints) * 96.0 / 72.0;
-}
-
 // Inner margin and frame of a box, in pixels.
 inline constexpr double BoxPadding = 4;
 

@@ -75,15 +75,6 @@ TextSizer PictureSizer(const CairoCalls& c, cairo_t* cr) {
             }};
 }
 
-// A text run of the list, from its place on whole pixels as the widget rounds it.
-LaidText PlaceText(TextLayout& layout, const PlotSurface& s, const DisplayList::Run& run,
-                   double width, double height) {
-    const PlotPoint& first = s.items.Points()[run.first];
-    const PlotPoint at = ToPixel(s, first.x, first.y, width, height);
-    return layout.Place(s.items.Text(run), std::round(at.x), std::round(at.y), run.fontSize,
-                        run.color != s.backColor);
-}
-
 void PaintText(const CairoCalls& c, cairo_t* cr, const LaidText& placed) {
     c.set_font_size(cr, FontPixels(placed.points));
     cairo_font_extents_t font;
@@ -111,7 +102,8 @@ std::vector<TextBox> Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& 
     SetColor(c, cr, s.backColor);
     c.paint(cr);
     SelectFont(c, cr);
-    TextLayout layout(width, height, PictureSizer(c, cr));
+    LaidOutTexts texts = LayOutTexts(s, width, height, PictureSizer(c, cr));
+    std::size_t nextText = 0;
 
     const DisplayList& list = s.items;
     const std::vector<PlotPoint>& points = list.Points();
@@ -150,11 +142,11 @@ std::vector<TextBox> Paint(const CairoCalls& c, cairo_t* cr, const PlotSurface& 
                 break;
             }
             case DrawItem::Kind::Text:
-                PaintText(c, cr, PlaceText(layout, s, run, width, height));
+                PaintText(c, cr, texts.texts[nextText++]);
                 break;
         }
     }
-    return layout.Printed();
+    return std::move(texts.printed);
 }
 
 std::vector<std::string> BoxLines(const std::string& text) {
@@ -213,7 +205,7 @@ void PaintBoxes(const CairoCalls& c, cairo_t* cr, const PlotSurface& s, double w
                               std::abs(y2 - y1)};
         // Its right edge kept where it stands in the right half of the plot, else its left edge.
         const double boxWidth = std::ceil(wide + 2 * BoxPadding);
-        const bool right = program.x + program.width / 2 > width / 2;
+        const bool right = KeepsRightEdge(program.x, program.width, width);
         const TextBox at = placer.Place({right ? program.x + program.width - boxWidth : program.x,
                                          program.y, boxWidth, std::ceil(tall + 2 * BoxPadding)});
         SetColor(c, cr, box.backColor);
@@ -275,21 +267,14 @@ double PictureScaleOf(const std::string& path) {
 }
 
 std::vector<LaidText> PictureTexts(const PlotSurface& surface, double width, double height) {
-    std::vector<LaidText> texts;
     std::string failure;
     const CairoCalls* calls = CairoLibrary(failure);
-    if (calls == nullptr) return texts;
+    if (calls == nullptr) return {};
     const CairoCalls& c = *calls;
     SurfacePtr scratch(c.image_surface_create(CAIRO_FORMAT_RGB24, 1, 1), SurfaceDeleter{&c});
     ContextPtr cr(c.create(scratch.get()), ContextDeleter{&c});
     SelectFont(c, cr.get());
-    TextLayout layout(width, height, PictureSizer(c, cr.get()));
-    for (const DisplayList::Run& run : surface.items.Runs()) {
-        if (run.kind == DrawItem::Kind::Text) {
-            texts.push_back(PlaceText(layout, surface, run, width, height));
-        }
-    }
-    return texts;
+    return LayOutTexts(surface, width, height, PictureSizer(c, cr.get())).texts;
 }
 
 Picture RenderPlot(const PlotSurface& surface, PictureFormat format, const PictureSize& size,

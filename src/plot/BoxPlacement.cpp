@@ -10,8 +10,11 @@ namespace {
 
 // A box keeps this margin off the curves, in pixels.
 constexpr double Margin = 2;
-// The places tried, this many pixels apart.
-constexpr double Step = 4;
+// The places tried are this many pixels apart on drawings up to 1024 pixels a side, and a
+// 256th of the larger side on larger ones: a large picture's search keeps the same number of
+// places and cells as a window's.
+constexpr double SmallestStep = 4;
+constexpr double StepsPerSide = 256;
 // Covering a text or another box weighs as much as hiding a curve pixel every this many square
 // pixels: a legend hidden is as bad as a curve hidden.
 constexpr double AreaPerPixel = 4;
@@ -27,10 +30,11 @@ double Overlap(const TextBox& a, const TextBox& b) {
 
 // Places a whole number of steps from `from` within 0..most, the edges, and the places right
 // beside each text and box to leave free.
-std::vector<double> Candidates(double from, double most, const std::vector<double>& beside) {
+std::vector<double> Candidates(double from, double most, double step,
+                               const std::vector<double>& beside) {
     std::vector<double> at{0, most};
-    for (double v = from; v >= 0; v -= Step) at.push_back(v);
-    for (double v = from + Step; v <= most; v += Step) at.push_back(v);
+    for (double v = from; v >= 0; v -= step) at.push_back(v);
+    for (double v = from + step; v <= most; v += step) at.push_back(v);
     for (const double v : beside) {
         if (v >= 0 && v <= most) at.push_back(v);
     }
@@ -78,8 +82,9 @@ std::vector<PlotPoint> CurvePixels(const PlotSurface& s, double width, double he
 }
 
 void BoxPlacer::SumCells() {
-    columns_ = static_cast<int>(std::ceil(width_ / Step)) + 1;
-    rows_ = static_cast<int>(std::ceil(height_ / Step)) + 1;
+    step_ = std::max(SmallestStep, std::max(width_, height_) / StepsPerSide);
+    columns_ = static_cast<int>(std::ceil(width_ / step_)) + 1;
+    rows_ = static_cast<int>(std::ceil(height_ / step_)) + 1;
     summed_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
     const auto at = [this](int c, int r) -> long& {
         return summed_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) +
@@ -87,7 +92,7 @@ void BoxPlacer::SumCells() {
     };
     for (const PlotPoint& p : curve_) {
         if (!(p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_)) continue;
-        ++at(static_cast<int>(p.x / Step) + 1, static_cast<int>(p.y / Step) + 1);
+        ++at(static_cast<int>(p.x / step_) + 1, static_cast<int>(p.y / step_) + 1);
     }
     for (int r = 1; r < rows_; ++r) {
         for (int c = 1; c < columns_; ++c)
@@ -97,8 +102,8 @@ void BoxPlacer::SumCells() {
 
 long BoxPlacer::CurveIn(const TextBox& box) const {
     // The cells the box with its margin touches.
-    const auto cell = [](double v, int n) {
-        return std::clamp(static_cast<int>(std::floor(v / Step)), 0, n - 2);
+    const auto cell = [this](double v, int n) {
+        return std::clamp(static_cast<int>(std::floor(v / step_)), 0, n - 2);
     };
     const int c0 = cell(box.x - Margin, columns_);
     const int r0 = cell(box.y - Margin, rows_);
@@ -138,8 +143,8 @@ TextBox BoxPlacer::Search(const TextBox& start, double maxX, double maxY) {
     }
     TextBox best = start;
     double bestScore = Hidden(start, false);
-    const std::vector<double> xs = Candidates(start.x, maxX, besideX);
-    for (const double y : Candidates(start.y, maxY, besideY)) {
+    const std::vector<double> xs = Candidates(start.x, maxX, step_, besideX);
+    for (const double y : Candidates(start.y, maxY, step_, besideY)) {
         for (const double x : xs) {
             const TextBox p{x, y, start.width, start.height};
             const double score =

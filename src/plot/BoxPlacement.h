@@ -24,6 +24,13 @@ std::vector<PlotPoint> CurvePixels(const PlotSurface& surface, double width, dou
 // fits, down to the smallest size of a plot's texts.
 double BoxFontPoints(double points, double wide, double tall, double width, double height);
 
+// Whether a box the program put `left`..`left + wide` on a drawing `width` wide keeps its right
+// edge where it stands when it takes another size (it stands in the right half), rather than
+// its left edge.
+inline bool KeepsRightEdge(double left, double wide, double width) {
+    return left + wide / 2 > width / 2;
+}
+
 class BoxPlacer {
   public:
     // `curvePixels` must outlive the placer.
@@ -47,6 +54,8 @@ class BoxPlacer {
     void SumCells();
 
     double width_, height_;
+    // How far apart the places tried are (set with the cells).
+    double step_ = 4;
     const std::vector<PlotPoint>& curve_;
     int columns_ = 0, rows_ = 0;
     // Curve pixels counted in cells of the search's step, summed from the top left: the count

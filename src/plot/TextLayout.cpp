@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "plot/PixelMap.h"
+
 namespace orivane {
 namespace {
 
@@ -129,6 +131,21 @@ LaidText TextLayout::Place(const std::string& text, double x, double y, double p
         printed_.push_back(box);
     }
     laid.box = box;
+    return laid;
+}
+
+LaidOutTexts LayOutTexts(const PlotSurface& s, double width, double height, TextSizer measure) {
+    TextLayout layout(width, height, std::move(measure));
+    LaidOutTexts laid;
+    const DisplayList& list = s.items;
+    for (const DisplayList::Run& run : list.Runs()) {
+        if (run.kind != DrawItem::Kind::Text) continue;
+        const PlotPoint& first = list.Points()[run.first];
+        const PlotPoint at = ToPixel(s, first.x, first.y, width, height);
+        laid.texts.push_back(
+            layout.Place(list.Text(run), at.x, at.y, run.fontSize, run.color != s.backColor));
+    }
+    laid.printed = layout.Printed();
     return laid;
 }
 

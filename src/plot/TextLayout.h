@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "plot/DisplayList.h"
+
 namespace orivane {
 
 // Where the texts of a plot (legends, captions, axis numbers) go on a drawing of a given size:
@@ -38,6 +40,10 @@ inline constexpr double SmallestTextPoints = 6.75;
 // A shrunk font is set on whole pixels of a screen of 96 pixels an inch, the sizes the window's
 // fonts are drawn at: a picture then shrinks a text to the size the window shows.
 inline constexpr double PointsPerPixel = 72.0 / 96.0;
+// The pixels of a font size in points on that screen (a size of none: the default's).
+inline double FontPixels(double points) {
+    return (points > 0 ? points : DefaultTextPoints) * 96.0 / 72.0;
+}
 
 // A text's lines, split at CR LF, LF or a lone CR.
 std::vector<std::string> PlotTextLines(const std::string& text);
@@ -75,5 +81,14 @@ class TextLayout {
     TextSizer measure_;
     std::vector<TextBox> printed_;
 };
+
+struct LaidOutTexts {
+    std::vector<LaidText> texts;   // every text run of the list, in its order
+    std::vector<TextBox> printed;  // the boxes of those that print (not the erasing ones)
+};
+// The texts of a surface laid out on a drawing of width × height pixels, each from where the
+// program put it: what the window and a picture draw, and what their results boxes leave free.
+LaidOutTexts LayOutTexts(const PlotSurface& surface, double width, double height,
+                         TextSizer measure);
 
 }  // namespace orivane

@@ -230,9 +230,10 @@ constexpr ControlRow Rows[] = {
 };
 
 // The short form, for a screen too low for the rows above (800 x 600): the same controls in the
-// same columns, a closer row pitch, the directory boxes beside their section's name, the commands
-// of the other modes beside Correct and Integrate, and the buttons of OUTPUT and the bottom row at
-// the right of its rows, so that every control is on the screen without scrolling.
+// same columns at a closer row pitch, so that every control is on the screen without scrolling.
+// The directory boxes stand by their section's name, the commands of the other modes beside
+// Correct and Integrate, and the other buttons at the right of their rows. What the steps of the
+// main path need (Browse, Read, Store Rocking Curve Results) stays left of where the plots open.
 constexpr double ShortPitch = 300;
 constexpr double ShortRow(double first, int i) {
     return first + i * ShortPitch;
@@ -339,7 +340,7 @@ constexpr ShortPlace ShortPlaces[] = {
     {"IntegFrame", At(2250, ShortIntegrate - 15, 1000, 600)},
     {"UncertaintyCheck", At(Margin, ShortUncertainty, 2050, 285)},
     {"PeakSymmetry", ButtonAt(Margin, CommandWidth, ShortSymmetry)},
-    {"StoringResultsLabel", At(Margin, ShortStoring, CommandWidth, LabelHeight)},
+    {"StoringResultsLabel", At(OutBoxLeft, ShortOutput + LabelDrop, 1560, LabelHeight)},
     // Below the commands beside it, down beside the output folder, whose box starts short.
     {"BgdMessageBox",
      At(BgdLeft, ShortUncertainty, 2550, ShortOutputRow(0) - 45 - ShortUncertainty)},
@@ -354,7 +355,8 @@ constexpr ShortPlace ShortPlaces[] = {
     {"OffsetPeakLabel", LabelAt(Margin, OutLabelWidth, ShortOutputRow(3))},
     {"OffsetPeakFileBox", ShortBoxAt(OutBoxLeft, ShortNameWidth, ShortOutputRow(3))},
     {"OutNameBrowse", At(RightButtons, ShortOutputRow(0) - 7, 1080, ShortPitch)},
-    {"StoreResults", At(RightButtons, ShortOutputRow(1) - 7, 3100, ShortPitch)},
+    // Under the commands, where no plot covers it.
+    {"StoreResults", At(Margin, ShortStoring, CommandWidth, ShortOutput - ShortStoring)},
     {"StoreOffsetPeak", At(RightButtons, ShortOutputRow(3) - 7, 2400, ShortPitch)},
 
     {"IniFileLabel", LabelAt(Margin, 1500, ShortBottom)},

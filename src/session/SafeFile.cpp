@@ -274,9 +274,14 @@ struct Renames {
     std::vector<std::size_t> owner;
 
     // Fails every set still standing with `error`, dropping the files.
-    void FailAll(int error, std::vector<SetCommit>& results) const {
+    // `closed`: the files' descriptors are closed already, and their numbers may be another
+    // file's by now.
+    void FailAll(int error, std::vector<SetCommit>& results, bool closed) const {
         for (std::size_t k = 0; k < files.size(); ++k) {
-            DiscardHeld(*files[k]);
+            if (closed)
+                ::unlink(files[k]->temporary.c_str());
+            else
+                DiscardHeld(*files[k]);
             if (results[owner[k]].error == 0) results[owner[k]] = {error, files[k]->target};
         }
     }
@@ -314,7 +319,7 @@ std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>&
     }
     if (renames.files.empty()) return results;
     if (const int failure = unsynced.empty() ? 0 : SyncData(unsynced); failure != 0) {
-        renames.FailAll(ErrorOf(failure), results);
+        renames.FailAll(ErrorOf(failure), results, false);
         return results;
     }
     for (const HeldFile* h : unsynced) CloseHeld(*h);
@@ -324,7 +329,7 @@ std::vector<SetCommit> CommitHeldGroup(const std::vector<std::vector<HeldFile>>&
         std::vector<HeldFile> listed;
         for (const HeldFile* h : renames.files) listed.push_back(*h);
         if (const int error = journal.Write(listed); error != 0) {
-            renames.FailAll(error, results);
+            renames.FailAll(error, results, true);
             return results;
         }
     }

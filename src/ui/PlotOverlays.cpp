@@ -70,7 +70,7 @@ PlotOverlays::Drawing PlotOverlays::DrawingOf(const PlotSurface& surface) {
     return d;
 }
 
-void PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface, QSize size,
+bool PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface, QSize size,
                                    double& left, double& top) const {
     for (const auto& [other, rect] : placedThisPass_) {
         if (!other->visible || other->width <= 0 || other->height <= 0) continue;
@@ -85,8 +85,9 @@ void PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface,
         } else if (Same(other->left, c.left, scaleW)) {
             left = rect.left();
         }
-        break;
+        return true;
     }
+    return false;
 }
 
 QPointF PlotOverlays::FollowedMove(const QRectF& mine) const {
@@ -155,12 +156,14 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
     const QSize size = ShownSize(c, r.placed.size().toSize(), content, area);
 
     const bool rightAnchored =
-        sized && r.placed.center().x() > r.measured.width() / 2 && c.Kind() != ControlKind::Frame;
+        sized && c.Kind() != ControlKind::Frame &&
+        KeepsRightEdge(r.placed.left(), r.placed.width(), r.measured.width());
     double left = rightAnchored ? r.placed.right() * sx - size.width() : r.placed.left() * sx;
     double top = r.placed.top() * sy;
 
-    // Under another control the program placed it against: it stays there.
-    UnderItsControl(c, surface, size, left, top);
+    // Under another control the program placed it against: it stays there, wherever that one
+    // went (so it does not follow that one's move a second time).
+    const bool underItsControl = UnderItsControl(c, surface, size, left, top);
 
     // In a small window the results box may stand over the curve (the peak's top), an option
     // frame over the legends: it moves to where it hides the least of them, and the controls
@@ -182,7 +185,7 @@ QRect PlotOverlays::Place(const Control& c, const PlotSurface& surface, QSizeF m
         }
         left = away.x();
         top = away.y();
-    } else {
+    } else if (!underItsControl) {
         const QPointF shift = FollowedMove(QRectF(left, top, size.width(), size.height()));
         left += shift.x();
         top += shift.y();

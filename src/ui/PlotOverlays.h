@@ -89,8 +89,8 @@ class PlotOverlays {
     };
 
     // A control the program put right under another (the button under the results box) stays
-    // under it: its place moves with the other's.
-    void UnderItsControl(const Control& c, const PlotSurface& surface, QSize size, double& left,
+    // under it: its place moves with the other's. Whether it stood under one.
+    bool UnderItsControl(const Control& c, const PlotSurface& surface, QSize size, double& left,
                          double& top) const;
     // An option frame moved off what it would hide takes the controls the program put under it
     // (the Fit button under the overlap plot's frame) along: the move of the frame `mine` stands

@@ -110,19 +110,11 @@ const std::vector<PlotPoint>& PlotWidget::CurvePixels() {
     return curvePixels_;
 }
 
-const std::vector<LaidText>& PlotWidget::LaidTexts() {
+const LaidOutTexts& PlotWidget::Laid() {
     const std::pair<Drawn, QSize> now(Current(), size());
     if (laidTextsOf_ == now) return laidTexts_;
-    laidTexts_.clear();
-    TextLayout layout(width(), height(), FontSizer(ProgramFont(DefaultTextPoints)));
-    const DisplayList& list = window_.surface.items;
-    for (const DisplayList::Run& run : list.Runs()) {
-        if (run.kind != DrawItem::Kind::Text) continue;
-        const PlotPoint& first = list.Points()[run.first];
-        const QPointF at = ToPixel(first.x, first.y);
-        laidTexts_.push_back(layout.Place(list.Text(run), at.x(), at.y(), run.fontSize,
-                                          run.color != window_.surface.backColor));
-    }
+    laidTexts_ =
+        LayOutTexts(window_.surface, width(), height(), FontSizer(ProgramFont(DefaultTextPoints)));
     laidTextsOf_ = now;
     return laidTexts_;
 }
@@ -149,10 +141,9 @@ void PlotWidget::FitBoxFont(const Control& c, QWidget& widget) {
 void PlotWidget::PlaceControls() {
     const QSizeF measured(ClientWidthTwips(window_) / TwipsPerPixel,
                           ClientHeightTwips(window_) / TwipsPerPixel);
-    std::vector<TextBox> texts;
-    for (const LaidText& text : LaidTexts()) texts.push_back(text.box);
+    // The texts that print: an erasing one leaves nothing for a box to keep free.
     overlays_.StartPass([this]() -> const std::vector<PlotPoint>& { return CurvePixels(); },
-                        std::move(texts));
+                        Laid().printed);
     controls_->Sync([this, measured](const Control& c) {
         const ControlView* view = controls_->Find(c.Name());
         if (view != nullptr && HoldsLines(c)) FitBoxFont(c, *view->widget());

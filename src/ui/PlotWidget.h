@@ -34,7 +34,7 @@ class PlotWidget : public QWidget {
 
     // The plot's texts laid out at the widget's size, in the order drawn; kept while the drawing
     // and the size stay.
-    const std::vector<LaidText>& LaidTexts();
+    const std::vector<LaidText>& LaidTexts() { return Laid().texts; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +46,8 @@ class PlotWidget : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // The plot's texts laid out for the widget's size (kept while neither changes).
+    const LaidOutTexts& Laid();
     // What the last paint showed, to repaint only when the model's drawing changed.
     struct Drawn {
         unsigned long long revision = 0;
@@ -69,7 +71,7 @@ class PlotWidget : public QWidget {
     PlotOverlays overlays_;
     Drawn drawn_;
     std::vector<PlotPoint> curvePixels_;
-    std::vector<LaidText> laidTexts_;
+    LaidOutTexts laidTexts_;
     std::optional<std::pair<Drawn, QSize>> laidTextsOf_;
     // What each box's font was last fitted to: its text, the plot's size and the program's font.
     struct BoxFit {

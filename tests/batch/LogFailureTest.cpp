@@ -98,7 +98,7 @@ class SpoilingRecords : public std::stringbuf {
 // and no pair is filed after it.
 TEST_F(LogFailure, ALogFailingMidRunStopsTheRun) {
     std::vector<PairInput> pairs;
-    const std::size_t count = 12;
+    const std::size_t count = 20;  // more than two windows of the run's two workers
     for (std::size_t k = 1; k <= count; ++k) {
         const std::string n = std::to_string(k);
         MakePair(dir / "in", "p" + n + ".xyp", "r" + n + ".xyp",

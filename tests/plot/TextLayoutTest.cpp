@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "plot/PlotDrawing.h"
 #include "plot/TextLayout.h"
 
 namespace orivane {
@@ -130,6 +131,45 @@ TEST(TextLayout, ANarrowDrawingWrapsALegendInsideIt) {
     EXPECT_DOUBLE_EQ(laid.box.height, 27);
     ASSERT_EQ(layout.Printed().size(), 1u);
     EXPECT_DOUBLE_EQ(layout.Printed()[0].y, 5);
+}
+
+class UnitMeasure : public TextMeasure {
+  public:
+    double Width(const std::string& text) const override {
+        return static_cast<double>(text.size());
+    }
+    double LineHeight() const override { return 1; }
+};
+
+// A surface's texts laid out as the window and its pictures lay them: in the list's order, each
+// where the program put it; a text in the background colour is laid (it is drawn, to erase) but
+// is no text a results box should keep free of.
+TEST(TextLayout, ASurfacesErasingTextsAreLaidButNotPrinted) {
+    PlotSurface s;
+    SetScale(s, 0, 0, 200, 100);
+    s.fontSize = 10;
+    const UnitMeasure measure;
+    s.currentX = 10;
+    s.currentY = 10;
+    Print(s, measure, "abc", false);
+    s.foreColor = s.backColor;
+    s.currentX = 100;
+    s.currentY = 50;
+    Print(s, measure, "old legend", false);
+    s.foreColor = colors::Black;
+    s.currentX = 100;
+    s.currentY = 50;
+    Print(s, measure, "new", false);
+    const LaidOutTexts laid = LayOutTexts(s, 200, 100, FixedWidth());
+    ASSERT_EQ(laid.texts.size(), 3u);
+    EXPECT_EQ(laid.texts[1].lines, Lines{"old legend"});
+    EXPECT_DOUBLE_EQ(laid.texts[1].box.x, 100);
+    EXPECT_DOUBLE_EQ(laid.texts[1].box.y, 50);
+    ASSERT_EQ(laid.printed.size(), 2u);
+    EXPECT_DOUBLE_EQ(laid.printed[0].x, 10);
+    EXPECT_DOUBLE_EQ(laid.printed[0].width, 30);
+    EXPECT_DOUBLE_EQ(laid.printed[1].x, 100);
+    EXPECT_DOUBLE_EQ(laid.printed[1].width, 30);
 }
 
 }  // namespace

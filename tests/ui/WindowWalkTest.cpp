@@ -22,10 +22,12 @@
 #include <map>
 #include <set>
 
+#include "commands/plot/PlotExport.h"
 #include "ui/ChildWindow.h"
 #include "ui/ControlLook.h"
 #include "ui/FrameFixture.h"
 #include "ui/GuidePictures.h"
+#include "ui/PlotWidget.h"
 #include "ui/QtServices.h"
 #include "ui/TextFit.h"
 #include "ui/WindowArrangement.h"
@@ -249,6 +251,29 @@ TEST_F(Binding, CascadeKeepsEveryWindowAtAUsableSize) {
     // The model keeps the window's new place, as after the user's own move.
     const QMdiSubWindow* face = frame.Child("DataFace")->subWindow();
     EXPECT_EQ(session.DataFace().left, face->x() * 15.0);
+}
+
+// Window > Tile gives the plots new sizes; the model takes them, so that a plot saved then comes
+// out at the size the window shows.
+TEST_F(Binding, TileLeavesTheModelTheSizesItGaveThePlots) {
+    for (PlotWindow* w : session.windows.Plots()) {
+        w->visible = true;
+        w->width = 9000;
+        w->height = 6000;
+    }
+    frame.SyncAll();
+    QApplication::processEvents();
+    frame.area()->tileSubWindows();
+    QApplication::processEvents();
+    frame.SyncAll();
+    QApplication::processEvents();
+    for (PlotWindow* w : session.windows.Plots()) {
+        ChildWindow* child = frame.Child(w->Name());
+        ASSERT_NE(child, nullptr);
+        SCOPED_TRACE(w->Name());
+        const PictureSize size = WindowPictureSize(*w);
+        EXPECT_EQ(QSize(size.width, size.height), child->plot()->size());
+    }
 }
 
 // A legend in a small plot is fitted to the window's width rather than cut: its long gap is
