@@ -210,11 +210,12 @@ void RefuseSameNames(std::vector<PairOutcome>& group, std::size_t first, FiledNa
         for (const HeldFile& h : o.files) DiscardHeld(h);
         o.files.clear();
         o.logLines.clear();
-        r = FailedRecord({r.peak, r.rock, std::nullopt},
-                         "its result files " + stem + ".* would replace those of the omega scan " +
-                             *earlier +
-                             ": analyse omega scans of the same name into different output "
-                             "folders");
+        std::string reason = "its result files " + stem + ".* would replace those of ";
+        reason += earlier->empty() ? "an earlier pair of the same name (the pairs could not be "
+                                     "read again to name it)"
+                                   : "the omega scan " + *earlier;
+        reason += ": analyse omega scans of the same name into different output folders";
+        r = FailedRecord({r.peak, r.rock, std::nullopt}, reason);
     }
 }
 

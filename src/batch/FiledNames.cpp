@@ -63,18 +63,26 @@ void FiledNames::Add(std::uint64_t hash) {
 std::optional<std::string> FiledNames::Earlier(std::size_t ordinal, const std::string& stem) const {
     const std::unique_ptr<PairSource> again = source_->Reopen();
     PairInput pair;
-    for (std::size_t k = 0; k < ordinal && again && again->Next(pair); ++k) {
+    std::size_t k = 0;
+    for (; k < ordinal && again && again->Next(pair); ++k) {
         if (filed_[k] && ResultName(pair.rock) == stem) return pair.rock;
     }
+    // Pairs not read again may hold the name: taking the pair for a guess could replace them.
+    if (k < ordinal) return std::string();
     return std::nullopt;
 }
 
 void FiledNames::KeepWhole(std::size_t ordinal) {
     const std::unique_ptr<PairSource> again = source_->Reopen();
+    std::unordered_map<std::string, std::string> names;
     PairInput pair;
-    for (std::size_t k = 0; k < ordinal && again && again->Next(pair); ++k) {
-        if (filed_[k]) names_.emplace(ResultName(pair.rock), pair.rock);
+    std::size_t k = 0;
+    for (; k < ordinal && again && again->Next(pair); ++k) {
+        if (filed_[k]) names.emplace(ResultName(pair.rock), pair.rock);
     }
+    // Names read in part would lose the rest for the remainder of the run: the filter stays.
+    if (k < ordinal) return;
+    names_ = std::move(names);
     whole_ = true;
     bits_ = {};
     filed_ = {};
@@ -92,7 +100,9 @@ std::optional<std::string> FiledNames::Take(std::size_t ordinal, const std::stri
             filed_[ordinal] = true;
             return std::nullopt;
         }
+        if (earlier->empty()) return earlier;
         KeepWhole(ordinal);
+        if (!whole_) return earlier;
     }
     const auto [at, added] = names_.emplace(stem, rock);
     if (added) return std::nullopt;

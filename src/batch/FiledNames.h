@@ -22,15 +22,18 @@ class FiledNames {
     FiledNames(std::size_t count, const PairSource* source);
 
     // Files the name of `rock`'s results for the pair at `ordinal` in run order, when no
-    // earlier pair took it; otherwise gives the omega scan of the pair that did.
+    // earlier pair took it; otherwise gives the omega scan of the pair that did, or "" when the
+    // earlier pairs could not all be read again to tell (the pair must not be filed either way).
     std::optional<std::string> Take(std::size_t ordinal, const std::string& rock);
 
   private:
     bool MaybeSeen(std::uint64_t hash) const;
     void Add(std::uint64_t hash);
-    // The earlier filed pair of the name `stem`: its omega scan, or none.
+    // The earlier filed pair of the name `stem`: its omega scan, none, or "" when the earlier
+    // pairs could not all be read again.
     std::optional<std::string> Earlier(std::size_t ordinal, const std::string& stem) const;
-    // Keeps the names of the pairs filed before `ordinal` whole.
+    // Keeps the names of the pairs filed before `ordinal` whole, when all of them can be read
+    // again.
     void KeepWhole(std::size_t ordinal);
 
     const PairSource* source_;

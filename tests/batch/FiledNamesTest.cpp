@@ -45,5 +45,52 @@ TEST(FiledNames, ALaterNameOfAnEarlierFiledPairIsRefusedAndNoOther) {
     }
 }
 
+// Pairs that can be read again only in part (the list moved or rewritten, a series step refused):
+// a name the earlier pairs may hold is refused, never taken for a guess, and the filter stays
+// while the names could not all be kept whole.
+class ReadAgainInPart : public PairSource {
+  public:
+    ReadAgainInPart(std::vector<PairInput> pairs, int again)
+        : pairs_(std::move(pairs)), again_(again) {}
+    bool Next(PairInput& pair) override {
+        if (next_ >= pairs_.size()) return false;
+        pair = pairs_[next_++];
+        return true;
+    }
+    std::unique_ptr<PairSource> Reopen() const override {
+        if (again_ < 0) return nullptr;
+        return std::make_unique<PairsOf>(
+            std::vector<PairInput>(pairs_.begin(), pairs_.begin() + again_));
+    }
+
+  private:
+    std::vector<PairInput> pairs_;
+    int again_;  // how many pairs a reopened source gives; none at all when negative
+    std::size_t next_ = 0;
+};
+
+TEST(FiledNames, APairTheEarlierPairsCannotBeReadAgainForIsRefused) {
+    const std::vector<PairInput> pairs = {{"p.xyp", "/a/scan.oms", std::nullopt},
+                                          {"p.xyp", "/b/other.oms", std::nullopt},
+                                          {"p.xyp", "/c/scan.oms", std::nullopt},
+                                          {"p.xyp", "/d/other.oms", std::nullopt}};
+    const struct {
+        const char* name;
+        int again;
+        std::vector<std::string> earlier;  // what each pair is given; "-" when it is filed
+    } cases[] = {
+        {"not read again", -1, {"-", "-", "", ""}},
+        {"read again up to the first", 1, {"-", "-", "/a/scan.oms", ""}},
+        {"read again up to the repeat", 2, {"-", "-", "/a/scan.oms", "/b/other.oms"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadAgainInPart source(pairs, c.again);
+        FiledNames filed(pairs.size(), &source);
+        for (std::size_t k = 0; k < pairs.size(); ++k)
+            EXPECT_EQ(filed.Take(k, pairs[k].rock).value_or("-"), c.earlier[k]) << k;
+    }
+}
+
 }  // namespace
 }  // namespace orivane::test
