@@ -22,7 +22,6 @@ namespace {
 
 constexpr int LeastPoints = 5;
 constexpr int SettleSteps = 3;
-constexpr int FractionGrid = 20;  // steps of f over 0..1 its interval is looked for on
 // The chances of chi^2_1 within 1 and 4: the 68 % and 95 % intervals of the chi^2 rule.
 constexpr double Level68 = 0.682689492;
 constexpr double Level95 = 0.954499736;
@@ -210,55 +209,6 @@ void TestTexture(const MarchDollaseChiSquare& chi, double scale, MarchDollaseFit
     fit.resolved = fit.textureT > fit.textureT95 && fit.f > 0;
 }
 
-// The intervals of f: the least holding every f the calibrated test accepts. The accepted f
-// need not make one stretch (the thresholds fall towards the bound f = 1 while the statistic
-// may not), so they are looked for over a grid of f and each end is refined between the
-// outermost accepted point and the next one out.
-void FractionIntervals(const MarchDollaseChiSquare& chi, const ProfileThresholds& thresholds,
-                       double scale, MarchDollaseFit& fit) {
-    struct Tested {
-        double f = 0;
-        std::array<double, 2> excess{};  // statistic less threshold, 68 % and 95 %
-    };
-    const auto test = [&](double f) {
-        const std::vector<double> c = thresholds.ForF(f, {Level68, Level95});
-        const double statistic = chi.AtF(f).chi2 - fit.chi2;
-        return Tested{f, {statistic - c[0] * scale, statistic - c[1] * scale}};
-    };
-    std::vector<Tested> grid;
-    for (int k = 0; k <= FractionGrid; ++k) {
-        const double f = static_cast<double>(k) / FractionGrid;
-        if (std::abs(f - fit.f) > 1e-9) grid.push_back(test(f));
-    }
-    Tested best{fit.f, {-1, -1}};  // the best value holds itself
-    grid.insert(std::upper_bound(grid.begin(), grid.end(), fit.f,
-                                 [](double f, const Tested& t) { return f < t.f; }),
-                best);
-    for (const auto& [level, in] : {std::pair{0, &fit.f68}, std::pair{1, &fit.f95}}) {
-        const auto accepted = [level = level](const Tested& t) {
-            return t.excess[static_cast<std::size_t>(level)] <= 0;
-        };
-        const auto first = std::find_if(grid.begin(), grid.end(), accepted);
-        const auto last = std::find_if(grid.rbegin(), grid.rend(), accepted);
-        // Between an accepted and a rejected value, where the excess crosses 0.
-        const auto crossing = [&, level = level](double inside, double outside) {
-            const auto excess = [&](double f) {
-                return test(f).excess[static_cast<std::size_t>(level)];
-            };
-            if (!(excess(inside) <= 0) || !(excess(outside) > 0)) return inside;
-            std::uintmax_t iterations = 20;
-            const auto [a, b] = boost::math::tools::toms748_solve(
-                excess, std::min(inside, outside), std::max(inside, outside),
-                boost::math::tools::eps_tolerance<double>(20), iterations);
-            return 0.5 * (a + b);
-        };
-        in->openBelow = first == grid.begin();
-        in->lo = in->openBelow ? 0.0 : crossing(first->f, std::prev(first)->f);
-        in->openAbove = last == grid.rbegin();
-        in->hi = in->openAbove ? 1.0 : crossing(last->f, std::prev(last)->f);
-    }
-}
-
 // The 68 % and 95 % profile intervals of r, f and the March-Dollase fraction about x = ln r.
 void ProfileIntervals(const MarchDollaseChiSquare& chi, double x, double scale,
                       MarchDollaseFit& fit) {
@@ -279,11 +229,12 @@ void ProfileIntervals(const MarchDollaseChiSquare& chi, double x, double scale,
         const Profile inR{profileR, [&, delta = delta, level = level](double t) {
                               return noiseless ? delta : thresholds.ForR(std::exp(t), level);
                           }};
+        // f keeps the chi^2 rule: calibrated as r is, its intervals held the truth in only
+        // 58-66 % of the coverage benchmark's draws at r = 0.5-0.7, where the rule over-covers.
         const Profile inF{profileF, [delta = delta](double) { return delta; }};
         *rIn = Exp(CalibratedInterval(inR, x, fit.chi2, scale, delta, xLo, xHi));
-        if (noiseless) *fIn = CalibratedInterval(inF, fit.f, fit.chi2, scale, delta, 0.0, 1.0);
+        *fIn = CalibratedInterval(inF, fit.f, fit.chi2, scale, delta, 0.0, 1.0);
     }
-    if (!noiseless) FractionIntervals(chi, thresholds, scale, fit);
     fit.fraction68 = FractionOf(fit.r68, fit.psiMax);
     fit.fraction95 = FractionOf(fit.r95, fit.psiMax);
 }
