@@ -71,6 +71,7 @@ std::atomic<int> heldOpen{0};
 void CloseHeld(const HeldFile& held) {
     if (held.fd < 0) return;
     (void)::close(held.fd);
+    held.fd = -1;
     --heldOpen;
 }
 
@@ -243,7 +244,6 @@ int SyncHeldFiles(std::vector<HeldFile>& files) {
     for (HeldFile& h : files) {
         if (h.synced) continue;
         CloseHeld(h);
-        h.fd = -1;
         h.synced = true;
     }
     return 0;

@@ -13,8 +13,10 @@ struct HeldFile {
     std::string target;
     bool synced = true;  // false: its bytes are synced with its group, when it is committed
     // The temporary, still open for its group's sync (-1: closed): the group's commit or the
-    // file's discarding closes it, and nothing else may.
-    int fd = -1;
+    // file's discarding closes it, and nothing else may. Closing sets it to -1 even through a
+    // const reference, so that a second commit or discard cannot close a number another file has
+    // taken since.
+    mutable int fd = -1;
 };
 
 // A file that replaces its target only once it is complete: the bytes go to a fresh, hidden file

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -214,6 +215,34 @@ TEST_F(SafeFileTest, HeldFilesWaitForTheirHost) {
         EXPECT_EQ(Listing(Dir()).size(), 2U);
     }
     EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"scan.crc"});
+}
+
+// A held file closed by its commit or discarding closes nothing when it is committed or discarded
+// again: its old descriptor number may be another file's by then.
+TEST_F(SafeFileTest, AHeldFileClosedOnceClosesNothingMore) {
+    for (const bool commitFirst : {false, true}) {
+        SCOPED_TRACE(commitFirst);
+        SafeFile file;
+        HeldFile held;
+        ASSERT_EQ(file.Open(PathOf("scan.crc")), 0);
+        file.Write("new\r\n");
+        ASSERT_EQ(file.FinishUnsynced(held), 0);
+        const int number = held.fd;
+        ASSERT_GE(number, 0);
+        if (commitFirst)
+            EXPECT_EQ(CommitHeld(held), 0);
+        else
+            DiscardHeld(held);
+        // Another file takes the number the held file had.
+        const int other = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::dup2(other, number), number);
+        if (other != number) (void)::close(other);
+        DiscardHeld(held);
+        EXPECT_NE(::fcntl(number, F_GETFD), -1) << "the other file's descriptor was closed";
+        (void)::close(number);
+        EXPECT_EQ(fs::exists(PathOf("scan.crc")), commitFirst);
+    }
 }
 
 }  // namespace
