@@ -1,9 +1,5 @@
 #include "batch/BatchRun.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
@@ -12,7 +8,6 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
-#include <string_view>
 #include <thread>
 
 #include "batch/FiledNames.h"
@@ -22,6 +17,7 @@
 #include "batch/Progress.h"
 #include "batch/RunSummary.h"
 #include "batch/ScratchDirectory.h"
+#include "batch/SharedLog.h"
 #include "commands/peak/PeakLog.h"
 #include "session/FileErrorNumber.h"
 #include "session/SafeFile.h"
@@ -129,70 +125,6 @@ PairRecord FailedRecord(const PairInput& pair, const std::string& reason) {
     return r;
 }
 
-// The shared log, opened to take the lines of a group of pairs in one write and to give them back
-// when the pairs' files cannot stand.
-class SharedLog {
-  public:
-    explicit SharedLog(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_ < 0) {
-            error_ = FileErrorNumber(errno, OpenMode::Append);
-            return;
-        }
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0) {
-            error_ = FileErrorNumber(errno, OpenMode::Append);
-            return;
-        }
-        length_ = st.st_size;
-        char last = '\n';
-        if (length_ > 0 && ::pread(fd_, &last, 1, length_ - 1) != 1) last = '\n';
-        ended_ = last == '\n' || last == '\r';
-    }
-    ~SharedLog() {
-        if (fd_ >= 0) (void)::close(fd_);
-    }
-    SharedLog(const SharedLog&) = delete;
-    SharedLog& operator=(const SharedLog&) = delete;
-
-    // Appends the lines of `pairs`, each as the window's own append would add it; on failure the
-    // log is cut back to what it held. Gives 0 or the file error number.
-    int Append(const std::vector<const PairOutcome*>& pairs) const {
-        if (error_ != 0) return error_;
-        std::string text;
-        long long length = length_;
-        bool ended = ended_;
-        for (const PairOutcome* o : pairs) {
-            if (o->logLines.empty()) continue;
-            const std::string added = LogAddition(length, ended, o->peakLogName, o->logLines);
-            length += static_cast<long long>(added.size());
-            ended = added.ends_with('\n') || added.ends_with('\r');
-            text += added;
-        }
-        for (std::string_view rest = text; !rest.empty();) {
-            const ssize_t n = ::write(fd_, rest.data(), rest.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                const int failure = n < 0 ? errno : ENOSPC;
-                CutBack();
-                return FileErrorNumber(failure, OpenMode::Append);
-            }
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return 0;
-    }
-    // Takes back what Append added.
-    void CutBack() const {
-        if (fd_ >= 0) (void)::ftruncate(fd_, length_);
-    }
-
-  private:
-    int fd_;
-    int error_ = 0;
-    long long length_ = 0;
-    bool ended_ = true;
-};
-
 }  // namespace
 
 // The result files of a pair are named after its omega scan's file name without its extension,
@@ -238,19 +170,17 @@ std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& lo
     // The lines go to the log before the files stand, so that a log that can no longer be written
     // leaves no results standing without their lines.
     SharedLog log(logPath);
-    const auto failLog = [&](int error, const std::vector<PairOutcome*>& pairs,
+    const auto failLog = [&](const std::string& reason, const std::vector<PairOutcome*>& pairs,
                              const std::string& what) {
-        std::string reason = "the log " + logPath + " could not be written (file error " +
-                             std::to_string(error) + ")";
         for (PairOutcome* o : pairs) {
             o->record.ok = false;
             o->record.reason = reason + what;
         }
         return reason;
     };
-    if (const int error = log.Append({filed.begin(), filed.end()}); error != 0) {
+    if (std::string failure = log.Append({filed.begin(), filed.end()}); !failure.empty()) {
         for (const std::vector<HeldFile>& set : sets) DiscardHeldSet(set);
-        return failLog(error, filed, "");
+        return failLog(failure, filed, "");
     }
     const std::vector<SetCommit> commits = CommitHeldGroup(sets);
     std::vector<PairOutcome*> stood;
@@ -265,10 +195,11 @@ std::string FileOutcomes(std::vector<PairOutcome>& window, const std::string& lo
             "file error " + std::to_string(commits[k].error) + " storing " + commits[k].target;
     }
     if (stood.size() == filed.size()) return {};
-    // Only the pairs whose files stand keep their lines.
-    log.CutBack();
-    if (const int error = log.Append({stood.begin(), stood.end()}); error != 0)
-        return failLog(error, stood, ", although its result files stand");
+    // Only the pairs whose files stand keep their lines. A log that cannot be cut back keeps the
+    // lines of the failed pairs too; appending again would give the others' twice.
+    if (std::string failure = log.CutBack(); !failure.empty()) return failure;
+    if (std::string failure = log.Append({stood.begin(), stood.end()}); !failure.empty())
+        return failLog(failure, stood, ", although its result files stand");
     return {};
 }
 

@@ -1,12 +1,17 @@
 // A shared log that can no longer be written during a run: no result files stand without their
 // lines, no record claims a pair went through, and the run stops there.
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "AnalyzeRunner.h"
 #include "BatchFixture.h"
 #include "batch/BatchRun.h"
 #include "batch/PairList.h"
 #include "batch/PairRun.h"
+#include "batch/SharedLog.h"
 
 namespace orivane::test {
 namespace {
@@ -36,13 +41,16 @@ TEST_F(LogFailure, OnlyPairsWhoseFilesStandKeepTheirLines) {
         const char* name;
         bool logIsFolder;     // the log cannot be written
         bool bTargetFolder;   // the second pair's file can no longer take its name
+        bool lines;           // whether the pairs have log lines
         std::string failure;  // what FileOutcomes gives
         bool aStands, bStands;
     } cases[] = {
-        {"both stand", false, false, "", true, true},
-        {"b cannot stand", false, true, "", true, false},
-        {"log is a folder", true, false,
+        {"both stand", false, false, true, "", true, true},
+        {"b cannot stand", false, true, true, "", true, false},
+        {"log is a folder", true, false, true,
          "the log " + log.string() + " could not be written (file error 64)", false, false},
+        // Nothing to write: the log is not even opened.
+        {"no lines for a log that is a folder", true, false, false, "", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,6 +61,8 @@ TEST_F(LogFailure, OnlyPairsWhoseFilesStandKeepTheirLines) {
         std::vector<PairOutcome> group;
         group.push_back(Held("a"));
         group.push_back(Held("b"));
+        if (!c.lines)
+            for (PairOutcome& o : group) o.logLines.clear();
         EXPECT_EQ(FileOutcomes(group, log.string()), c.failure);
         EXPECT_EQ(group[0].record.ok, c.aStands) << group[0].record.reason;
         EXPECT_EQ(group[1].record.ok, c.bStands) << group[1].record.reason;
@@ -63,12 +73,61 @@ TEST_F(LogFailure, OnlyPairsWhoseFilesStandKeepTheirLines) {
             EXPECT_EQ(lines.find("a line") != std::string::npos, c.aStands) << lines;
             EXPECT_EQ(lines.find("b line") != std::string::npos, c.bStands) << lines;
             EXPECT_EQ(lines.rfind("File", 0), 0u) << lines;
-        } else {
+        } else if (!c.aStands) {
             EXPECT_NE(group[0].record.reason.find("could not be written (file error 64)"),
                       std::string::npos);
         }
         for (const auto& e : fs::directory_iterator(dir / "out"))
             EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
+}
+
+// A log that may not shrink (a sealed memory file, as a log whose size cannot be cut back): the
+// lines of a pair whose files could not stand stay in it, so filing stops there instead of
+// appending the others' lines a second time.
+TEST_F(LogFailure, ALogThatCannotBeCutBackStopsFilingWithoutRepeatingLines) {
+    fs::create_directories(dir / "out");
+    fs::create_directory(dir / "out" / "b.crc");
+    const int sealed = ::memfd_create("log", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    ASSERT_GE(sealed, 0);
+    ASSERT_EQ(::fcntl(sealed, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+    const std::string log = "/proc/self/fd/" + std::to_string(sealed);
+    std::vector<PairOutcome> group;
+    group.push_back(Held("a"));
+    group.push_back(Held("b"));
+    const std::string failure = FileOutcomes(group, log);
+    EXPECT_EQ(failure.rfind("the log " + log +
+                                " could not be cut back to its length before (file "
+                                "error ",
+                            0),
+              0u)
+        << failure;
+    EXPECT_TRUE(group[0].record.ok) << group[0].record.reason;
+    EXPECT_FALSE(group[1].record.ok);
+    EXPECT_TRUE(fs::is_regular_file(dir / "out" / "a.crc"));
+    const std::string lines = ReadFile(log);
+    EXPECT_EQ(lines.find("a line"), lines.rfind("a line")) << lines;
+    (void)::close(sealed);
+}
+
+// Taking back a group's lines cuts only what this writer added: lines another writer appended
+// meanwhile (a second shard writing the same log) stay, and the cut is refused.
+TEST_F(LogFailure, CuttingBackLeavesAnotherWritersLines) {
+    const fs::path path = dir / "shared.log";
+    PairOutcome a = Held("a");
+    for (const bool other : {false, true}) {
+        SCOPED_TRACE(other);
+        WriteFile(path, "before\r\n");
+        SharedLog log(path.string());
+        ASSERT_EQ(log.Append({&a}), "");
+        if (other) {
+            std::ofstream(path, std::ios::app) << "other\r\n";
+        }
+        EXPECT_EQ(log.CutBack(), other ? "the log " + path.string() +
+                                             " was appended to by another writer meanwhile: its "
+                                             "lines were not taken back"
+                                       : "");
+        EXPECT_EQ(ReadFile(path), other ? "before\r\na line\r\nother\r\n" : "before\r\n");
     }
 }
 

@@ -45,5 +45,37 @@ TEST(PlotOverlays, AButtonUnderAMovedFrameStaysRightUnderIt) {
     EXPECT_EQ(b.left(), f.left());
 }
 
+// The overlap plot's curve choice sizes itself; the fit's button the program puts below it, at
+// its left, stays just under it when the window grows, rather than keeping to the window's right
+// edge while the frame scales from its left.
+TEST(PlotOverlays, AButtonBelowASelfSizedFrameStaysUnderItInALargerWindow) {
+    PlotSurface surface;
+    SetScale(surface, 0, 0, 200, 200);
+    PSet(surface, 0, 0);
+    const std::vector<PlotPoint> none;
+    Control frame("Frame", ControlKind::Frame);
+    frame.caption = "Curve";
+    frame.left = 130;
+    frame.top = 20;
+    frame.visible = true;
+    Control button("Fit", ControlKind::CommandButton);
+    button.caption = "Fit";
+    button.left = 130;
+    button.top = 100;
+    button.width = 60;
+    button.height = 20;
+    button.visible = true;
+
+    PlotOverlays overlays;
+    overlays.StartPass([&none]() -> const std::vector<PlotPoint>& { return none; });
+    const QSizeF measured(200, 200);
+    const QSize area(400, 300);
+    const QRect f = overlays.Place(frame, surface, measured, area, QSize(70, 60));
+    const QRect b = overlays.Place(button, surface, measured, area, QSize(60, 20));
+    EXPECT_EQ(b.left(), f.left());
+    EXPECT_EQ(b.top(), f.bottom() + 1);
+    EXPECT_LE(b.right(), area.width() - 1);
+}
+
 }  // namespace
 }  // namespace orivane
