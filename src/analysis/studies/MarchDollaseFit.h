@@ -10,9 +10,11 @@
 namespace orivane {
 
 // An interval of a fitted parameter from its profile likelihood: the values whose profile chi^2
-// stays within Delta (1 for 68 %, 4 for 95 %; times the reduced chi^2 for equal weights) of the
-// minimum, the connected stretch about the best value. An end that reaches the parameter's
-// bound is open: only the other end is known ("r < 0.5", "f > 0.12").
+// stays within a threshold of the minimum (times the reduced chi^2 for equal weights), the
+// connected stretch about the best value. For f the threshold is Delta (1 for 68 %, 4 for
+// 95 %); for r it is calibrated for the curve at hand (ProfileThresholds), as Delta over-covers
+// where r and f slide into the bound f = 1. An end that reaches the parameter's bound is open:
+// only the other end is known ("r < 0.5", "f > 0.12").
 struct ProfileInterval {
     double lo = std::numeric_limits<double>::quiet_NaN();
     double hi = std::numeric_limits<double>::quiet_NaN();
