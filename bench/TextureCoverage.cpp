@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
                             UncertaintyOptions options;
                             options.countingTime = seconds;
                             options.draws = mcDraws;
-                            options.seed = caseSeed + 7919ULL * static_cast<std::uint64_t>(k);
+                            options.seed = caseSeed + 7919ULL * (static_cast<std::uint64_t>(k) + 1);
                             options.threads = 1;
                             const VolumeFractionUncertainty u = EstimateVolumeFractionUncertainty(
                                 *path, scan, CurveArray(0), options);

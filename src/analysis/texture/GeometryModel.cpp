@@ -14,7 +14,7 @@ namespace {
 
 constexpr int RayIntervals = 40;
 constexpr int RayCount = RayIntervals + 1;
-// Below this absorption along the path the film factor is the ratio of its paths (to 1e-8).
+// Below this absorption along the exit path 1 - exp(-x) has lost more than half its digits.
 constexpr double ThinFilmLimit = 1e-8;
 
 double FiniteOrZero(double v) {
@@ -175,14 +175,13 @@ bool WithoutSpecimenLength(const GeometryParams& g) {
 double FilmFactor(const GeometryParams& g, double ThetaR, double alpha) {
     const double Kc = KFac(2 * ThetaR, alpha);
     const double mut = g.AbsCoeff * g.FilmThickness;
-    // A film far thinner than its absorption length absorbs in proportion to its paths: the
-    // factor tends to their ratio, which does not underflow as 1 - exp(-x) does for a tiny x
-    // (a thickness of 1e-300 nm would otherwise give 0 / 0 and a curve of zeros).
-    if (mut > 0 && 2 * mut / std::sin(ThetaR) < ThinFilmLimit) {
-        return std::sin(ThetaR) / (Kc * std::sin(alpha));
-    }
-    return (1 - std::exp(-mut / ((Kc / 2) * std::sin(alpha)))) /
-           (1 - std::exp(-2 * mut / std::sin(ThetaR)));
+    const double entry = mut / ((Kc / 2) * std::sin(alpha));
+    const double exit = 2 * mut / std::sin(ThetaR);
+    // For a film far thinner than its absorption length 1 - exp(-x) loses its digits (a
+    // thickness of 1e-300 nm would give 0 / 0 and a curve of zeros); -expm1(-x) keeps them, and
+    // the factor then tends to the ratio of the paths.
+    if (exit < ThinFilmLimit) return std::expm1(-entry) / std::expm1(-exit);
+    return (1 - std::exp(-entry)) / (1 - std::exp(-exit));
 }
 
 double Finish(const GeometryParams& g, double ThetaR, double alpha, double m, double w) {

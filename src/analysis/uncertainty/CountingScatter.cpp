@@ -91,10 +91,13 @@ double EffectiveCountingTime(const CurveArray& rates) {
     constexpr double Kept = 18.0 / 35;
     std::vector<double> ratio;
     for (int i = rates.Lower() + 2; i <= rates.Upper() - 2; ++i) {
-        if (!(rates(i) > 0) || !std::isfinite(rates(i))) continue;
+        if (!(rates(i) > 0)) continue;
         double fitted = 0;
         for (int j = 0; j < 5; ++j)
             fitted += Quadratic[static_cast<std::size_t>(j)] * rates(i - 2 + j);
+        // A neighbour that is not a number would put a NaN among the ratios, and the median of
+        // those is any of them.
+        if (!std::isfinite(fitted) || !std::isfinite(rates(i))) continue;
         const double r = rates(i) - fitted;
         // Residual^2 / rate estimates 1 / t; its inverse is taken after the median.
         ratio.push_back(r * r / (Kept * rates(i)));
