@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "plot/PixelMap.h"
@@ -134,18 +136,86 @@ LaidText TextLayout::Place(const std::string& text, double x, double y, double p
     return laid;
 }
 
-LaidOutTexts LayOutTexts(const PlotSurface& s, double width, double height, TextSizer measure) {
-    TextLayout layout(width, height, std::move(measure));
-    LaidOutTexts laid;
+namespace {
+
+// Where the program put each text run of the list, in pixels, and the size it asked for.
+struct TextRun {
+    std::string text;
+    PlotPoint at;
+    double points;
+    bool stacks;
+};
+
+std::vector<TextRun> TextRuns(const PlotSurface& s, double width, double height) {
+    std::vector<TextRun> runs;
     const DisplayList& list = s.items;
     for (const DisplayList::Run& run : list.Runs()) {
         if (run.kind != DrawItem::Kind::Text) continue;
         const PlotPoint& first = list.Points()[run.first];
-        const PlotPoint at = ToPixel(s, first.x, first.y, width, height);
-        laid.texts.push_back(
-            layout.Place(list.Text(run), at.x, at.y, run.fontSize, run.color != s.backColor));
+        runs.push_back({list.Text(run), ToPixel(s, first.x, first.y, width, height), run.fontSize,
+                        run.color != s.backColor});
+    }
+    return runs;
+}
+
+// The top of what the plot draws in lines (its frame; the curves are held inside it), or the
+// drawing's height where it draws none.
+double LinesTop(const PlotSurface& s, double width, double height) {
+    double top = height;
+    const DisplayList& list = s.items;
+    for (const DisplayList::Run& run : list.Runs()) {
+        if (run.kind != DrawItem::Kind::Line || run.color == s.backColor) continue;
+        for (std::uint32_t i = 0; i < run.count; ++i) {
+            const PlotPoint& p = list.Points()[run.first + i];
+            top = std::min(top, ToPixel(s, p.x, p.y, width, height).y);
+        }
+    }
+    return top;
+}
+
+// The texts laid out with those put above `top` in at most `pixels` pixels (none: as asked).
+LaidOutTexts LaidOut(const std::vector<TextRun>& runs, double width, double height,
+                     const TextSizer& measure, double top, double pixels) {
+    TextLayout layout(width, height, measure);
+    LaidOutTexts laid;
+    for (const TextRun& run : runs) {
+        double points = run.points > 0 ? run.points : DefaultTextPoints;
+        if (pixels > 0 && run.at.y < top) points = std::min(points, pixels * PointsPerPixel);
+        laid.texts.push_back(layout.Place(run.text, run.at.x, run.at.y, points, run.stacks));
     }
     laid.printed = layout.Printed();
+    return laid;
+}
+
+// Whether every printed text the program put above `top` ends above it.
+bool StaysAbove(const std::vector<TextRun>& runs, const LaidOutTexts& laid, double top) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const TextBox& box = laid.texts[i].box;
+        if (runs[i].stacks && runs[i].at.y < top && box.y + box.height > top) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LaidOutTexts LayOutTexts(const PlotSurface& s, double width, double height, TextSizer measure) {
+    const std::vector<TextRun> runs = TextRuns(s, width, height);
+    const double top = LinesTop(s, width, height);
+    LaidOutTexts laid = LaidOut(runs, width, height, measure, top, 0);
+    if (StaysAbove(runs, laid, top)) return laid;
+
+    // The legends above the frame, stacked in a low plot, would run down over the frame's top
+    // and the scale's number inside it: they are made smaller together until the stack fits the
+    // margin. Where even the smallest size does not, they keep their size and their stack.
+    double largest = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].at.y < top) largest = std::max(largest, laid.texts[i].points);
+    }
+    const double smallest = std::round(SmallestTextPoints / PointsPerPixel);
+    for (double pixels = std::ceil(largest / PointsPerPixel) - 1; pixels >= smallest; --pixels) {
+        LaidOutTexts smaller = LaidOut(runs, width, height, measure, top, pixels);
+        if (StaysAbove(runs, smaller, top)) return smaller;
+    }
     return laid;
 }
 

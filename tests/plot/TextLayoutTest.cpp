@@ -172,5 +172,46 @@ TEST(TextLayout, ASurfacesErasingTextsAreLaidButNotPrinted) {
     EXPECT_DOUBLE_EQ(laid.printed[1].width, 30);
 }
 
+// In a low plot the legends over the frame, once stacked, would run down over the frame's top
+// line and the scale's number under it: they are shrunk together until the stack fits above the
+// frame; where even the smallest size cannot fit them, they keep their size and their stack.
+TEST(TextLayout, LegendsAboveTheFrameShrinkTogetherToStayOffIt) {
+    struct Case {
+        const char* what;
+        double frameTop;
+        double legendPoints;
+        std::vector<double> legendTops;
+        double numberTop;  // the scale's number, put 2 px under the frame's top
+    };
+    const Case cases[] = {
+        {"room at a smaller size", 30, 7.5, {0, 10, 20}, 32},
+        {"no room even at the smallest", 20, 10, {0, 12, 24}, 36},
+    };
+    for (const Case& c : cases) {
+        PlotSurface s;
+        SetScale(s, 0, 0, 200, 100);
+        s.fontSize = 10;
+        const UnitMeasure measure;
+        Line(s, 0, c.frameTop, 200, c.frameTop);
+        Line(s, 0, c.frameTop, 0, 100);
+        for (const double y : {0.0, 5.0, 10.0}) {
+            s.currentX = 0;
+            s.currentY = y;
+            Print(s, measure, "  legend", false);
+        }
+        s.currentX = 2;
+        s.currentY = c.frameTop + 2;
+        Print(s, measure, "12443.1", false);
+        const LaidOutTexts laid = LayOutTexts(s, 200, 100, FixedWidth());
+        ASSERT_EQ(laid.texts.size(), 4u) << c.what;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(laid.texts[i].points, c.legendPoints) << c.what;
+            EXPECT_DOUBLE_EQ(laid.texts[i].box.y, c.legendTops[i]) << c.what;
+        }
+        EXPECT_DOUBLE_EQ(laid.texts[3].points, 10) << c.what;
+        EXPECT_DOUBLE_EQ(laid.texts[3].box.y, c.numberTop) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace orivane
