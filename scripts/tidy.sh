@@ -60,7 +60,21 @@ PY
 
 if [ -n "$base" ]; then
   echo "tidy: the .cpp lines changed since $(git rev-parse --short "$base")"
-  out=$(git diff -U0 --diff-filter=d "$base" HEAD -- '*.cpp' |
+  # Only the files this build compiles: clang-tidy has no command line for the others (the
+  # benchmarks of a build without them).
+  changed=()
+  while IFS= read -r f; do
+    if grep -qxF "$(realpath "$f")" "$work/files"; then
+      changed+=("$f")
+    else
+      echo "tidy: $f is not in the build; left out" >&2
+    fi
+  done < <(git diff --name-only --diff-filter=d "$base" HEAD -- '*.cpp')
+  if [ ${#changed[@]} -eq 0 ]; then
+    echo "tidy: no findings"
+    exit 0
+  fi
+  out=$(git diff -U0 --diff-filter=d "$base" HEAD -- "${changed[@]}" |
     clang-tidy-diff -p1 -path "$work" -j "$jobs" -quiet ${checks:+-checks="$checks"} 2>&1 |
     grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^No relevant changes found\.$' || true)
   if grep -qE '(warning|error):' <<<"$out"; then
