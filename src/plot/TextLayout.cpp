@@ -198,7 +198,8 @@ bool StaysAbove(const std::vector<TextRun>& runs, const LaidOutTexts& laid, doub
 
 }  // namespace
 
-LaidOutTexts LayOutTexts(const PlotSurface& s, double width, double height, TextSizer measure) {
+LaidOutTexts LayOutTexts(const PlotSurface& s, double width, double height,
+                         const TextSizer& measure) {
     const std::vector<TextRun> runs = TextRuns(s, width, height);
     const double top = LinesTop(s, width, height);
     LaidOutTexts laid = LaidOut(runs, width, height, measure, top, 0);

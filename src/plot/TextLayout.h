@@ -89,6 +89,6 @@ struct LaidOutTexts {
 // The texts of a surface laid out on a drawing of width × height pixels, each from where the
 // program put it: what the window and a picture draw, and what their results boxes leave free.
 LaidOutTexts LayOutTexts(const PlotSurface& surface, double width, double height,
-                         TextSizer measure);
+                         const TextSizer& measure);
 
 }  // namespace orivane
