@@ -74,20 +74,11 @@ bool PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface,
                                    double& left, double& top) const {
     const double scaleH = surface.scaleHeight;
     const double scaleW = surface.scaleWidth;
+    const auto selfSized = [](const Control& other) {
+        return other.Kind() == ControlKind::Frame && (other.width <= 0 || other.height <= 0);
+    };
     for (const auto& [other, rect] : placedThisPass_) {
-        if (!other->visible) continue;
-        // A frame the program leaves to size itself (the overlap plot's curve choice) has no
-        // bottom the program knows: a control it puts below it at the frame's left (the fit's
-        // button) goes just under the frame as shown, wherever the frame stands. Otherwise the
-        // button would keep to the window's right edge while the frame scales from its left,
-        // and in a large window the two would part.
-        if (other->Kind() == ControlKind::Frame && (other->width <= 0 || other->height <= 0)) {
-            if (c.top <= other->top || !Same(other->left, c.left, scaleW)) continue;
-            top = rect.bottom() + 1;
-            left = rect.left();
-            return true;
-        }
-        if (other->width <= 0 || other->height <= 0) continue;
+        if (!other->visible || other->width <= 0 || other->height <= 0) continue;
         const bool under = Same(other->top + other->height, c.top, scaleH);
         const bool overlaps = c.left < other->left + other->width && other->left < c.left + c.width;
         if (!under || !overlaps) continue;
@@ -97,6 +88,27 @@ bool PlotOverlays::UnderItsControl(const Control& c, const PlotSurface& surface,
         } else if (Same(other->left, c.left, scaleW)) {
             left = rect.left();
         }
+        return true;
+    }
+    // A frame the program leaves to size itself (the overlap plot's curve choice) has no bottom
+    // the program knows: the first control it puts below it at the frame's left (the fit's
+    // button) goes just under the frame as shown, wherever the frame stands. Otherwise the
+    // button would keep to the window's right edge while the frame scales from its left, and in
+    // a large window the two would part.
+    for (const auto& [frame, rect] : placedThisPass_) {
+        if (!frame->visible || !selfSized(*frame) || c.top <= frame->top ||
+            !Same(frame->left, c.left, scaleW)) {
+            continue;
+        }
+        const bool between =
+            std::any_of(placedThisPass_.begin(), placedThisPass_.end(), [&](const auto& placed) {
+                const Control& o = *placed.first;
+                return &o != frame && o.visible && Same(o.left, c.left, scaleW) &&
+                       o.top > frame->top && o.top < c.top;
+            });
+        if (between) continue;
+        top = rect.bottom() + 1;
+        left = rect.left();
         return true;
     }
     return false;
