@@ -96,6 +96,10 @@ Lines Print(const FieldRequest& r, const std::string& v) {
     return {text.empty() ? r.name + " =" : r.name + " = " + text};
 }
 
+Lines Print(const FieldRequest& r, OverlapChoice v) {
+    return Print(r, OverlapName(v));
+}
+
 Lines Print(const FieldRequest& r, const CurveArray& a) {
     return ArrayLine(r, a.Lower(), a.Values());
 }
@@ -323,6 +327,7 @@ const std::vector<TableField>& FieldTable() {
         ORIVANE_FIELD(UncertaintyAutoCentre),
         ORIVANE_FIELD(UncertaintyAutoLimit),
         ORIVANE_FIELD(IntegrationLimit),
+        ORIVANE_FIELD(IntegratedCurve),
         ORIVANE_FIELD(VolumeUncertainty),
         ORIVANE_FIELD(MDFit),
         ORIVANE_FIELD(Integral),

@@ -183,6 +183,7 @@ struct AnalysisState {
     bool UncertaintyAutoCentre = false;
     bool UncertaintyAutoLimit = false;
     double IntegrationLimit = 0;  // psiMax of the latest integration; 0 before one
+    OverlapChoice IntegratedCurve = OverlapChoice::Mean;  // the curve it integrated
     std::optional<VolumeFractionUncertainty> VolumeUncertainty;
     std::optional<MarchDollaseFit> MDFit;
     // The latest integration, of the overlap curve the plot's option chose up to

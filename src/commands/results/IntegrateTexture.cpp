@@ -30,9 +30,14 @@ constexpr const char* LimitTitle = "Integrate Rocking curve";
 
 // The curve the option group of the overlap plot chooses; the negative side when none is set.
 const CurveArray& ChosenCurve(Session& s) {
-    PlotWindow& ovl = s.windows.OvlPlot;
-    if (ovl.Get("OverlapOption").Selected()) return s.state.Overlap.OvlMean;
-    if (ovl.Get("AboveOption").Selected()) return s.state.Overlap.OvlPos;
+    switch (ChosenOverlap(s)) {
+        case OverlapChoice::Mean:
+            return s.state.Overlap.OvlMean;
+        case OverlapChoice::Positive:
+            return s.state.Overlap.OvlPos;
+        case OverlapChoice::Negative:
+            break;
+    }
     return s.state.Overlap.OvlNeg;
 }
 
@@ -40,10 +45,10 @@ const CurveArray& ChosenCurve(Session& s) {
 // curve's (sin omega has none), and the overlap curve it was made from.
 void NameIntegrand(Session& s, PlotWindow& plot) {
     if (plot.data.columns.size() < 2) return;
-    PlotWindow& ovl = s.windows.OvlPlot;
-    const char* curve = ovl.Get("OverlapOption").Selected() ? "mean intensity profile"
-                        : ovl.Get("AboveOption").Selected() ? "positive omega intensity profile"
-                                                            : "negative omega intensity profile";
+    const char* curve = "negative omega intensity profile";
+    if (s.state.IntegratedCurve == OverlapChoice::Mean) curve = "mean intensity profile";
+    if (s.state.IntegratedCurve == OverlapChoice::Positive)
+        curve = "positive omega intensity profile";
     PlotColumn& column = plot.data.columns[1];
     column.name = "sin(omega) x intensity";
     column.unit = PlotValueUnit;
@@ -78,6 +83,16 @@ void PlaceIntegralBox(Session& s, int lineCount) {
     button.height = 1.6 * TextHeight(s, plot);
     button.top = box.top + textHeight;
     button.left = box.left + box.width - button.width;
+}
+
+// The integral's lines in its box, with the uncertainty's when it was computed, and the box
+// placed for them.
+void ShowIntegralBox(Session& s) {
+    const AnalysisState& st = s.state;
+    std::string text = IntegralBoxText(*st.Integral);
+    if (st.VolumeUncertainty) text += IntegralUncertaintyLine(*st.VolumeUncertainty);
+    s.windows.IRCPlot.Get("Integral").SetText(text);
+    PlaceIntegralBox(s, st.VolumeUncertainty ? 5 : 4);
 }
 
 }  // namespace
@@ -128,6 +143,7 @@ void IntegrateRockCurveClick(Session& s) {
         return;
     }
 
+    st.IntegratedCurve = ChosenOverlap(s);
     PlotWindow& plot = s.windows.IRCPlot;
     PlotGraph(s, plot, r.x, r.f, st.NoCurve, st.NoCurve, "Omega (\u00b0)", "", "", "", 0);
     NameIntegrand(s, plot);
@@ -142,16 +158,12 @@ void IntegrateRockCurveClick(Session& s) {
     if (d.UncertaintyCheck.Value() != 0) {
         st.VolumeUncertainty = ComputeIntegralUncertainty(s, limit, r.Raw);
     }
-    Control& box = plot.Get("Integral");
-    box.visible = true;
-    std::string boxText = IntegralBoxText(r);
-    if (st.VolumeUncertainty) boxText += IntegralUncertaintyLine(*st.VolumeUncertainty);
-    box.SetText(boxText);
+    plot.Get("Integral").visible = true;
+    ShowIntegralBox(s);
     plot.tag = IntegralSummary(r);
     s.TextOut(st.VolumeUncertainty ? VolumeFractionUncertaintyText(*st.VolumeUncertainty)
                                    : VolumeFractionText(r));
     d.IntegrateRockCurve.backColor = colors::DarkCyan;
-    PlaceIntegralBox(s, st.VolumeUncertainty ? 5 : 4);
     plot.Get("PrintToLog").visible = true;
 
     if (d.AutoInteg.Selected()) FileOmegaScanData(s);
@@ -159,22 +171,19 @@ void IntegrateRockCurveClick(Session& s) {
 
 void UncertaintyCheckClick(Session& s) {
     AnalysisState& st = s.state;
-    PlotWindow& plot = s.windows.IRCPlot;
-    Control& box = plot.Get("Integral");
-    // Before an integration of the curves as they stand, the tick is for the next one.
-    if (!st.Integral || !box.visible) return;
+    // Before an integration of the curves as they stand, or after another curve was chosen
+    // than the one integrated, the tick is for the next integration.
+    if (!st.Integral || !s.windows.IRCPlot.Get("Integral").visible ||
+        ChosenOverlap(s) != st.IntegratedCurve) {
+        return;
+    }
     st.VolumeUncertainty.reset();
     if (s.DataFace().UncertaintyCheck.Value() != 0) {
         BusyPointer busy(s);
         st.VolumeUncertainty = ComputeIntegralUncertainty(s, st.IntegrationLimit, st.Integral->Raw);
+        if (st.VolumeUncertainty) s.TextOut(VolumeFractionUncertaintyText(*st.VolumeUncertainty));
     }
-    std::string boxText = IntegralBoxText(*st.Integral);
-    if (st.VolumeUncertainty) {
-        boxText += IntegralUncertaintyLine(*st.VolumeUncertainty);
-        s.TextOut(VolumeFractionUncertaintyText(*st.VolumeUncertainty));
-    }
-    box.SetText(boxText);
-    PlaceIntegralBox(s, st.VolumeUncertainty ? 5 : 4);
+    ShowIntegralBox(s);
 }
 
 void FileOmegaScanData(Session& s) {
